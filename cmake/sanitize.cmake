@@ -1,0 +1,10 @@
+# Sanitizer builds apply to everything in the tree, tests included.
+if(ZL_SANITIZE STREQUAL "asan")
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(ZL_SANITIZE STREQUAL "tsan")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(NOT ZL_SANITIZE STREQUAL "")
+  message(FATAL_ERROR "ZL_SANITIZE must be empty, asan or tsan (got '${ZL_SANITIZE}')")
+endif()

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour: release (build/), asan (build-asan/), tsan (build-tsan/).
+# Programs land in <builddir>/bin. Extra arguments go to cmake's configure step.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+flavour=${1:-release}; shift || true
+case "$flavour" in
+  release) dir=build;      extra=(-DCMAKE_BUILD_TYPE=Release) ;;
+  asan)    dir=build-asan; extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZL_SANITIZE=asan -DZL_BUILD_BENCH=OFF) ;;
+  tsan)    dir=build-tsan; extra=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DZL_SANITIZE=tsan -DZL_BUILD_BENCH=OFF) ;;
+  *) echo "usage: build.sh [release|asan|tsan] [cmake options]" >&2; exit 2 ;;
+esac
+werror=()
+if [ "${CI:-}" = "true" ]; then werror=(-DZL_WERROR=ON); fi
+cmake -S "$here" -B "$here/$dir" -G Ninja "${extra[@]}" "${werror[@]}" "$@" >/dev/null
+cmake --build "$here/$dir" -j "$(nproc)"

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs every test; non-zero exit on any failure.
+#   test.sh          release tests, then the ASan+UBSan run, then the ThreadSanitizer run
+#   test.sh release  only the release build's tests (quick)
+#   test.sh asan     only the ASan+UBSan build's tests
+#   test.sh tsan     only the threaded tests under ThreadSanitizer
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+what=${1:-all}
+"$here/scripts/setup.sh"
+jobs=$(nproc)
+run() {  # flavour, ctest arguments...
+  local flavour=$1; shift
+  local dir=build; [ "$flavour" = release ] || dir=build-$flavour
+  echo "== $flavour build"
+  "$here/scripts/build.sh" "$flavour"
+  echo "== $flavour tests"
+  (cd "$here/$dir" && ctest --output-on-failure -j "$jobs" "$@")
+}
+case "$what" in
+  all)     run release; run asan -LE 'e2e|slow'; run tsan -L tsan --no-tests=ignore ;;
+  release) run release ;;
+  asan)    run asan -LE 'e2e|slow' ;;
+  tsan)    run tsan -L tsan --no-tests=ignore ;;
+  *) echo "usage: test.sh [all|release|asan|tsan]" >&2; exit 2 ;;
+esac

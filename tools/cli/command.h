@@ -1,0 +1,27 @@
+#pragma once
+// A subcommand of zavolirrum-cli. Each tools/cli/<name>.cpp defines one and
+// registers it with a file-scope `const clicommand::registrar`.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace clicommand {
+
+struct command {
+  std::string_view name;     // as typed: "play-mml"
+  std::string_view summary;  // one line for the command list
+  std::string_view usage;    // the full --help text
+  int (*run)(std::span<const std::string> args);  // arguments after the name; returns the exit status
+};
+
+std::vector<command>& all();  // in registration order
+
+struct registrar {
+  explicit registrar(const command& c) { all().push_back(c); }
+};
+
+// True when args holds --help or -h.
+bool wantshelp(std::span<const std::string> args);
+
+}  // namespace clicommand

@@ -1,0 +1,51 @@
+// zavolirrum-cli: command-line work on songs without a window.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tools/cli/command.h"
+
+namespace clicommand {
+
+std::vector<command>& all() {
+  static std::vector<command> commands;
+  return commands;
+}
+
+bool wantshelp(std::span<const std::string> args) {
+  for (const auto& a : args)
+    if (a == "--help" || a == "-h") return true;
+  return false;
+}
+
+}  // namespace clicommand
+
+namespace {
+
+void printusage(std::FILE* to) {
+  std::fprintf(to, "usage: zavolirrum-cli <command> [arguments]   (zavolirrum-cli <command> --help)\n\ncommands:\n");
+  for (const auto& c : clicommand::all())
+    std::fprintf(to, "  %-12.*s %.*s\n", int(c.name.size()), c.name.data(), int(c.summary.size()), c.summary.data());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "--help" || args[0] == "-h" || args[0] == "help") {
+    printusage(args.empty() ? stderr : stdout);
+    return args.empty() ? 2 : 0;
+  }
+  for (const auto& c : clicommand::all()) {
+    if (c.name != args[0]) continue;
+    std::span<const std::string> rest(args.data() + 1, args.size() - 1);
+    if (clicommand::wantshelp(rest)) {
+      std::printf("%.*s\n", int(c.usage.size()), c.usage.data());
+      return 0;
+    }
+    return c.run(rest);
+  }
+  std::fprintf(stderr, "zavolirrum-cli: unknown command '%s'\n", args[0].c_str());
+  printusage(stderr);
+  return 2;
+}
