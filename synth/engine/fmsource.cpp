@@ -33,18 +33,19 @@ inline std::uint32_t modulationphase(float m) {
   return std::uint32_t(std::int32_t(c)) << 8;
 }
 
-// One operator over n samples: y = sin(phase + mod) * level ramp.
+// One operator over n samples: y = sin(phase + mod) * level, the level ramping by `step` per
+// sample from `level0` at chunk position 0; `first` is the chunk position of y[0], plus one.
 void runoperator(float* __restrict y, const float* __restrict mod, int n, std::uint32_t& phase,
-                 std::uint32_t inc, float level, float step) {
+                 std::uint32_t inc, float level0, float step, int first) {
   std::uint32_t p = phase;
   if (mod) {
     for (int i = 0; i < n; ++i) {
-      y[i] = sinephase(p + modulationphase(mod[i])) * (level + step * float(i));
+      y[i] = sinephase(p + modulationphase(mod[i])) * (level0 + step * float(first + i));
       p += inc;
     }
   } else {
     for (int i = 0; i < n; ++i) {
-      y[i] = sinephase(p) * (level + step * float(i));
+      y[i] = sinephase(p) * (level0 + step * float(first + i));
       p += inc;
     }
   }
@@ -111,7 +112,7 @@ void note::fmgenerate(float* out, int n) {
     }
     heard |= 1u << k;
     const float step = (o.level1 - o.level0) / float(clen_);
-    const float level = o.level0 + step * float(cpos_ + 1);
+    const int first = cpos_ + 1;
 
     if (k == 0 && feedback_ > 0.0f) {
       // Self-feedback makes each sample depend on the last two: one sample at a time.
@@ -119,7 +120,7 @@ void note::fmgenerate(float* out, int n) {
       float h0 = fbhistory_[0], h1 = fbhistory_[1];
       for (int i = 0; i < n; ++i) {
         const float v = sinephase(p + modulationphase((h0 + h1) * feedback_ / modulationcycles)) *
-                        (level + step * float(i));
+                        (o.level0 + step * float(first + i));
         h1 = h0;
         h0 = v;
         y[i] = v;
@@ -145,7 +146,7 @@ void note::fmgenerate(float* out, int n) {
         mod = sum;
       }
     }
-    runoperator(y, mod, n, o.phase, o.inc, level, step);
+    runoperator(y, mod, n, o.phase, o.inc, o.level0, step, first);
   }
 
   const unsigned carriers = a.carriers & heard;

@@ -79,7 +79,9 @@ void note::beginchunk() {
   updatefrequency();
   amp0_ = amp1_;
   if (kind_ == sourcekind::fm) {
-    amp1_ = gain;
+    // The note gain rises over the first `onsetframes` samples, so even the instant attack of
+    // operators at the top rate starts without a click.
+    amp1_ = gain * std::min(1.0f, float(age_ + clen_) / float(onsetframes));
     fmbegin();
   } else {
     const float env = ampenv_.advance(clen_);
@@ -107,9 +109,10 @@ bool note::render(const mixbus& bus, int offset, int frames) {
       case sourcekind::noise: noisegenerate(buf, n); break;
     }
     // Note gain ramps across the chunk; sample j of the chunk has moved j + 1 samples on.
+    // (Indexed from the chunk's start, so the values never depend on where a render call ends.)
     const float step = (amp1_ - amp0_) / float(clen_);
-    const float a = amp0_ + step * float(cpos_ + 1);
-    for (int i = 0; i < n; ++i) buf[i] *= a + step * float(i);
+    const int first = cpos_ + 1;
+    for (int i = 0; i < n; ++i) buf[i] *= amp0_ + step * float(first + i);
     if (filter_.active()) filter_.process(buf, n);
     if (centred_) {
       float* m = bus.mono + offset;
