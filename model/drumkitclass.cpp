@@ -82,66 +82,21 @@ struct mididrum {
   int standin;
 };
 constexpr std::array<mididrum, 61> kit3 = {{
-    {"Seq Click H", 42},
-    {"Brush Tap", 55},
-    {"Brush Swirl", 59},
-    {"Brush Slap", 49},
-    {"Brush Tap Swirl", 49},
-    {"Snare Roll", 38},
-    {"Castanet", 35},
-    {"Snare L", 40},
-    {"Sticks", 37},
-    {"Bass Drum L", 36},
-    {"Open Rim Shot", 46},
-    {"Bass Drum M", 0},
-    {"Bass Drum H", 0},
-    {"Closed Rim Shot", 0},
-    {"Snare M", 0},
-    {"Hand Clap", 0},
-    {"Snare H", 0},
-    {"Floor Tom L", 0},
-    {"Hi-Hat Closed", 0},
-    {"Floor Tom H", 0},
-    {"Hi-Hat Pedal", 0},
-    {"Low Tom", 0},
-    {"Hi-Hat Open", 0},
-    {"Mid Tom L", 0},
-    {"Mid Tom H", 0},
-    {"Crash Cymbal 1", 0},
-    {"High Tom", 0},
-    {"Ride Cymbal 1", 0},
-    {"Chinese Cymbal", 0},
-    {"Ride Cymbal Cup", 0},
-    {"Tambourine", 0},
-    {"Splash Cymbal", 0},
-    {"Cowbell", 0},
-    {"Crash Cymbal 2", 0},
-    {"Vibraslap", 0},
-    {"Ride Cymbal 2", 0},
-    {"Bongo H", 0},
-    {"Bongo L", 0},
-    {"Conga H Mute", 0},
-    {"Conga H Open", 0},
-    {"Conga L", 0},
-    {"Timbale H", 0},
-    {"Timbale L", 0},
-    {"Agogo H", 0},
-    {"Agogo L", 0},
-    {"Cabasa", 0},
-    {"Maracas", 0},
-    {"Samba Whistle H", 0},
-    {"Samba Whistle L", 0},
-    {"Guiro Short", 0},
-    {"Guiro Long", 0},
-    {"Claves", 0},
-    {"Wood Block H", 0},
-    {"Wood Block L", 0},
-    {"Cuica Mute", 0},
-    {"Cuica Open", 0},
-    {"Triangle Mute", 0},
-    {"Triangle Open", 0},
-    {"Shaker", 70},
-    {"Jingle Bells", 81},
+    {"Seq Click H", 42},     {"Brush Tap", 55},      {"Brush Swirl", 59},   {"Brush Slap", 49},
+    {"Brush Tap Swirl", 49}, {"Snare Roll", 38},     {"Castanet", 35},      {"Snare L", 40},
+    {"Sticks", 37},          {"Bass Drum L", 36},    {"Open Rim Shot", 46}, {"Bass Drum M", 0},
+    {"Bass Drum H", 0},      {"Closed Rim Shot", 0}, {"Snare M", 0},        {"Hand Clap", 0},
+    {"Snare H", 0},          {"Floor Tom L", 0},     {"Hi-Hat Closed", 0},  {"Floor Tom H", 0},
+    {"Hi-Hat Pedal", 0},     {"Low Tom", 0},         {"Hi-Hat Open", 0},    {"Mid Tom L", 0},
+    {"Mid Tom H", 0},        {"Crash Cymbal 1", 0},  {"High Tom", 0},       {"Ride Cymbal 1", 0},
+    {"Chinese Cymbal", 0},   {"Ride Cymbal Cup", 0}, {"Tambourine", 0},     {"Splash Cymbal", 0},
+    {"Cowbell", 0},          {"Crash Cymbal 2", 0},  {"Vibraslap", 0},      {"Ride Cymbal 2", 0},
+    {"Bongo H", 0},          {"Bongo L", 0},         {"Conga H Mute", 0},   {"Conga H Open", 0},
+    {"Conga L", 0},          {"Timbale H", 0},       {"Timbale L", 0},      {"Agogo H", 0},
+    {"Agogo L", 0},          {"Cabasa", 0},          {"Maracas", 0},        {"Samba Whistle H", 0},
+    {"Samba Whistle L", 0},  {"Guiro Short", 0},     {"Guiro Long", 0},     {"Claves", 0},
+    {"Wood Block H", 0},     {"Wood Block L", 0},    {"Cuica Mute", 0},     {"Cuica Open", 0},
+    {"Triangle Mute", 0},    {"Triangle Open", 0},   {"Shaker", 70},        {"Jingle Bells", 81},
     {"Bell Tree", 74},
 }};
 
@@ -165,10 +120,14 @@ std::string fmperc(int preset) { return "fm.perc." + std::to_string(preset); }
 
 int drumkitclass::kitsize(int t) {
   switch (t) {
-    case 0: return static_cast<int>(kit1.size());
-    case 1: return static_cast<int>(kit2.size());
-    case 2: return static_cast<int>(kit3.size());
-    default: return 0;
+    case 0:
+      return static_cast<int>(kit1.size());
+    case 1:
+      return static_cast<int>(kit2.size());
+    case 2:
+      return static_cast<int>(kit3.size());
+    default:
+      return 0;
   }
 }
 

@@ -23,7 +23,8 @@ class drumkitclass {
   // General MIDI drum note is read from the key ("gmdrum.N" gives N).
   // exportnote -1: kit 3 exports its General MIDI note when it lies in 35 to 81,
   // every other case 35.
-  void adddrumkitnote(int t, std::string_view label, std::string_view key, int note = 60, int exportnote = -1);
+  void adddrumkitnote(int t, std::string_view label, std::string_view key, int note = 60,
+                      int exportnote = -1);
   // Fills this kit with the drums of kit t (0, 1, 2) in table order. Does nothing
   // for another t or when the kit already has drums.
   void createdrumkit(int t);
@@ -40,10 +41,10 @@ class drumkitclass {
   // number outside the kit.
   int drumexportnote(int d) const;
 
-  int size = 0;                          // number of drums
-  std::vector<synth::voice> voicelist;   // the voice of each drum
-  std::vector<std::string> voicename;    // label of each drum, shown in the pattern editor's key column
-  std::vector<int> voicenote;            // pitch (MIDI-style note number) the drum's voice is started at
-  std::vector<int> midivoice;            // General MIDI drum note of each drum; kit 3 only, empty otherwise
-  std::vector<int> exportnote;           // General MIDI drum note MIDI export writes for each drum
+  int size = 0;                         // number of drums
+  std::vector<synth::voice> voicelist;  // the voice of each drum
+  std::vector<std::string> voicename;   // label of each drum, shown in the pattern editor's key column
+  std::vector<int> voicenote;           // pitch (MIDI-style note number) the drum's voice is started at
+  std::vector<int> midivoice;           // General MIDI drum note of each drum; kit 3 only, empty otherwise
+  std::vector<int> exportnote;          // General MIDI drum note MIDI export writes for each drum
 };

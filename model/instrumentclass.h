@@ -45,13 +45,13 @@ class instrumentclass {
   // The kit this slot plays, or nullptr for a voice slot or a kit number past the table.
   drumkitclass* kit(std::span<drumkitclass> kits) const;
 
-  std::string category;  // category of the slot's catalogue row
-  std::string name;      // display name of the slot's catalogue row
-  int type = 0;          // 0: plays `voice`; 1 to 3: plays drum kit `type`
-  int index = 0;         // catalogue row, 0 to 365
-  int palette = 0;       // colour family, copied from the row
+  std::string category;              // category of the slot's catalogue row
+  std::string name;                  // display name of the slot's catalogue row
+  int type = 0;                      // 0: plays `voice`; 1 to 3: plays drum kit `type`
+  int index = 0;                     // catalogue row, 0 to 365
+  int palette = 0;                   // colour family, copied from the row
   int cutoff = defaultcutoff;        // low-pass cutoff, 0 (closed) to 128 (open)
   int resonance = defaultresonance;  // filter resonance, 0 to 9
   int volume = defaultvolume;        // loudness, 0 to 256; becomes the voice's velocity unchanged
-  synth::voice voice;    // plays the slot's notes while type is 0; never replaced, sounding notes point at it
+  synth::voice voice;  // plays the slot's notes while type is 0; never replaced, sounding notes point at it
 };

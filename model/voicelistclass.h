@@ -12,9 +12,9 @@
 
 class voicelistclass {
  public:
-  static constexpr int catalogsize = 366;    // rows once built
+  static constexpr int catalogsize = 366;      // rows once built
   static constexpr int sublistcapacity = 256;  // the largest category has 128 rows
-  static constexpr int maxnamewidth = 190;   // pixels of the normal text face
+  static constexpr int maxnamewidth = 190;     // pixels of the normal text face
 
   voicelistclass();  // builds all rows (runs `init`)
 
