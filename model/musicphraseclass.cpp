@@ -42,6 +42,7 @@ void musicphraseclass::clear() {
   recordfilter = 0;
   topnote = nonote;
   bottomnote = nobottom;
+  notespan = static_cast<double>(nonote) - nobottom;  // kept equal to topnote - bottomnote
   hash = 0;
 }
 

@@ -39,6 +39,7 @@ TEST_F(pattern, clearrestoresstartupvalues) {
   EXPECT_EQ(p.recordfilter, 0);
   EXPECT_EQ(p.topnote, -1);
   EXPECT_EQ(p.bottomnote, 250);
+  EXPECT_DOUBLE_EQ(p.notespan, -251.0);
   EXPECT_EQ(p.key, 0);
   EXPECT_EQ(p.scale, 0);
   EXPECT_EQ(p.instr, 0);
