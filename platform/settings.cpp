@@ -25,8 +25,10 @@ std::string_view trim(std::string_view s) {
   return s;
 }
 
-std::string cleanvalue(std::string_view v) {
-  std::string out(v.substr(0, maxline));
+// The value as stored: control characters become spaces, and it is cut so that the
+// whole "key=value" line fits maxline (a longer line would be skipped when read back).
+std::string cleanvalue(std::string_view key, std::string_view v) {
+  std::string out(v.substr(0, maxline - key.size() - 1));
   for (char& c : out) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7f) c = ' ';
@@ -121,7 +123,7 @@ std::optional<std::string> listsettings::get(std::string_view key) const {
 
 void listsettings::set(std::string_view key, std::string_view value) {
   if (!validsettingkey(key)) return;
-  std::string v = cleanvalue(trim(value));
+  std::string v = cleanvalue(key, trim(value));
   if (const auto old = get(key); old && *old == v) return;
   put(entries_, key, std::move(v));
   changed_ = true;

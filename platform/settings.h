@@ -28,8 +28,8 @@ class settingsstore {
   virtual std::optional<std::string> get(std::string_view key) const = 0;
   // Stores value under key (kept in memory until flush). A key must be 1 to 64 of
   // [A-Za-z0-9_.-]; other keys are ignored. Line breaks and other control characters
-  // in value become spaces, and a value is cut at 1024 bytes, so that the file stays
-  // one readable line per key.
+  // in value become spaces, and a value is cut so that its "key=value" line stays
+  // within 1024 bytes: the file stays one readable line per key.
   virtual void set(std::string_view key, std::string_view value) = 0;
   // Writes the settings out. Empty on success, else a status-line text; the values in
   // memory stay either way.
