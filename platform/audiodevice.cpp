@@ -12,7 +12,7 @@ class sdlaudiodevice : public audiodevice {
  public:
   sdlaudiodevice(audiocallback callback, void* context) : callback_(callback), context_(context) {}
   ~sdlaudiodevice() override {
-    if (id_ != 0) SDL_CloseAudioDevice(id_);  // joins the audio thread
+    if (id_ != 0) SDL_CloseAudioDevice(id_);         // joins the audio thread
     if (inited_) SDL_QuitSubSystem(SDL_INIT_AUDIO);  // SDL counts inits per subsystem
   }
   sdlaudiodevice(const sdlaudiodevice&) = delete;

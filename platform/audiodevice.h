@@ -11,9 +11,9 @@
 
 namespace platform {
 
-inline constexpr int audiorate = 44100;   // frames per second
-inline constexpr int audiochannels = 2;   // interleaved left, right
-inline constexpr int minaudiobuffer = 64;      // frames; requests outside are held to these bounds
+inline constexpr int audiorate = 44100;    // frames per second
+inline constexpr int audiochannels = 2;    // interleaved left, right
+inline constexpr int minaudiobuffer = 64;  // frames; requests outside are held to these bounds
 inline constexpr int maxaudiobuffer = 32768;
 
 // Fills out with frames stereo frames (2 x frames floats, left first, full scale +-1).

@@ -44,7 +44,9 @@ std::string findtool(std::string_view name) {
   return {};
 }
 
-bool endswith(const std::string& s, std::string_view tail) { return s.size() >= tail.size() && s.ends_with(tail); }
+bool endswith(const std::string& s, std::string_view tail) {
+  return s.size() >= tail.size() && s.ends_with(tail);
+}
 
 std::string joinpatterns(const filefilter& f) {
   std::string all;
@@ -84,7 +86,8 @@ bool dialogs::startopen(std::string title, std::string folder, filefilter filter
 }
 
 bool dialogs::startsave(std::string title, std::string folder, std::string proposedname, filefilter filter) {
-  return start({dialogkind::save, std::move(title), std::move(folder), std::move(proposedname), std::move(filter)});
+  return start(
+      {dialogkind::save, std::move(title), std::move(folder), std::move(proposedname), std::move(filter)});
 }
 
 std::vector<std::string> dialogcommand(const std::string& toolpath, const dialogrequest& r) {
@@ -210,8 +213,10 @@ std::optional<dialogresult> tooldialogs::poll() {
   for (;;) {
     const ssize_t n = ::read(out_, buffer, sizeof buffer);
     if (n > 0) {
-      if (output_.size() + static_cast<std::size_t>(n) > maxoutput) overflow_ = true;
-      else output_.append(buffer, static_cast<std::size_t>(n));
+      if (output_.size() + static_cast<std::size_t>(n) > maxoutput)
+        overflow_ = true;
+      else
+        output_.append(buffer, static_cast<std::size_t>(n));
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
@@ -226,8 +231,10 @@ std::optional<dialogresult> tooldialogs::poll() {
     for (;;) {
       const ssize_t n = ::read(out_, buffer, sizeof buffer);
       if (n > 0) {
-        if (output_.size() + static_cast<std::size_t>(n) > maxoutput) overflow_ = true;
-        else output_.append(buffer, static_cast<std::size_t>(n));
+        if (output_.size() + static_cast<std::size_t>(n) > maxoutput)
+          overflow_ = true;
+        else
+          output_.append(buffer, static_cast<std::size_t>(n));
         continue;
       }
       if (n < 0 && errno == EINTR) continue;

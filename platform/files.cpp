@@ -8,8 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <utility>
 
@@ -20,15 +20,21 @@ namespace {
 fileerror fromerrno(int e) {
   switch (e) {
     case ENOENT:
-    case ENOTDIR: return fileerror::notfound;
+    case ENOTDIR:
+      return fileerror::notfound;
     case EACCES:
-    case EPERM: return fileerror::noaccess;
-    case EROFS: return fileerror::readonly;
-    case EISDIR: return fileerror::isfolder;
+    case EPERM:
+      return fileerror::noaccess;
+    case EROFS:
+      return fileerror::readonly;
+    case EISDIR:
+      return fileerror::isfolder;
     case ENOSPC:
     case EDQUOT:
-    case EFBIG: return fileerror::diskfull;
-    default: return fileerror::ioerror;
+    case EFBIG:
+      return fileerror::diskfull;
+    default:
+      return fileerror::ioerror;
   }
 }
 
@@ -97,15 +103,24 @@ bool writeall(int fd, const std::uint8_t* data, std::size_t size, int& err) {
 std::string fileerrortext(fileerror e, bool writing) {
   const std::string head = writing ? "CANNOT WRITE FILE: " : "CANNOT READ FILE: ";
   switch (e) {
-    case fileerror::none: return {};
-    case fileerror::notfound: return writing ? head + "FOLDER NOT FOUND" : "FILE NOT FOUND";
-    case fileerror::noaccess: return head + "NO PERMISSION";
-    case fileerror::readonly: return head + "READ-ONLY DISK";
-    case fileerror::isfolder: return head + "IT IS A FOLDER";
-    case fileerror::notafile: return head + "NOT A REGULAR FILE";
-    case fileerror::toolarge: return head + "FILE TOO LARGE";
-    case fileerror::diskfull: return head + "DISK FULL";
-    case fileerror::ioerror: return head + (writing ? "WRITE ERROR" : "READ ERROR");
+    case fileerror::none:
+      return {};
+    case fileerror::notfound:
+      return writing ? head + "FOLDER NOT FOUND" : "FILE NOT FOUND";
+    case fileerror::noaccess:
+      return head + "NO PERMISSION";
+    case fileerror::readonly:
+      return head + "READ-ONLY DISK";
+    case fileerror::isfolder:
+      return head + "IT IS A FOLDER";
+    case fileerror::notafile:
+      return head + "NOT A REGULAR FILE";
+    case fileerror::toolarge:
+      return head + "FILE TOO LARGE";
+    case fileerror::diskfull:
+      return head + "DISK FULL";
+    case fileerror::ioerror:
+      return head + (writing ? "WRITE ERROR" : "READ ERROR");
   }
   return head + "ERROR";
 }
@@ -119,7 +134,8 @@ readresult readwholefile(const std::string& path, std::size_t maxbytes) {
   if (::fstat(f.fd, &st) != 0) return readfailure(fromerrno(errno));
   if (S_ISDIR(st.st_mode)) return readfailure(fileerror::isfolder);
   if (!S_ISREG(st.st_mode)) return readfailure(fileerror::notafile);
-  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxbytes) return readfailure(fileerror::toolarge);
+  if (st.st_size < 0 || static_cast<std::uintmax_t>(st.st_size) > maxbytes)
+    return readfailure(fileerror::toolarge);
 
   readresult r;
   r.bytes.resize(static_cast<std::size_t>(st.st_size));
@@ -205,7 +221,8 @@ writeresult atomicwrite(const std::string& path, std::span<const std::uint8_t> b
 }
 
 writeresult atomicwrite(const std::string& path, std::string_view text) {
-  return atomicwrite(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  return atomicwrite(
+      path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 }  // namespace platform

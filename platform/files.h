@@ -13,14 +13,14 @@ namespace platform {
 
 enum class fileerror {
   none,
-  notfound,    // the file (when reading) or its folder (when writing) does not exist
-  noaccess,    // permission denied
-  readonly,    // the file system is mounted read-only
-  isfolder,    // the path names a folder
-  notafile,    // a device, pipe or socket: never read, it may block or never end
-  toolarge,    // larger than the caller's limit; refused before reading it
-  diskfull,    // no space or quota left, or the file size limit was reached
-  ioerror,     // anything else the system reports
+  notfound,  // the file (when reading) or its folder (when writing) does not exist
+  noaccess,  // permission denied
+  readonly,  // the file system is mounted read-only
+  isfolder,  // the path names a folder
+  notafile,  // a device, pipe or socket: never read, it may block or never end
+  toolarge,  // larger than the caller's limit; refused before reading it
+  diskfull,  // no space or quota left, or the file size limit was reached
+  ioerror,   // anything else the system reports
 };
 
 // An error text fit for the status line, e.g. "CANNOT WRITE FILE: DISK FULL".

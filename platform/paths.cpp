@@ -59,7 +59,8 @@ bool isfolder(const std::string& path) {
 std::string homefolder() {
   std::string home = envpath("HOME");
   if (!home.empty()) return home;
-  if (const passwd* pw = ::getpwuid(::geteuid()); pw != nullptr && pw->pw_dir != nullptr && pw->pw_dir[0] == '/')
+  if (const passwd* pw = ::getpwuid(::geteuid());
+      pw != nullptr && pw->pw_dir != nullptr && pw->pw_dir[0] == '/')
     return pw->pw_dir;
   return "/";
 }

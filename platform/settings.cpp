@@ -13,9 +13,9 @@ namespace platform {
 
 namespace {
 
-constexpr std::size_t maxline = 1024;        // bytes per stored line, key and '=' included
+constexpr std::size_t maxline = 1024;  // bytes per stored line, key and '=' included
 constexpr std::size_t maxkey = 64;
-constexpr std::size_t maxfile = 64 * 1024;   // a settings file is a few hundred bytes; larger is junk
+constexpr std::size_t maxfile = 64 * 1024;  // a settings file is a few hundred bytes; larger is junk
 
 bool isspace(char c) { return c == ' ' || c == '\t'; }
 

@@ -12,12 +12,12 @@ namespace platform {
 
 // The keys the program stores (values are decimal integers).
 namespace settingkey {
-inline constexpr std::string_view buffersize = "buffersize";  // audio buffer in frames: 2048, 4096 or 8192
-inline constexpr std::string_view fullscreen = "fullscreen";  // 0 windowed, otherwise full screen
-inline constexpr std::string_view windowsize = "windowsize";  // written as 2 at the first run, never read
-inline constexpr std::string_view firstrun = "firstrun";      // present (1) once the program has run
-inline constexpr std::string_view scalemode = "scalemode";    // 0 normal, 1 magnified 1.5 times
-inline constexpr std::string_view windowwidth = "windowwidth";    // window size in screen pixels
+inline constexpr std::string_view buffersize = "buffersize";    // audio buffer in frames: 2048, 4096 or 8192
+inline constexpr std::string_view fullscreen = "fullscreen";    // 0 windowed, otherwise full screen
+inline constexpr std::string_view windowsize = "windowsize";    // written as 2 at the first run, never read
+inline constexpr std::string_view firstrun = "firstrun";        // present (1) once the program has run
+inline constexpr std::string_view scalemode = "scalemode";      // 0 normal, 1 magnified 1.5 times
+inline constexpr std::string_view windowwidth = "windowwidth";  // window size in screen pixels
 inline constexpr std::string_view windowheight = "windowheight";
 }  // namespace settingkey
 
@@ -92,7 +92,7 @@ class memorysettings : public listsettings {
   memorysettings() = default;
   explicit memorysettings(std::string_view text) { entries_ = parsesettings(text); }
   std::string flush() override;
-  int flushes() const { return flushes_; }    // calls of flush, failed ones included
+  int flushes() const { return flushes_; }                       // calls of flush, failed ones included
   std::string text() const { return formatsettings(entries_); }  // as the file would hold it
   void failflushes(std::string message) { failure_ = std::move(message); }  // empty: succeed again
 

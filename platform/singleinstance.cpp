@@ -70,7 +70,8 @@ socketplace instancesocketpath() {
   if (::lstat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
     return {{}, folder + " is not a folder of this user"};
   // Ours, but opened up (by hand?): close it again before a socket goes in.
-  if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0) return {{}, errtext("cannot close up the folder")};
+  if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0)
+    return {{}, errtext("cannot close up the folder")};
   return {folder + "/instance.sock", {}};
 }
 
@@ -91,8 +92,10 @@ listenresult listenforhandovers(const std::string& socketpath) {
     return result;
   }
   if (::flock(l->lockfd_, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EWOULDBLOCK) result.otherrunning = true;
-    else result.error = errtext("cannot lock the instance lock");
+    if (errno == EWOULDBLOCK)
+      result.otherrunning = true;
+    else
+      result.error = errtext("cannot lock the instance lock");
     return result;
   }
   // We hold the lock, so no other instance runs: a socket file here is a crashed run's.
@@ -131,7 +134,8 @@ instancelistener::~instancelistener() {
   if (listenfd_ >= 0) {
     ::close(listenfd_);
     struct stat st {};
-    if (::lstat(path_.c_str(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_) ::unlink(path_.c_str());
+    if (::lstat(path_.c_str(), &st) == 0 && st.st_dev == device_ && st.st_ino == inode_)
+      ::unlink(path_.c_str());
   }
   if (lockfd_ >= 0) ::close(lockfd_);  // releases the lock; the empty lock file stays for the next run
 }
@@ -215,7 +219,8 @@ handoverresult handovertorunning(const std::string& socketpath, const std::strin
   }
   if (!sameuser(fd)) return {handoveroutcome::failed, "the instance socket belongs to another user"};
 
-  const timeval tv{static_cast<time_t>(timeout.count() / 1000), static_cast<suseconds_t>(timeout.count() % 1000 * 1000)};
+  const timeval tv{static_cast<time_t>(timeout.count() / 1000),
+                   static_cast<suseconds_t>(timeout.count() % 1000 * 1000)};
   ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
   const std::string message = std::string(magic) + absolute;
   std::size_t sent = 0;
@@ -229,7 +234,8 @@ handoverresult handovertorunning(const std::string& socketpath, const std::strin
 
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     pollfd pfd{fd, POLLIN, 0};
     const int ready = ::poll(&pfd, 1, static_cast<int>(left.count()));

@@ -2,6 +2,10 @@
 // Open-with while the program runs: the first instance listens on a Unix socket that
 // only its own user can reach; a later start with a song path hands the path over to
 // it and ends. Interface thread only (the listener is polled once per logic step).
+//
+// Start-up with a song path: handovertorunning; delivered means end at once. Otherwise
+// (and at a start without a path) listenforhandovers: with a listener, poll it each
+// logic step; with otherrunning, run on without one; and open the song itself.
 #include <sys/types.h>
 
 #include <chrono>
@@ -73,8 +77,8 @@ class instancelistener : public handoversource {
 
 struct listenresult {
   std::unique_ptr<instancelistener> listener;  // set when this is the first instance
-  bool otherrunning = false;                    // another instance is listening already
-  std::string error;                            // why neither (a log text)
+  bool otherrunning = false;                   // another instance is listening already
+  std::string error;                           // why neither (a log text)
 };
 
 enum class handoveroutcome {

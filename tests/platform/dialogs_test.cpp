@@ -45,7 +45,9 @@ class tooldialogstest : public ::testing::Test {
   }
   // Records every argument (NUL-terminated) to $ZL_ARGS, then prints $ZL_REPLY as the tool does.
   void recordingtool(const std::string& name) {
-    faketool(name, "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$ZL_ARGS\"\nprintf '%s\\n' \"$ZL_REPLY\"\n");
+    faketool(
+        name,
+        "for a in \"$@\"; do printf '%s\\0' \"$a\"; done > \"$ZL_ARGS\"\nprintf '%s\\n' \"$ZL_REPLY\"\n");
   }
   std::vector<std::string> recordedargs() {
     std::vector<std::string> out;
@@ -116,7 +118,8 @@ TEST_F(tooldialogstest, exitcodes) {
 // nothing in them runs; the chosen path comes back byte for byte.
 TEST_F(tooldialogstest, hostilenamesarriveasoneargument) {
   recordingtool("zenity");
-  const std::string hostile = "a; touch PWNED1 $(touch PWNED2) `touch PWNED3` \"q\" 'q' && rm -rf x | y > z *.vebo";
+  const std::string hostile =
+      "a; touch PWNED1 $(touch PWNED2) `touch PWNED3` \"q\" 'q' && rm -rf x | y > z *.vebo";
   const std::string folder = dir / "my songs; $(touch PWNED4)";
   std::filesystem::create_directories(folder);
   const std::string reply = folder + "/it's a \"song\"; $(touch PWNED5)  .vebo";
@@ -130,8 +133,11 @@ TEST_F(tooldialogstest, hostilenamesarriveasoneargument) {
 
   EXPECT_EQ(r.outcome, dialogoutcome::chosen);
   EXPECT_EQ(r.path, reply);
-  const std::vector<std::string> want{"--file-selection", "--save", "--confirm-overwrite",
-                                      "--title=Title \"x\" $(touch PWNED6)", "--filename=" + folder + "/" + hostile,
+  const std::vector<std::string> want{"--file-selection",
+                                      "--save",
+                                      "--confirm-overwrite",
+                                      "--title=Title \"x\" $(touch PWNED6)",
+                                      "--filename=" + folder + "/" + hostile,
                                       "--file-filter=Vebo | *.vebo"};
   EXPECT_EQ(recordedargs(), want);
   for (const auto& n : dir.names()) EXPECT_FALSE(n.starts_with("PWNED")) << n;
@@ -142,7 +148,8 @@ TEST_F(tooldialogstest, opendialogstartsatthedesktopwithitsfilter) {
   recordingtool("zenity");
   envsetting answer("ZL_REPLY", "/x/a.mid");
   platform::tooldialogs d;
-  ASSERT_TRUE(d.startopen("Load .mid File", "", platform::filefilter::parse("Standard MIDI File", "*.mid;*.midi;")));
+  ASSERT_TRUE(
+      d.startopen("Load .mid File", "", platform::filefilter::parse("Standard MIDI File", "*.mid;*.midi;")));
   EXPECT_EQ(waitresult(d).path, "/x/a.mid");
   const std::vector<std::string> want{"--file-selection", "--title=Load .mid File",
                                       "--filename=" + dir / "home/Desktop/",
@@ -161,8 +168,8 @@ TEST_F(tooldialogstest, kdialogwhenzenityismissing) {
   const auto r = waitresult(d);
   EXPECT_EQ(r.outcome, dialogoutcome::chosen);
   EXPECT_EQ(r.path, "/x/song.xm");
-  const std::vector<std::string> want{"--title", "Export .XM module file", "--getsavefilename", dir / "out/*.xm",
-                                      "*.xm|XM"};
+  const std::vector<std::string> want{"--title", "Export .XM module file", "--getsavefilename",
+                                      dir / "out/*.xm", "*.xm|XM"};
   EXPECT_EQ(recordedargs(), want);
 }
 

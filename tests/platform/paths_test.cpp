@@ -16,13 +16,19 @@ using platformtest::writefile;
 TEST(desktopfolder, followstheuserdirectories) {
   struct testcase {
     const char* name;
-    const char* userdirs;  // contents of user-dirs.dirs; nullptr: no such file
+    const char* userdirs;              // contents of user-dirs.dirs; nullptr: no such file
     std::vector<const char*> folders;  // made below the home folder
     const char* want;                  // below the home folder; "" is the home folder itself
   } cases[] = {
-      {"named desktop", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", {"Schreibtisch", "Desktop"}, "/Schreibtisch"},
+      {"named desktop",
+       "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n",
+       {"Schreibtisch", "Desktop"},
+       "/Schreibtisch"},
       {"absolute path", "XDG_DESKTOP_DIR=\"@/elsewhere\"\n", {"elsewhere"}, "/elsewhere"},
-      {"quotes and escapes", "# comment\n  XDG_DESKTOP_DIR=\"$HOME/my \\\"desk\\\"\"\n", {"my \"desk\""}, "/my \"desk\""},
+      {"quotes and escapes",
+       "# comment\n  XDG_DESKTOP_DIR=\"$HOME/my \\\"desk\\\"\"\n",
+       {"my \"desk\""},
+       "/my \"desk\""},
       {"last line wins", "XDG_DESKTOP_DIR=\"$HOME/a\"\nXDG_DESKTOP_DIR=\"$HOME/b\"\n", {"a", "b"}, "/b"},
       {"named folder missing", "XDG_DESKTOP_DIR=\"$HOME/Gone\"\n", {"Desktop"}, "/Desktop"},
       {"another variable", "XDG_DESKTOP_DIR=\"$HOMEX/a\"\n", {"a", "Desktop"}, "/Desktop"},

@@ -46,7 +46,8 @@ TEST(randomsource, betweenincludesbothends) {
   platform::seededrandom r(1);
   struct testcase {
     int lo, hi;
-  } cases[] = {{0, 1}, {-3, 3}, {5, 5}, {9, 2}, {INT_MIN, INT_MAX}, {INT_MAX - 1, INT_MAX}, {INT_MIN, INT_MIN + 1}};
+  } cases[] = {
+      {0, 1}, {-3, 3}, {5, 5}, {9, 2}, {INT_MIN, INT_MAX}, {INT_MAX - 1, INT_MAX}, {INT_MIN, INT_MIN + 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.lo) + ".." + std::to_string(c.hi));
     bool sawlo = false, sawhi = false;

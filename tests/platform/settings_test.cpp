@@ -17,7 +17,9 @@ using platformtest::testfolder;
 using platformtest::writefile;
 
 // The store as the program reads its audio buffer size: a number in 64..65536, else 2048.
-int buffersizeof(const platform::settingsstore& s) { return platform::getint(s, key::buffersize, 2048, 64, 65536); }
+int buffersizeof(const platform::settingsstore& s) {
+  return platform::getint(s, key::buffersize, 2048, 64, 65536);
+}
 
 TEST(settingsfile, lookedupintheuserconfigfolder) {
   testfolder dir;
@@ -53,7 +55,8 @@ TEST(settingsfile, firstrunwritesandthenextrunreads) {
     EXPECT_EQ(s.flush(), "");
   }
   EXPECT_EQ(readfile(dir / "cfg/zavolirrum/zavolirrum_settings"),
-            "buffersize=2048\nfullscreen=0\nwindowsize=2\nfirstrun=1\nscalemode=0\nwindowwidth=768\nwindowheight=560\n");
+            "buffersize=2048\nfullscreen=0\nwindowsize=2\nfirstrun=1\nscalemode=0\nwindowwidth="
+            "768\nwindowheight=560\n");
   EXPECT_EQ(dir.names("cfg/zavolirrum"), std::vector<std::string>{"zavolirrum_settings"});
   platform::filesettings again;
   EXPECT_EQ(platform::getint(again, key::windowwidth), 768);
@@ -88,7 +91,10 @@ TEST(settingsfile, damagedfilesgivedefaults) {
   } cases[] = {
       {"empty", "", 2048},
       {"binary junk", junk, 2048},
-      {"nul bytes in the line", "buffersize=40\0""96\n"s, 2048},
+      {"nul bytes in the line",
+       "buffersize=40\0"
+       "96\n"s,
+       2048},
       {"no equals sign", "buffersize 4096\n", 2048},
       {"no key", "=4096\n", 2048},
       {"key with a space inside", "buffer size=4096\n", 2048},
@@ -97,7 +103,10 @@ TEST(settingsfile, damagedfilesgivedefaults) {
       {"too large for an int", "buffersize=99999999999999999999\n", 2048},
       {"out of range", "buffersize=-4096\n", 2048},
       {"overlong line", "buffersize=" + std::string(5000, '4') + "\n", 2048},
-      {"byte order mark on the key", "\xEF\xBB\xBF" "buffersize=4096\n", 2048},
+      {"byte order mark on the key",
+       "\xEF\xBB\xBF"
+       "buffersize=4096\n",
+       2048},
       {"whole file too large", std::string(70000, '#') + "\nbuffersize=4096\n", 2048},
       {"good line among junk", "\x01\x02\x03\nbuffersize\nbuffersize=4096\n"s + junk.substr(0, 200), 4096},
       {"windows line ends and spaces", "buffersize = 8192 \r\nfullscreen=1\r\n", 8192},
@@ -170,9 +179,9 @@ TEST(settingsstore, valuesstayononeline) {
 
 TEST(settingsstore, badkeysareignored) {
   platform::memorysettings s;
-  const std::vector<std::string> bad{"", "a=b", "two words", "line\nbreak", std::string(65, 'k'), std::string("nul\0", 4)};
-  for (const auto& k : bad)
-    s.set(k, "1");
+  const std::vector<std::string> bad{
+      "", "a=b", "two words", "line\nbreak", std::string(65, 'k'), std::string("nul\0", 4)};
+  for (const auto& k : bad) s.set(k, "1");
   EXPECT_TRUE(s.entries().empty());
   s.set(std::string(64, 'k'), "1");
   EXPECT_EQ(s.entries().size(), 1u);
@@ -184,10 +193,17 @@ TEST(settingsstore, integersinrange) {
     int lo, hi, fallback;
     int want;
   } cases[] = {
-      {nullptr, 0, 1, 0, 0},         {"1", 0, 1, 0, 1},          {"2", 0, 1, 0, 0},
-      {"-1", 0, 1, 1, 1},            {" 768 ", 1, 10000, 768, 768}, {"+4096", 64, 65536, 2048, 4096},
-      {"4096.5", 64, 65536, 2048, 2048}, {"0x1000", 64, 65536, 2048, 2048}, {"", 0, 9, 5, 5},
-      {"-2147483648", std::numeric_limits<int>::min(), 0, 7, std::numeric_limits<int>::min()}, {"2147483648", 0, std::numeric_limits<int>::max(), 7, 7},
+      {nullptr, 0, 1, 0, 0},
+      {"1", 0, 1, 0, 1},
+      {"2", 0, 1, 0, 0},
+      {"-1", 0, 1, 1, 1},
+      {" 768 ", 1, 10000, 768, 768},
+      {"+4096", 64, 65536, 2048, 4096},
+      {"4096.5", 64, 65536, 2048, 2048},
+      {"0x1000", 64, 65536, 2048, 2048},
+      {"", 0, 9, 5, 5},
+      {"-2147483648", std::numeric_limits<int>::min(), 0, 7, std::numeric_limits<int>::min()},
+      {"2147483648", 0, std::numeric_limits<int>::max(), 7, 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored ? c.stored : "(missing)");

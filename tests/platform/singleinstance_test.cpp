@@ -111,8 +111,10 @@ TEST(singleinstance, pathsarrivingtogethercomeoneperpoll) {
   std::this_thread::sleep_for(50ms);
   std::vector<std::string> got;
   for (int i = 0; i < 100 && got.size() < 2; ++i) {
-    if (auto p = first.listener->poll()) got.push_back(*p);
-    else std::this_thread::sleep_for(10ms);
+    if (auto p = first.listener->poll())
+      got.push_back(*p);
+    else
+      std::this_thread::sleep_for(10ms);
   }
   std::sort(got.begin(), got.end());
   EXPECT_EQ(got, (std::vector<std::string>{"/a.vebo", "/b.vebo"}));
@@ -227,7 +229,8 @@ TEST(singleinstance, socketplace) {
     EXPECT_EQ(platform::instancesocketpath().path, runtime + "/zavolirrum.sock");
   }
   ::chmod(runtime.c_str(), 0755);  // open to others: not used, the private /tmp folder is
-  for (const std::optional<std::string>& r : {std::optional<std::string>(runtime), std::optional<std::string>()}) {
+  for (const std::optional<std::string>& r :
+       {std::optional<std::string>(runtime), std::optional<std::string>()}) {
     envsetting env("XDG_RUNTIME_DIR", r);
     const auto place = platform::instancesocketpath();
     const std::string folder = "/tmp/zavolirrum-" + std::to_string(::geteuid());
