@@ -109,7 +109,7 @@ TEST(audiodevice, callbackrunsontheaudiothreadinbuffersofthegivensize) {
 TEST(audiodevice, lockholdsthecallbackoff) {
   envsetting driver("SDL_AUDIODRIVER", "dummy");
   recorder r;
-  auto open = auto open = platform::openaudiodevice(512, &counting, &r);  // 11.6 ms per buffer
+  auto open = platform::openaudiodevice(512, &counting, &r);  // 11.6 ms per buffer
   ASSERT_TRUE(open.error.empty()) << open.error;
   open.device->start();
   ASSERT_TRUE(waitfor([&] { return r.calls.load() >= 1; }));
