@@ -62,7 +62,11 @@ void mmlcursor::failunexpected(std::string_view expecting) const {
   } else {
     const auto c = static_cast<unsigned char>(peek());
     static constexpr char hex[] = "0123456789abcdef";
-    if (c > ' ' && c < 0x7f)
+    if (c == ' ' || c == '\t')
+      m = "unexpected blank";
+    else if (c == '\n' || c == '\r')
+      m = "unexpected line break";
+    else if (c > ' ' && c < 0x7f)
       m = std::string("unexpected '") + static_cast<char>(c) + "'";
     else
       m = std::string("unexpected byte 0x") + hex[c >> 4] + hex[c & 15];
