@@ -1,44 +1,42 @@
 #include "synth/mml/mmlcursor.h"
 
+#include <algorithm>
+
 namespace synth {
 
-void mmlcursor::advance() {
-  if (atend()) return;
-  if (text_[at_] == '\n') {
-    ++place_.line;
-    place_.column = 1;
-  } else {
-    ++place_.column;
+int mmlcursor::lineof(mmlplace p) {
+  const std::size_t to = std::min(p.offset, text_.size());
+  if (to > linecountedto_) {
+    linesbefore_ += static_cast<int>(std::count(text_.begin() + linecountedto_, text_.begin() + to, '\n'));
+    linecountedto_ = to;
   }
-  ++at_;
+  return linesbefore_ + 1;
 }
 
 void mmlcursor::skipspace() {
-  for (;;) {
-    const char c = peek();
+  const std::size_t n = text_.size();
+  std::size_t i = at_;
+  while (i < n) {
+    const char c = text_[i];
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v') {
-      advance();
-    } else if (c == '/' && peek(1) == '/') {
-      while (!atend() && peek() != '\n') advance();
-    } else if (c == '/' && peek(1) == '*') {
-      const mmlplace opened = place_;
-      advance();
-      advance();
-      while (!(peek() == '*' && peek(1) == '/')) {
-        if (atend()) fail(opened, "comment not closed with */");
-        advance();
-      }
-      advance();
-      advance();
+      ++i;
+    } else if (c == '/' && i + 1 < n && text_[i + 1] == '/') {
+      const std::size_t eol = text_.find('\n', i + 2);
+      i = eol == std::string_view::npos ? n : eol;
+    } else if (c == '/' && i + 1 < n && text_[i + 1] == '*') {
+      const std::size_t close = text_.find("*/", i + 2);
+      if (close == std::string_view::npos) fail({i}, "comment not closed with */");
+      i = close + 2;
     } else {
-      return;
+      break;
     }
   }
+  at_ = i;
 }
 
 int mmlcursor::readnumber(std::string_view what, int min, int max) {
   if (!isdigit()) failunexpected(std::string(what) + " number");
-  const mmlplace start = place_;
+  const mmlplace start = place();
   long long v = 0;
   bool toolarge = false;
   while (isdigit()) {
@@ -51,8 +49,13 @@ int mmlcursor::readnumber(std::string_view what, int min, int max) {
   return static_cast<int>(v);
 }
 
-void mmlcursor::fail(mmlplace at, std::string message) {
-  throw mmlerror{at.line, at.column, std::move(message)};
+void mmlcursor::fail(mmlplace at, std::string message) const {
+  const std::size_t to = std::min(at.offset, text_.size());
+  const std::string_view before = text_.substr(0, to);
+  const int line = 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+  const std::size_t lastbreak = before.rfind('\n');
+  const std::size_t linestart = lastbreak == std::string_view::npos ? 0 : lastbreak + 1;
+  throw mmlerror{line, static_cast<int>(to - linestart) + 1, std::move(message)};
 }
 
 void mmlcursor::failunexpected(std::string_view expecting) const {

@@ -1,6 +1,8 @@
 #pragma once
-// Reading position in an MML text: bytes, line and column, comments and blanks.
-// Internal to the parser; failures are thrown as mmlerror and caught by parsemml.
+// Reading position in an MML text: bytes, comments and blanks. Lines and columns are
+// worked out only when asked for (an error, a track's first line), so the reading loop
+// moves a single offset. Internal to the parser; failures are thrown as mmlerror and
+// caught by parsemml.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -10,8 +12,7 @@
 namespace synth {
 
 struct mmlplace {
-  int line = 1;
-  int column = 1;
+  std::size_t offset = 0;  // bytes from the start of the text
 };
 
 class mmlcursor {
@@ -25,8 +26,12 @@ class mmlcursor {
     return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0';
   }
   bool isdigit() const { return peek() >= '0' && peek() <= '9'; }
-  void advance();
-  mmlplace place() const { return place_; }
+  void advance() {
+    if (!atend()) ++at_;
+  }
+  mmlplace place() const { return {at_}; }
+  // 1-based line of a place; places asked for must not move backwards.
+  int lineof(mmlplace p);
 
   // Passes blanks, line breaks, "// ..." to the end of the line and "/* ... */".
   void skipspace();
@@ -34,15 +39,16 @@ class mmlcursor {
   // ("octave"). Fails when there is no digit or the value is out of range.
   int readnumber(std::string_view what, int min, int max);
 
-  [[noreturn]] static void fail(mmlplace at, std::string message);
-  [[noreturn]] void fail(std::string message) const { fail(place_, std::move(message)); }
+  [[noreturn]] void fail(mmlplace at, std::string message) const;
+  [[noreturn]] void fail(std::string message) const { fail(place(), std::move(message)); }
   // "unexpected 'x'" for the byte at the cursor, or "unexpected end of text".
   [[noreturn]] void failunexpected(std::string_view expecting = {}) const;
 
  private:
   std::string_view text_;
   std::size_t at_ = 0;
-  mmlplace place_;
+  std::size_t linecountedto_ = 0;  // lineof's progress: line breaks before this offset...
+  int linesbefore_ = 0;            // ...number this many
 };
 
 }  // namespace synth

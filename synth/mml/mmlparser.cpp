@@ -85,7 +85,7 @@ class parser {
       if (static_cast<std::int64_t>(score_.tracks.size()) == mmlmaxtracks)
         cur_.fail("more than " + std::to_string(mmlmaxtracks) + " tracks");
       state_.started = true;
-      track_.line = cur_.place().line;
+      track_.line = cur_.lineof(cur_.place());
     }
     const mmlplace at = cur_.place();
     const char c = cur_.peek();

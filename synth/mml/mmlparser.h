@@ -52,8 +52,10 @@
 // track end of 1,000,000 whole notes.
 //
 // Errors: the first fault stops parsing and gives its line and column (1-based, columns
-// in bytes) and a short message. Any byte sequence gives a score or an error; the
-// parser does not throw, and its time and memory grow linearly with the text.
+// in bytes) and a short message. Voices may be defined after the tracks that use them,
+// so an @n of a voice never defined is reported (at that @n) once the whole text has
+// been read. Any byte sequence gives a score or an error; the parser does not throw,
+// and its time and memory grow linearly with the text.
 #include <cstdint>
 #include <string_view>
 #include <utility>
