@@ -1,0 +1,80 @@
+// gfx: rectangle fills, outlines and picture copies, all clipped to the frame.
+#include <algorithm>
+
+#include "render/gfx.h"
+
+namespace {
+
+// The part of [a, a + n) inside [0, limit), as [lo, hi); empty when lo >= hi.
+// 64-bit so that a huge width or a far-off position cannot wrap.
+void cliprange(long long a, long long n, int limit, int& lo, int& hi) {
+  lo = int(std::clamp<long long>(a, 0, limit));
+  hi = int(std::clamp<long long>(a + n, 0, limit));
+}
+
+uint32_t blend(uint32_t src, uint32_t dst) {
+  const uint32_t a = src >> 24, na = 255 - a;
+  const uint32_t r = (((src >> 16) & 0xFF) * a + ((dst >> 16) & 0xFF) * na) / 255;
+  const uint32_t g = (((src >> 8) & 0xFF) * a + ((dst >> 8) & 0xFF) * na) / 255;
+  const uint32_t b = ((src & 0xFF) * a + (dst & 0xFF) * na) / 255;
+  return (r << 16) | (g << 8) | b;
+}
+
+}  // namespace
+
+void gfx::fillrect(int x, int y, int w, int h, int colour) {
+  if (w <= 0 || h <= 0) return;
+  int x0, x1, y0, y1;
+  cliprange(x, w, framewidth, x0, x1);
+  cliprange(y, h, frameheight, y0, y1);
+  if (x0 >= x1 || y0 >= y1) return;
+  const uint32_t c = uint32_t(colourof(colour));
+  for (int row = y0; row < y1; row++) {
+    uint32_t* line = backbuffer.data() + size_t(row) * size_t(framewidth);
+    std::fill(line + x0, line + x1, c);
+  }
+}
+
+void gfx::drawbox(int x, int y, int w, int h, int colour) {
+  fillrect(x, y, w, 2, colour);
+  fillrect(x, y + h - 2, w, 2, colour);
+  fillrect(x, y, 2, h, colour);
+  fillrect(x + w - 2, y, 2, h, colour);
+}
+
+void gfx::drawpartialbox(int x, int y, int w, int h, int colour, int cutoff) {
+  if (y > cutoff) fillrect(x, y, w, 2, colour);
+  if (y + h - 2 > cutoff) fillrect(x, y + h - 2, w, 2, colour);
+  if (y <= cutoff) {
+    fillrect(x, cutoff, 2, h - (cutoff - y), colour);
+    fillrect(x + w - 2, cutoff, 2, h - (cutoff - y), colour);
+  } else {
+    fillrect(x, y, 2, h, colour);
+    fillrect(x + w - 2, y, 2, h, colour);
+  }
+}
+
+void gfx::blit(const imageclass& img, int x, int y) {
+  int x0, x1, y0, y1;
+  cliprange(x, img.width, framewidth, x0, x1);
+  cliprange(y, img.height, frameheight, y0, y1);
+  for (int row = y0; row < y1; row++) {
+    const uint32_t* src = img.pixels.data() + size_t(row - y) * size_t(img.width) + (x0 - x);
+    uint32_t* dst = backbuffer.data() + size_t(row) * size_t(framewidth) + x0;
+    for (int i = 0; i < x1 - x0; i++) {
+      const uint32_t p = src[i], a = p >> 24;
+      if (a == 255) dst[i] = p & 0xFFFFFFu;
+      else if (a != 0) dst[i] = blend(p, dst[i]);
+    }
+  }
+}
+
+void gfx::drawicon(int x, int y, int t) {
+  if (t < 0 || t >= int(icons.size())) return;
+  blit(icons[size_t(t)], x, y);
+}
+
+void gfx::drawimage(int t, int x, int y) {
+  if (t < 0 || t >= int(images.size())) return;
+  blit(images[size_t(t)], x, y);
+}
