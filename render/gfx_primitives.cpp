@@ -20,37 +20,43 @@ uint32_t blend(uint32_t src, uint32_t dst) {
   return (r << 16) | (g << 8) | b;
 }
 
-}  // namespace
-
-void gfx::fillrect(int x, int y, int w, int h, int colour) {
+// fillrect in 64-bit coordinates, so the edges of an outline near the int
+// limits are computed without wrapping.
+void fillarea(long long x, long long y, long long w, long long h, int colour) {
   if (w <= 0 || h <= 0) return;
   int x0, x1, y0, y1;
-  cliprange(x, w, framewidth, x0, x1);
-  cliprange(y, h, frameheight, y0, y1);
+  cliprange(x, w, gfx::framewidth, x0, x1);
+  cliprange(y, h, gfx::frameheight, y0, y1);
   if (x0 >= x1 || y0 >= y1) return;
-  const uint32_t c = uint32_t(colourof(colour));
+  const uint32_t c = uint32_t(gfx::colourof(colour));
   for (int row = y0; row < y1; row++) {
-    uint32_t* line = backbuffer.data() + size_t(row) * size_t(framewidth);
+    uint32_t* line = gfx::backbuffer.data() + size_t(row) * size_t(gfx::framewidth);
     std::fill(line + x0, line + x1, c);
   }
 }
 
+}  // namespace
+
+void gfx::fillrect(int x, int y, int w, int h, int colour) { fillarea(x, y, w, h, colour); }
+
 void gfx::drawbox(int x, int y, int w, int h, int colour) {
-  fillrect(x, y, w, 2, colour);
-  fillrect(x, y + h - 2, w, 2, colour);
-  fillrect(x, y, 2, h, colour);
-  fillrect(x + w - 2, y, 2, h, colour);
+  fillarea(x, y, w, 2, colour);
+  fillarea(x, y + (long long)h - 2, w, 2, colour);
+  fillarea(x, y, 2, h, colour);
+  fillarea(x + (long long)w - 2, y, 2, h, colour);
 }
 
 void gfx::drawpartialbox(int x, int y, int w, int h, int colour, int cutoff) {
-  if (y > cutoff) fillrect(x, y, w, 2, colour);
-  if (y + h - 2 > cutoff) fillrect(x, y + h - 2, w, 2, colour);
+  const long long bottom = y + (long long)h - 2, right = x + (long long)w - 2;
+  if (y > cutoff) fillarea(x, y, w, 2, colour);
+  if (bottom > cutoff) fillarea(x, bottom, w, 2, colour);
   if (y <= cutoff) {
-    fillrect(x, cutoff, 2, h - (cutoff - y), colour);
-    fillrect(x + w - 2, cutoff, 2, h - (cutoff - y), colour);
+    const long long sideh = h - ((long long)cutoff - y);
+    fillarea(x, cutoff, 2, sideh, colour);
+    fillarea(right, cutoff, 2, sideh, colour);
   } else {
-    fillrect(x, y, 2, h, colour);
-    fillrect(x + w - 2, y, 2, h, colour);
+    fillarea(x, y, 2, h, colour);
+    fillarea(right, y, 2, h, colour);
   }
 }
 
@@ -59,7 +65,8 @@ void gfx::blit(const imageclass& img, int x, int y) {
   cliprange(x, img.width, framewidth, x0, x1);
   cliprange(y, img.height, frameheight, y0, y1);
   for (int row = y0; row < y1; row++) {
-    const uint32_t* src = img.pixels.data() + size_t(row - y) * size_t(img.width) + (x0 - x);
+    const size_t srcrow = size_t((long long)row - y), srccol = size_t((long long)x0 - x);
+    const uint32_t* src = img.pixels.data() + srcrow * size_t(img.width) + srccol;
     uint32_t* dst = backbuffer.data() + size_t(row) * size_t(framewidth) + x0;
     for (int i = 0; i < x1 - x0; i++) {
       const uint32_t p = src[i], a = p >> 24;

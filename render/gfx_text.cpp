@@ -1,5 +1,6 @@
 // gfx: text in the embedded pixel font, drawn through the text cache.
 #include <array>
+#include <climits>
 
 #include "render/fontdata.h"
 #include "render/gfx.h"
@@ -100,5 +101,7 @@ void gfx::print(int x, int y, const std::string& text, int colour, bool shadow) 
 }
 
 void gfx::rprint(int x, int y, const std::string& text, int colour, bool shadow) {
-  print(x - len(text), y, text, colour, shadow);
+  // A text ending far left of the frame is off it either way; keep the start in range.
+  const long long start = (long long)x - len(text);
+  print(start < INT_MIN ? INT_MIN : int(start), y, text, colour, shadow);
 }

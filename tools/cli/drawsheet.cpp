@@ -1,6 +1,8 @@
 // zavolirrum-cli drawsheet: draws every piece of the drawing surface (palette,
 // icons, logos, help pictures, texts) into one PNG, for looking at by eye.
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <string>
 
 #include "render/gfx.h"
@@ -107,8 +109,18 @@ void drawtexts(int x, int y) {
 
 int rundrawsheet(std::span<const std::string> args) {
   std::string out = "sheet.png";
-  for (size_t i = 0; i < args.size(); i++)
+  int zx = 0, zy = 0, zw = 0, zh = 0, zoom = 1;
+  for (size_t i = 0; i < args.size(); i++) {
     if (args[i] == "-o" && i + 1 < args.size()) out = args[++i];
+    if (args[i] == "--zoom" && i + 5 < args.size()) {
+      zx = std::stoi(args[i + 1]);
+      zy = std::stoi(args[i + 2]);
+      zw = std::stoi(args[i + 3]);
+      zh = std::stoi(args[i + 4]);
+      zoom = std::max(1, std::stoi(args[i + 5]));
+      i += 5;
+    }
+  }
   gfx::init(nullptr);
   gfx::changewindowsize(1480, 980);
   gfx::updatelayout();
@@ -122,8 +134,8 @@ int rundrawsheet(std::span<const std::string> args) {
 
   gfx::print(10, 470, "LOGOS", 0, true);
   for (int t = 0; t < 7; t++) {
-    const int lx = 10 + (t % 4) * 370, ly = 494 + (t / 4) * 60;
-    gfx::fillrect(lx - 4, ly - 4, 370, 56, 5);
+    const int lx = 10 + (t % 4) * 376, ly = 494 + (t / 4) * 60;
+    gfx::fillrect(lx - 4, ly - 4, 372, 56, 5);
     gfx::drawimage(7, lx + 6, ly + 6);
     gfx::drawimage(t, lx, ly);
   }
@@ -138,6 +150,17 @@ int rundrawsheet(std::span<const std::string> args) {
   gfx::fillrect(6, 800, gfx::tutorialimagewidth(4) + 8, gfx::tutorialimageheight(4) + 8, 4);
   gfx::drawimage(12, 10, 804);
 
+  if (zw > 0 && zh > 0) {
+    // A part of the sheet, enlarged so single pixels can be judged.
+    std::vector<uint32_t> big(size_t(zw * zoom) * size_t(zh * zoom), 0);
+    for (int y = 0; y < zh * zoom; y++)
+      for (int x = 0; x < zw * zoom; x++) {
+        const int sx = zx + x / zoom, sy = zy + y / zoom;
+        if (sx >= 0 && sy >= 0 && sx < gfx::framewidth && sy < gfx::frameheight)
+          big[size_t(y * zw * zoom + x)] = gfx::backbuffer[size_t(sy * gfx::framewidth + sx)];
+      }
+    return pngwrite::save(out, big.data(), zw * zoom, zh * zoom) ? 0 : 1;
+  }
   if (!pngwrite::save(out, gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight)) {
     std::fprintf(stderr, "drawsheet: cannot write %s\n", out.c_str());
     return 1;
@@ -147,6 +170,6 @@ int rundrawsheet(std::span<const std::string> args) {
 }
 
 const clicommand::registrar reg({"drawsheet", "draw the palette, icons, logos, pictures and texts into a PNG",
-                                 "usage: zavolirrum-cli drawsheet [-o sheet.png]", rundrawsheet});
+                                 "usage: zavolirrum-cli drawsheet [-o sheet.png] [--zoom X Y W H N]\n  --zoom: write only the part W x H at (X, Y), N times enlarged", rundrawsheet});
 
 }  // namespace
