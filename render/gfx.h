@@ -20,15 +20,24 @@
 
 #include "render/paletteclass.h"
 
+// A stretch of one row of a picture whose pixels are all opaque or all partly
+// transparent; fully transparent pixels belong to no run.
+struct runclass {
+  int y, x, n;  // row, first column, length in pixels
+  bool opaque;
+};
+
 // A picture with transparency: pixels 0xAARRGGBB, alpha 0 transparent, 255 opaque,
 // anything between blended.
 class imageclass {
 public:
   imageclass() = default;
   imageclass(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h), 0) {}
+  void makeruns();  // recomputes runs from pixels; gfx calls it whenever it takes in a picture
 
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;  // width x height, row after row
+  std::vector<runclass> runs;    // what a copy to the frame draws, row after row
 };
 
 struct rectclass {

@@ -7,6 +7,7 @@
 imageclass gfx::toimage(int width, int height, const uint32_t* pixels) {
   imageclass img(width, height);
   if (pixels) std::copy_n(pixels, img.pixels.size(), img.pixels.begin());
+  img.makeruns();
   return img;
 }
 
@@ -16,11 +17,15 @@ void gfx::makeiconarray(const imageclass& strip) {
     for (int y = 0; y < 32 && y < strip.height; y++)
       for (int x = 0; x < 32 && 32 * i + x < strip.width; x++)
         icon.pixels[size_t(y * 32 + x)] = strip.pixels[size_t(y) * size_t(strip.width) + size_t(32 * i + x)];
+    icon.makeruns();
     icons[size_t(i)] = std::move(icon);
   }
 }
 
-void gfx::addimage(const imageclass& picture) { images.push_back(picture); }
+void gfx::addimage(const imageclass& picture) {
+  images.push_back(picture);
+  images.back().makeruns();
+}
 
 void gfx::loadpictures() {
   makeiconarray(toimage(artwork::iconstrip.width, artwork::iconstrip.height, artwork::iconstrip.pixels));

@@ -60,18 +60,46 @@ void gfx::drawpartialbox(int x, int y, int w, int h, int colour, int cutoff) {
   }
 }
 
+void imageclass::makeruns() {
+  runs.clear();
+  for (int y = 0; y < height; y++) {
+    int x = 0;
+    while (x < width) {
+      const uint32_t a = pixels[size_t(y) * size_t(width) + size_t(x)] >> 24;
+      if (a == 0) {
+        x++;
+        continue;
+      }
+      const bool opaque = a == 255;
+      int end = x + 1;
+      while (end < width) {
+        const uint32_t b = pixels[size_t(y) * size_t(width) + size_t(end)] >> 24;
+        if (b == 0 || (b == 255) != opaque) break;
+        end++;
+      }
+      runs.push_back({y, x, end - x, opaque});
+      x = end;
+    }
+  }
+}
+
 void gfx::blit(const imageclass& img, int x, int y) {
-  int x0, x1, y0, y1;
-  cliprange(x, img.width, framewidth, x0, x1);
-  cliprange(y, img.height, frameheight, y0, y1);
-  for (int row = y0; row < y1; row++) {
-    const size_t srcrow = size_t((long long)row - y), srccol = size_t((long long)x0 - x);
-    const uint32_t* src = img.pixels.data() + srcrow * size_t(img.width) + srccol;
+  // Copies the image's runs: opaque ones straight (alpha dropped), partly
+  // transparent ones blended over the frame.
+  for (const runclass& r : img.runs) {
+    const long long row = (long long)y + r.y;
+    if (row < 0) continue;
+    if (row >= frameheight) break;
+    int x0, x1;
+    cliprange((long long)x + r.x, r.n, framewidth, x0, x1);
+    if (x0 >= x1) continue;
+    const uint32_t* src = img.pixels.data() + size_t(r.y) * size_t(img.width) + size_t(x0 - ((long long)x + r.x) + r.x);
     uint32_t* dst = backbuffer.data() + size_t(row) * size_t(framewidth) + x0;
-    for (int i = 0; i < x1 - x0; i++) {
-      const uint32_t p = src[i], a = p >> 24;
-      if (a == 255) dst[i] = p & 0xFFFFFFu;
-      else if (a != 0) dst[i] = blend(p, dst[i]);
+    const int n = x1 - x0;
+    if (r.opaque) {
+      for (int i = 0; i < n; i++) dst[i] = src[i] & 0xFFFFFFu;
+    } else {
+      for (int i = 0; i < n; i++) dst[i] = blend(src[i], dst[i]);
     }
   }
 }

@@ -93,6 +93,7 @@ void gfx::print(int x, int y, const std::string& text, int colour, bool shadow) 
     // above a plain render at the same place.
     if (shadow) rendertext(img, text, 1, -2, 0xFF000000u);
     rendertext(img, text, 0, -3, 0xFF000000u | uint32_t(colourof(c)));
+    img.makeruns();
     found = cachedtextindex.emplace(std::move(key), int(cachedtext.size())).first;
     cachedtext.push_back(std::move(img));
     cachedrect.push_back({0, 0, w, textheight});
