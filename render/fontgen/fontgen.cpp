@@ -84,6 +84,14 @@ void packtoink(glyphbits& g, int gap) {
   g.top += y0;
   g.left = 0;
   g.advance = w + gap;
+  // Brackets keep a pixel more on their inner side, so "()" and "[]" do not
+  // read as a letter or a box.
+  const std::string open = "([{", close = ")]}";
+  if (open.find(char(g.codepoint)) != std::string::npos) g.advance++;
+  if (close.find(char(g.codepoint)) != std::string::npos) {
+    g.left = 1;
+    g.advance++;
+  }
 }
 
 bool loadglyph(fontface& f, int cp, glyphbits& g) {
