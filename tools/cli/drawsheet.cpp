@@ -122,7 +122,7 @@ int rundrawsheet(std::span<const std::string> args) {
     }
   }
   gfx::init(nullptr);
-  gfx::changewindowsize(1480, 980);
+  gfx::changewindowsize(1520, 980);
   gfx::updatelayout();
   gfx::remakebuffers();
   gfx::loadpictures();
