@@ -1,0 +1,60 @@
+#pragma once
+// Distortion: the signal is cleared of rumble, driven into a smooth saturating curve
+// (tanh) that rounds and then squares off its peaks, and the result is softened by a
+// tone low-pass. The curve is evaluated through its antiderivative between
+// neighbouring samples, which keeps the harmonics it makes past 22 kHz from folding
+// back as audible aliasing.
+//
+// Positional parameters (the song passes -20 - 0.8 x v, 18, 2400, 1):
+//   0 drive   how hard the curve is driven, given as a negative number from 0 to -200
+//             (default -60); the signal is raised by 0.4 x (-drive) - 4 dB before the
+//             curve, at least 0 dB. The strength sets it: -24.8 (v = 6) raises by 6 dB
+//             and only warms the peaks, -60 (v = 50) by 20 dB is a crunch, -124
+//             (v = 130) by 46 dB is a fuzz.
+//   1 lowcut  corner of the high-pass before the curve, Hz, 5 to 1000 (default 18):
+//             keeps offsets and sub-bass rumble from biasing the curve
+//   2 tone    corner of the two-pole low-pass after the curve, Hz, 500 to 20000
+//             (default 2400): tames the fizz of the upper harmonics
+//   3 mix     share of the distorted signal, 0 to 1 (default 1); the rest is the
+//             input unchanged
+// The level is matched so that a signal at -12 dBFS passes at about its own level
+// whatever the drive; harder drive makes quiet passages louder, as a fuzz does.
+#include <array>
+#include <span>
+
+#include "synth/effect.h"
+#include "synth/effects/dsp.h"
+
+namespace synth::fx {
+
+struct distortionsettings {
+  double drive = -60.0;
+  double lowcut = 18.0;
+  double tone = 2400.0;
+  double mix = 1.0;
+  static distortionsettings fromparams(std::span<const double> params);
+  double drivedb() const { return std::max(0.0, 0.4 * -drive - 4.0); }
+};
+
+class distortion final : public effect {
+ public:
+  explicit distortion(const distortionsettings& s);
+  void process(float* left, float* right, int frames) override;
+  void reset() override;
+
+ private:
+  struct channel {
+    biquad lowcut, tone;
+    double last = 0;        // previous driven sample, for the antiderivative step
+    double lastprim = 0;    // curve antiderivative at last
+  };
+  float shape(channel& c, float x) const;
+
+  distortionsettings settings_;
+  double pregain_;          // linear gain into the curve
+  double postgain_;         // level match after the curve
+  float mix_;
+  std::array<channel, 2> ch_;
+};
+
+}  // namespace synth::fx
