@@ -35,8 +35,11 @@ chorussettings chorussettings::fromparams(std::span<const double> params) {
 stereochorus::stereochorus(const chorussettings& s)
     : settings_(s), basesamples_(mstosamples(s.basems)), depthsamples_(mstosamples(s.depthms)) {
   const float m = static_cast<float>(s.mix / 100.0);
-  dry_ = 1.0f / (1.0f + m);
-  wet_ = m / (1.0f + m) / static_cast<float>(voices);
+  // The copies are mostly uncorrelated with the input and with each other, so the
+  // output power is g^2 (1 + m^2 / voices); g brings it back to the input's.
+  const float g = 1.0f / std::sqrt(1.0f + m * m / static_cast<float>(voices));
+  dry_ = g;
+  wet_ = g * m / static_cast<float>(voices);
   for (int v = 0; v < voices; ++v) {
     const double step = 2.0 * pi * s.ratehz * rateratio[static_cast<std::size_t>(v)] / samplerate;
     rotcos_[static_cast<std::size_t>(v)] = std::cos(step);

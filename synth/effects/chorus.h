@@ -10,10 +10,11 @@
 //              1.17 and 0.83 times it so their beating never settles into a pattern
 //   2 depthms  sway either side of the centre, ms, 0 to 20 (default 4), held at most
 //              basems - 0.5; 4 ms at 0.2 Hz detunes by up to about 9 cents
-//   3 mix      share of the copies, percent, 0 to 100 (default 35): the output is
-//              (dry + m x copies) / (1 + m) with m = mix / 100, so the level stays
-//              that of the input. The strength sets it: 13 % at v = 6 is a light
-//              shimmer, 75 % at v = 130 a deep, swimming ensemble.
+//   3 mix      level of the copies against the dry signal, percent, 0 to 100
+//              (default 35): the output is g x (dry + m x mean of the copies) with
+//              m = mix / 100 and g = 1 / sqrt(1 + m^2 / 3), which keeps the output's
+//              power near the input's. The strength sets it: 13 % at v = 6 is a
+//              light shimmer, 75 % at v = 130 a deep, swimming ensemble.
 #include <array>
 #include <span>
 #include <vector>

@@ -1,5 +1,5 @@
 #pragma once
-// Compressor: the level of both channels together (their mean power over about 10 ms)
+// Compressor: the level of both channels together (their mean power over about 5 ms)
 // is followed with an attack and a release, and above a threshold the gain falls so
 // that the output rises only by (1 - slope) dB for each dB of input. The gain is
 // centred on a pivot level: a steady signal at the pivot keeps its level, louder
@@ -43,7 +43,7 @@ struct compressorsettings {
 class compressor final : public effect {
  public:
   static constexpr double kneedb = 6.0;      // width of the soft knee, dB
-  static constexpr double windowms = 10.0;   // averaging time of the level detector
+  static constexpr double windowms = 5.0;    // averaging time of the level detector
   static constexpr float ceiling = 0.9f;     // where the soft ceiling starts bending
 
   explicit compressor(const compressorsettings& s);

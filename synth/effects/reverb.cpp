@@ -19,9 +19,9 @@ constexpr float diffgain = 0.6f;  // all-pass coefficient: dense but not smeared
 // Loss of high frequencies per pass: a one-pole low-pass whose coefficient puts its
 // corner near 9 kHz.
 constexpr float dampcoef = 0.28f;
-// The eight lines carry the input's energy spread thin; this brings the tail back to
-// about the level of the dry signal at wet = 1.
-constexpr float outscale = 0.5f;
+// Scales the tail taps so that at wet = 1 a 1 s tail carries about the power of the
+// dry signal; longer tails carry more.
+constexpr float outscale = 0.4f;
 
 // The Hadamard matrix, scaled by 1/sqrt(8) so it is orthogonal: energy in equals
 // energy out, which with line gains below one makes every setting decay.
