@@ -7,10 +7,10 @@
 //
 // Positional parameters (the song passes -20 - 0.8 x v, 18, 2400, 1):
 //   0 drive   how hard the curve is driven, given as a negative number from 0 to -200
-//             (default -60); the signal is raised by 0.4 x (-drive) - 4 dB before the
-//             curve, at least 0 dB. The strength sets it: -24.8 (v = 6) raises by 6 dB
-//             and only warms the peaks, -60 (v = 50) by 20 dB is a crunch, -124
-//             (v = 130) by 46 dB is a fuzz.
+//             (default -60); the signal is raised by 0.3 x (-drive) - 3 dB before the
+//             curve, at least 0 dB. The strength sets it: -24.8 (v = 6) raises by
+//             4.4 dB and only warms the peaks, -60 (v = 50) by 15 dB is a crunch,
+//             -100 (v = 100) by 27 dB a heavy drive and -124 (v = 130) by 34 dB a fuzz.
 //   1 lowcut  corner of the high-pass before the curve, Hz, 5 to 1000 (default 18):
 //             keeps offsets and sub-bass rumble from biasing the curve
 //   2 tone    corner of the two-pole low-pass after the curve, Hz, 500 to 20000
@@ -33,7 +33,7 @@ struct distortionsettings {
   double tone = 2400.0;
   double mix = 1.0;
   static distortionsettings fromparams(std::span<const double> params);
-  double drivedb() const { return std::max(0.0, 0.4 * -drive - 4.0); }
+  double drivedb() const { return std::max(0.0, 0.3 * -drive - 3.0); }
 };
 
 class distortion final : public effect {

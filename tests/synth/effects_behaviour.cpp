@@ -1,0 +1,372 @@
+// Each effect kind changes a test signal the way its name says, with the parameter
+// meanings documented beside the kind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "synth/effect.h"
+#include "synth/effects/chorus.h"
+#include "synth/effects/compressor.h"
+#include "synth/effects/delay.h"
+#include "synth/effects/distortion.h"
+#include "synth/effects/highpass.h"
+#include "synth/effects/lowboost.h"
+#include "synth/effects/reverb.h"
+
+namespace {
+
+using synth::effect;
+using synth::effectkind;
+constexpr int rate = 44100;
+constexpr double pi = 3.14159265358979323846;
+
+struct stereo {
+  std::vector<float> l, r;
+  explicit stereo(int n) : l(static_cast<std::size_t>(n), 0.0f), r(static_cast<std::size_t>(n), 0.0f) {}
+  int size() const { return static_cast<int>(l.size()); }
+};
+
+// The parameters the song passes for a kind at strength v.
+std::vector<double> songparams(effectkind kind, double v) {
+  const double x = v / 100.0;
+  switch (kind) {
+    case effectkind::delay: return {300 * x, 0.1, 0};
+    case effectkind::chorus: return {20, 0.2, 4, 10 + 50 * x};
+    case effectkind::reverb: return {0.7, 0.4 + 0.5 * x, 0.8, 0.3};
+    case effectkind::distortion: return {-20 - 80 * x, 18, 2400, 1};
+    case effectkind::lowboost: return {3000, 1, 4 + 6 * x};
+    case effectkind::compressor: return {0.7, 50, 20, 20, -6, 0.2 + 0.6 * x};
+    case effectkind::highpass: return {x, 0.9};
+  }
+  return {};
+}
+
+std::unique_ptr<effect> make(effectkind kind, const std::vector<double>& p) {
+  return synth::makeeffect(kind, p);
+}
+
+// Runs the whole signal through in blocks of 512 frames, as the engine would.
+void run(effect& fx, stereo& s, int block = 512) {
+  for (int i = 0; i < s.size(); i += block) {
+    fx.process(s.l.data() + i, s.r.data() + i, std::min(block, s.size() - i));
+  }
+}
+
+stereo sine(double hz, double amplitude, double seconds) {
+  stereo s(static_cast<int>(seconds * rate));
+  for (int i = 0; i < s.size(); ++i) {
+    s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] =
+        static_cast<float>(amplitude * std::sin(2 * pi * hz * i / rate));
+  }
+  return s;
+}
+
+double rms(const std::vector<float>& x, int from, int to) {
+  double sum = 0;
+  for (int i = from; i < to; ++i) sum += double(x[static_cast<std::size_t>(i)]) * x[static_cast<std::size_t>(i)];
+  return std::sqrt(sum / std::max(1, to - from));
+}
+
+double db(double ratio) { return 20.0 * std::log10(ratio); }
+
+// Amplitude of the component at hz over [from, to) (a whole number of cycles).
+double amplitudeat(const std::vector<float>& x, double hz, int from, int to) {
+  double re = 0, im = 0;
+  for (int i = from; i < to; ++i) {
+    const double ph = 2 * pi * hz * i / rate;
+    re += x[static_cast<std::size_t>(i)] * std::cos(ph);
+    im += x[static_cast<std::size_t>(i)] * std::sin(ph);
+  }
+  return 2.0 * std::sqrt(re * re + im * im) / (to - from);
+}
+
+// Steady-state gain in dB of the left channel for a sine at hz.
+double gainat(effect& fx, double hz, double amplitude = 0.1) {
+  fx.reset();
+  stereo s = sine(hz, amplitude, 0.6);
+  run(fx, s);
+  return db(rms(s.l, rate / 3, s.size()) / (amplitude / std::sqrt(2.0)));
+}
+
+TEST(effectdelay, echoesfollowthedocumenteddecay) {
+  struct row {
+    double ms, feedback;
+  };
+  const row rows[] = {{18, 0.1}, {150, 0.1}, {390, 0.1}, {100, 0.5}, {25, 0.95}};
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.ms);
+    SCOPED_TRACE(c.feedback);
+    const std::vector<double> p = {c.ms, c.feedback, 0};
+    auto fx = make(effectkind::delay, p);
+    const int d = static_cast<int>(std::lround(c.ms * rate / 1000.0));
+    stereo s(4 * d + 10);
+    s.l[0] = 1.0f;
+    s.r[0] = -0.5f;
+    run(*fx, s, 333);
+    EXPECT_FLOAT_EQ(s.l[0], 1.0f);
+    for (int n = 1; n <= 4; ++n) {
+      const double want = synth::fx::stereodelay::echolevel * std::pow(c.feedback, n - 1);
+      EXPECT_NEAR(s.l[static_cast<std::size_t>(n * d)], want, 1e-5) << "echo " << n;
+      EXPECT_NEAR(s.r[static_cast<std::size_t>(n * d)], -0.5 * want, 1e-5) << "echo " << n;
+    }
+    // Nothing between the echoes.
+    for (int i = 1; i < s.size(); ++i) {
+      if (i % d == 0) continue;
+      ASSERT_EQ(s.l[static_cast<std::size_t>(i)], 0.0f) << "frame " << i;
+    }
+  }
+}
+
+TEST(effectdelay, pingpongalternatessides) {
+  const std::vector<double> p = {50, 0.5, 1};
+  auto fx = make(effectkind::delay, p);
+  const int d = static_cast<int>(std::lround(50 * rate / 1000.0));
+  stereo s(4 * d + 1);
+  s.l[0] = 1.0f;  // left only: the echoes carry half of it, the mono sum
+  run(*fx, s);
+  const float e = synth::fx::stereodelay::echolevel;
+  EXPECT_NEAR(s.l[static_cast<std::size_t>(d)], 0.5f * e, 1e-6);
+  EXPECT_NEAR(s.r[static_cast<std::size_t>(d)], 0.0f, 1e-6);
+  EXPECT_NEAR(s.l[static_cast<std::size_t>(2 * d)], 0.0f, 1e-6);
+  EXPECT_NEAR(s.r[static_cast<std::size_t>(2 * d)], 0.25f * e, 1e-6);
+  EXPECT_NEAR(s.l[static_cast<std::size_t>(3 * d)], 0.125f * e, 1e-6);
+  EXPECT_NEAR(s.r[static_cast<std::size_t>(3 * d)], 0.0f, 1e-6);
+}
+
+TEST(effectdelay, strengthsetstheechotime) {
+  for (double v : {6.0, 50.0, 130.0}) {
+    SCOPED_TRACE(v);
+    synth::fx::stereodelay fx(synth::fx::delaysettings::fromparams(songparams(effectkind::delay, v)));
+    EXPECT_EQ(fx.delaysamples(), std::lround(3 * v * rate / 1000.0));
+  }
+}
+
+// The short-time level of a steady sine through the chorus rises and falls as the
+// copies drift in and out of phase with it; more mix, more movement.
+TEST(effectchorus, modulatesandwidens) {
+  double lastswing = 0;
+  for (double mix : {0.0, 13.0, 40.0, 75.0}) {
+    SCOPED_TRACE(mix);
+    const std::vector<double> p = {20, 0.2, 4, mix};
+    auto fx = make(effectkind::chorus, p);
+    stereo s = sine(1000, 0.3, 5.5);  // one full sway cycle after the first 0.5 s
+    run(*fx, s);
+    double lo = 1e9, hi = 0;
+    const int win = rate / 50;  // 20 ms: 20 cycles of the tone
+    for (int i = rate / 2; i + win <= s.size(); i += win) {
+      const double r = rms(s.l, i, i + win);
+      lo = std::min(lo, r);
+      hi = std::max(hi, r);
+    }
+    const double swing = db(hi / lo);
+    double diff = 0;
+    for (int i = rate / 2; i < s.size(); ++i) {
+      const double d = s.l[static_cast<std::size_t>(i)] - s.r[static_cast<std::size_t>(i)];
+      diff += d * d;
+    }
+    diff = std::sqrt(diff / (s.size() - rate / 2)) / rms(s.l, rate / 2, s.size());
+    if (mix == 0) {
+      EXPECT_LT(swing, 0.01);
+      EXPECT_LT(diff, 1e-6);
+    } else {
+      EXPECT_GT(swing, 1.0);
+      EXPECT_GT(swing, lastswing);
+      EXPECT_GT(diff, 0.05) << "left and right must differ";
+    }
+    lastswing = swing;
+  }
+}
+
+TEST(effectchorus, keepsthelevelofnoise) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> u(-0.5f, 0.5f);
+  for (double v : {6.0, 50.0, 130.0}) {
+    SCOPED_TRACE(v);
+    auto fx = make(effectkind::chorus, songparams(effectkind::chorus, v));
+    stereo s(2 * rate);
+    for (int i = 0; i < s.size(); ++i) s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] = u(rng);
+    const double in = rms(s.l, rate / 2, s.size());
+    run(*fx, s);
+    EXPECT_NEAR(db(rms(s.l, rate / 2, s.size()) / in), 0.0, 1.0);
+  }
+}
+
+// After an impulse the reverb rings on well past 0.2 s and dies away at about the
+// documented decay time.
+TEST(effectreverb, impulseleavesadecayingtail) {
+  for (double v : {6.0, 50.0, 100.0, 130.0}) {
+    SCOPED_TRACE(v);
+    const auto p = songparams(effectkind::reverb, v);
+    const auto settings = synth::fx::reverbsettings::fromparams(p);
+    auto fx = make(effectkind::reverb, p);
+    stereo s(6 * rate);
+    s.l[0] = s.r[0] = 1.0f;
+    run(*fx, s);
+    // Energy in 50 ms windows from 0.2 s on: present, and falling window to window
+    // once the tail has built up.
+    std::vector<double> level;
+    for (int i = rate / 5; i + rate / 20 <= s.size(); i += rate / 20) level.push_back(rms(s.l, i, i + rate / 20));
+    EXPECT_GT(db(level[1]), -80.0) << "tail at 0.25 s";
+    int falls = 0;
+    for (std::size_t i = 1; i < 20; ++i) falls += level[i] < level[i - 1];
+    EXPECT_GE(falls, 17);
+    // Decay time from the slope between 0.3 s and the window 30 dB further down.
+    const double start = db(level[2]);
+    std::size_t k = 2;
+    while (k < level.size() && db(level[k]) > start - 30) ++k;
+    ASSERT_LT(k, level.size());
+    const double seconds30 = (k - 2) * 0.05;
+    const double t60 = 2 * seconds30;
+    EXPECT_NEAR(t60, settings.decayseconds(), 0.25 * settings.decayseconds());
+  }
+}
+
+TEST(effectreverb, widthsetsthedifferenceofthesides) {
+  for (double width : {0.0, 0.8, 1.0}) {
+    SCOPED_TRACE(width);
+    const std::vector<double> p = {0.7, 0.6, width, 0.3};
+    auto fx = make(effectkind::reverb, p);
+    stereo s(rate);
+    s.l[0] = s.r[0] = 1.0f;
+    run(*fx, s);
+    double ll = 0, rr = 0, lr = 0;
+    for (int i = 1; i < s.size(); ++i) {
+      ll += double(s.l[static_cast<std::size_t>(i)]) * s.l[static_cast<std::size_t>(i)];
+      rr += double(s.r[static_cast<std::size_t>(i)]) * s.r[static_cast<std::size_t>(i)];
+      lr += double(s.l[static_cast<std::size_t>(i)]) * s.r[static_cast<std::size_t>(i)];
+    }
+    const double correlation = lr / std::sqrt(ll * rr);
+    if (width == 0.0) {
+      EXPECT_GT(correlation, 0.9999);
+    } else {
+      EXPECT_LT(std::fabs(correlation), width == 1.0 ? 0.3 : 0.6);
+    }
+  }
+}
+
+TEST(effectdistortion, harmonicsgrowwithstrength) {
+  const double f0 = 441;  // 100 samples per cycle: every harmonic falls on a bin
+  double lastthd = 0;
+  for (double v : {6.0, 50.0, 100.0, 130.0}) {
+    SCOPED_TRACE(v);
+    auto fx = make(effectkind::distortion, songparams(effectkind::distortion, v));
+    stereo s = sine(f0, 0.25, 1.2);
+    run(*fx, s);
+    const int from = rate / 5, to = from + rate;
+    const double fundamental = amplitudeat(s.l, f0, from, to);
+    double harmonics = 0;
+    for (int k = 2; k <= 20; ++k) harmonics += std::pow(amplitudeat(s.l, k * f0, from, to), 2);
+    const double thd = std::sqrt(harmonics) / fundamental;
+    EXPECT_GT(amplitudeat(s.l, 3 * f0, from, to), 1e-4) << "a third harmonic";
+    EXPECT_GT(thd, v == 6.0 ? 0.003 : 1.1 * lastthd);
+    // -12 dBFS comes out at about its own level whatever the drive.
+    EXPECT_NEAR(db(rms(s.l, from, to) / (0.25 / std::sqrt(2.0))), 0.0, 3.5);
+    lastthd = thd;
+  }
+}
+
+// The curve's antiderivative keeps the harmonics a hard drive makes past the top of
+// the band from folding back between the true harmonics.
+TEST(effectdistortion, littlealiasingathighdrive) {
+  const double f0 = 2205;  // 20 samples per cycle
+  auto fx = make(effectkind::distortion, songparams(effectkind::distortion, 130));
+  stereo s = sine(f0, 0.25, 1.2);
+  run(*fx, s);
+  const int from = rate / 5, to = from + rate;
+  const double fundamental = amplitudeat(s.l, f0, from, to);
+  double worst = 0;
+  // Bins halfway between harmonics are where folded components of a 2205 Hz tone land.
+  for (int k = 0; k < 10; ++k) worst = std::max(worst, amplitudeat(s.l, (k + 0.5) * f0, from, to));
+  EXPECT_LT(db(worst / fundamental), -40.0);
+}
+
+TEST(effectlowboost, liftsthelowsoverthehighs) {
+  for (double v : {6.0, 50.0, 100.0, 130.0}) {
+    SCOPED_TRACE(v);
+    const auto p = songparams(effectkind::lowboost, v);
+    auto fx = make(effectkind::lowboost, p);
+    const double boost = p[2];
+    const double low = gainat(*fx, 60), mid = gainat(*fx, 1000), high = gainat(*fx, 5000);
+    EXPECT_NEAR(low - high, boost, 0.4);
+    EXPECT_NEAR(high, -boost / 2, 0.1) << "trim";
+    EXPECT_NEAR(mid, high, 0.1) << "the boost has ended by 1 kHz";
+  }
+}
+
+TEST(effectcompressor, loudsignalsarepulleddowntowardthepivot) {
+  double lastspread = 0;
+  for (double v : {6.0, 50.0, 100.0, 130.0}) {
+    SCOPED_TRACE(v);
+    auto fx = make(effectkind::compressor, songparams(effectkind::compressor, v));
+    const double loud = gainat(*fx, 500, 0.5);     // -9 dBFS mean power
+    const double quiet = gainat(*fx, 500, 0.01);   // -43 dBFS
+    const double pivot = gainat(*fx, 500, 0.1 * std::sqrt(2.0));  // -20 dBFS
+    const double spread = quiet - loud;
+    EXPECT_GT(spread, v == 6.0 ? 1.5 : lastspread + 1.0);
+    EXPECT_NEAR(pivot, 0.0, 0.5) << "the pivot level passes unchanged";
+    lastspread = spread;
+  }
+}
+
+TEST(effectcompressor, gainfallswithintheattackandrecoverswiththerelease) {
+  const std::vector<double> p = {1.0, 50, 20, 20, -6, 0.9};  // all compressed
+  auto fx = make(effectkind::compressor, p);
+  // 0.5 s quiet, 0.5 s loud, 0.5 s quiet; a 1 kHz tone throughout.
+  stereo s(3 * rate / 2);
+  for (int i = 0; i < s.size(); ++i) {
+    const double a = (i >= rate / 2 && i < rate) ? 0.5 : 0.02;
+    s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] =
+        static_cast<float>(a * std::sin(2 * pi * 1000 * i / rate));
+  }
+  stereo in = s;
+  run(*fx, s);
+  auto gain = [&](double at) {
+    const int i = static_cast<int>(at * rate);
+    return db(rms(s.l, i, i + rate / 200) / rms(in.l, i, i + rate / 200));
+  };
+  const double steadyloud = gain(0.95), steadyquiet = gain(0.45);
+  EXPECT_GT(gain(0.501) - steadyloud, 8.0) << "the onset passes before the attack";
+  EXPECT_NEAR(gain(0.5 + 0.15), steadyloud, 1.0) << "settled after 7 attack times";
+  EXPECT_LT(gain(1.001), steadyquiet - 8.0) << "still held down just after the end";
+  EXPECT_NEAR(gain(1.0 + 0.4), steadyquiet, 1.0) << "recovered after 8 release times";
+}
+
+TEST(effectcompressor, fullscaleinputstaysunderfullscale) {
+  auto fx = make(effectkind::compressor, songparams(effectkind::compressor, 130));
+  stereo s(rate);
+  for (int i = 0; i < s.size(); ++i) {
+    const float x = (i / 2000) % 2 ? 1.0f : -1.0f;  // full-scale square bursts after silence
+    s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] = (i % 20000) < 2000 ? x : 0.0f;
+  }
+  run(*fx, s);
+  for (int i = 0; i < s.size(); ++i) ASSERT_LT(std::fabs(s.l[static_cast<std::size_t>(i)]), 1.0f) << i;
+}
+
+TEST(effecthighpass, cornerfollowsthecontrol) {
+  double lastcorner = 0;
+  for (double v : {6.0, 30.0, 50.0, 100.0, 130.0}) {
+    SCOPED_TRACE(v);
+    const auto p = songparams(effectkind::highpass, v);
+    auto fx = make(effectkind::highpass, p);
+    const double corner = synth::fx::highpasssettings::fromparams(p).cornerhz();
+    EXPECT_GT(corner, lastcorner);
+    // Two octaves under the corner the two poles take off about 24 dB; an octave
+    // over it the signal passes.
+    EXPECT_LT(gainat(*fx, corner / 4), -20.0);
+    EXPECT_NEAR(gainat(*fx, corner * 2), 0.5, 0.7);
+    if (corner > 100) {
+      EXPECT_LT(gainat(*fx, 50), -12.0) << "50 Hz is cut";
+    }
+    if (corner < 2000) {
+      EXPECT_NEAR(gainat(*fx, 5000), 0.0, 0.5) << "5 kHz passes";
+    }
+    lastcorner = corner;
+  }
+  auto top = make(effectkind::highpass, songparams(effectkind::highpass, 130));
+  EXPECT_GT(gainat(*top, 5000), -1.0) << "5 kHz still passes at full strength";
+}
+
+}  // namespace
