@@ -6,13 +6,9 @@ namespace synth::fx {
 
 namespace {
 
-// Antiderivative of tanh, log(cosh(x)), written so it cannot overflow for large |x|.
-inline double logcosh(double x) {
-  const double a = std::fabs(x);
-  return a + std::log1p(std::exp(-2.0 * a)) - 0.69314718055994531;
-}
-
 constexpr double matchlevel = 0.25;  // -12 dBFS: the level the drive leaves unchanged
+
+inline double curve(double x) { return x / std::sqrt(1.0 + x * x); }
 
 }  // namespace
 
@@ -29,7 +25,7 @@ distortionsettings distortionsettings::fromparams(std::span<const double> params
 distortion::distortion(const distortionsettings& s)
     : settings_(s),
       pregain_(dbtogain(s.drivedb())),
-      postgain_(matchlevel / std::tanh(pregain_ * matchlevel)),
+      postgain_(matchlevel / curve(pregain_ * matchlevel)),
       mix_(static_cast<float>(s.mix)) {
   for (channel& c : ch_) {
     c.lowcut.k = highpasscoefs(s.lowcut, 0.7071);
@@ -40,13 +36,13 @@ distortion::distortion(const distortionsettings& s)
 
 float distortion::shape(channel& c, float in) const {
   const double x = pregain_ * c.lowcut.run(in);
-  const double prim = logcosh(x);
-  const double dx = x - c.last;
-  // The mean of tanh over the step from the last sample to this one; where the step
-  // is too short for the difference quotient to be exact, tanh at the midpoint.
-  const double y = std::fabs(dx) > 1e-6 ? (prim - c.lastprim) / dx : std::tanh(0.5 * (x + c.last));
+  const double root = std::sqrt(1.0 + x * x);
+  // The curve's mean over the step from the last sample to this one: the difference
+  // of its antiderivative sqrt(1 + x^2) over the step, rewritten so it stays exact
+  // however short the step (for a zero step it is the curve itself).
+  const double y = (x + c.last) / (root + c.lastroot);
   c.last = x;
-  c.lastprim = prim;
+  c.lastroot = root;
   return c.tone.run(static_cast<float>(postgain_ * y));
 }
 
@@ -64,7 +60,7 @@ void distortion::reset() {
     c.lowcut.clear();
     c.tone.clear();
     c.last = 0;
-    c.lastprim = 0;
+    c.lastroot = 1;
   }
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-// Distortion: the signal is cleared of rumble, driven into a smooth saturating curve
-// (tanh) that rounds and then squares off its peaks, and the result is softened by a
-// tone low-pass. The curve is evaluated through its antiderivative between
-// neighbouring samples, which keeps the harmonics it makes past 22 kHz from folding
-// back as audible aliasing.
+// Distortion: the signal is cleared of rumble, driven into a smooth saturating curve,
+// x / sqrt(1 + x^2), that rounds and then squares off its peaks, and the result is
+// softened by a tone low-pass. The curve is averaged over each step between
+// neighbouring samples through its antiderivative, which keeps the harmonics it makes
+// past 22 kHz from folding back as audible aliasing.
 //
 // Positional parameters (the song passes -20 - 0.8 x v, 18, 2400, 1):
 //   0 drive   how hard the curve is driven, given as a negative number from 0 to -200
@@ -46,7 +46,7 @@ class distortion final : public effect {
   struct channel {
     biquad lowcut, tone;
     double last = 0;        // previous driven sample, for the antiderivative step
-    double lastprim = 0;    // curve antiderivative at last
+    double lastroot = 1;    // sqrt(1 + last^2), the antiderivative at last
   };
   float shape(channel& c, float x) const;
 

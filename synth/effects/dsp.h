@@ -12,13 +12,6 @@ namespace synth::fx {
 inline constexpr double samplerate = 44100.0;  // every effect runs at 44100 Hz
 inline constexpr double pi = 3.14159265358979323846;
 
-// A sample fed into an effect: NaN becomes silence and anything past 64 (36 dB over
-// full scale) is held there, so one broken sample cannot poison a filter's state.
-inline float guardinput(float x) {
-  if (!(x == x)) return 0.0f;
-  return std::clamp(x, -64.0f, 64.0f);
-}
-
 // Flushes values far below audibility (under about 1e-25) to exact zero, so a
 // recursive state decaying in silence never reaches the slow denormal range.
 // Adding and subtracting the constant rounds such values away.
@@ -26,9 +19,19 @@ inline float flushdenormal(float x) {
   constexpr float guard = 1e-18f;
   return (x + guard) - guard;
 }
+// The double form flushes under about 1e-36, so a state in double precision never
+// hands a single-precision denormal to the output either.
 inline double flushdenormal(double x) {
-  constexpr double guard = 1e-30;
+  constexpr double guard = 1e-20;
   return (x + guard) - guard;
+}
+
+// A sample fed into an effect: NaN becomes silence, anything past 64 (36 dB over
+// full scale) is held there and dust under 1e-25 becomes zero, so one broken sample
+// cannot poison a filter's state.
+inline float guardinput(float x) {
+  if (!(x == x)) return 0.0f;
+  return flushdenormal(std::clamp(x, -64.0f, 64.0f));
 }
 
 // Positional parameter i: missing or NaN gives fallback, anything else is held in lo..hi.
