@@ -53,12 +53,14 @@ void compressor::process(float* left, float* right, int frames) {
     const float inl = guardinput(left[i]), inr = guardinput(right[i]);
     const double p = 0.5 * (static_cast<double>(inl) * inl + static_cast<double>(inr) * inr);
     power_ = flushdenormal(p + windowcoef_ * (power_ - p));
-    // 1e-12 (-120 dB) keeps the logarithm finite in silence.
-    const double leveldb = 10.0 * std::log10(power_ + 1e-12);
+    // 1e-12 (-120 dB) keeps the logarithm finite in silence; single precision is
+    // ample for a level in dB and twice as quick.
+    const double leveldb = 10.0 * 0.30103f * std::log2(static_cast<float>(power_ + 1e-12));
     const double target = settings_.reductiondb(leveldb);
     const double coef = target > reduction_ ? attackcoef_ : releasecoef_;
     reduction_ = target + coef * (reduction_ - target);
-    const auto gain = static_cast<float>(dbtogain(makeup_ - reduction_));
+    // 10^(dB / 20) = 2^(dB x log2(10) / 20)
+    const float gain = std::exp2(static_cast<float>((makeup_ - reduction_) * 0.16609640474));
     const float wet = mix_ * gain, dry = 1.0f - mix_;
     left[i] = soften((dry + wet) * inl);
     right[i] = soften((dry + wet) * inr);

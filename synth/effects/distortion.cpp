@@ -29,7 +29,7 @@ distortion::distortion(const distortionsettings& s)
       mix_(static_cast<float>(s.mix)) {
   for (channel& c : ch_) {
     c.lowcut.k = highpasscoefs(s.lowcut, 0.7071);
-    c.tone.k = lowpasscoefs(s.tone, 0.7071);
+    c.tone.k = highshelfcoefs(s.tone, -s.tonecutdb(), 1.0);
   }
   reset();
 }

@@ -1,9 +1,11 @@
 #pragma once
 // Distortion: the signal is cleared of rumble, driven into a smooth saturating curve,
 // x / sqrt(1 + x^2), that rounds and then squares off its peaks, and the result is
-// softened by a tone low-pass. The curve is averaged over each step between
+// softened by a tone filter that tames the fizz in step with the drive, so a light
+// drive keeps the song's highs and a hard one sounds like a warm fuzz, not a buzz. The curve is averaged over each step between
 // neighbouring samples through its antiderivative, which keeps the harmonics it makes
-// past 22 kHz from folding back as audible aliasing.
+// past 22 kHz from folding back as audible aliasing (the averaging also rolls off the
+// top octave a little: -0.6 dB at 5 kHz, -2.4 dB at 10 kHz).
 //
 // Positional parameters (the song passes -20 - 0.8 x v, 18, 2400, 1):
 //   0 drive   how hard the curve is driven, given as a negative number from 0 to -200
@@ -13,8 +15,10 @@
 //             -100 (v = 100) by 27 dB a heavy drive and -124 (v = 130) by 34 dB a fuzz.
 //   1 lowcut  corner of the high-pass before the curve, Hz, 5 to 1000 (default 18):
 //             keeps offsets and sub-bass rumble from biasing the curve
-//   2 tone    corner of the two-pole low-pass after the curve, Hz, 500 to 20000
-//             (default 2400): tames the fizz of the upper harmonics
+//   2 tone    corner of the tone filter after the curve, Hz, 500 to 20000 (default
+//             2400): a high shelf, half-way down at this corner, that cuts the highs
+//             by half the drive in dB, at most 18 dB (2.2 dB at v = 6, 17 dB at
+//             v = 130)
 //   3 mix     share of the distorted signal, 0 to 1 (default 1); the rest is the
 //             input unchanged
 // The level is matched so that a signal at -12 dBFS passes at about its own level
@@ -34,6 +38,7 @@ struct distortionsettings {
   double mix = 1.0;
   static distortionsettings fromparams(std::span<const double> params);
   double drivedb() const { return std::max(0.0, 0.3 * -drive - 3.0); }
+  double tonecutdb() const { return std::min(drivedb() / 2.0, 18.0); }
 };
 
 class distortion final : public effect {

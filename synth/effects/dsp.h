@@ -90,6 +90,18 @@ inline biquadcoefs lowshelfcoefs(double f0, double gaindb, double s) {
           ((a + 1.0) + (a - 1.0) * c - ra) / a0};
 }
 
+// High shelf with its half-way point at f0, gaindb above it, slope as for the low shelf.
+inline biquadcoefs highshelfcoefs(double f0, double gaindb, double s) {
+  const double a = std::pow(10.0, gaindb / 40.0);
+  const double w = cornerw(f0), c = std::cos(w), sn = std::sin(w);
+  const double alpha = sn / 2.0 * std::sqrt((a + 1.0 / a) * (1.0 / s - 1.0) + 2.0);
+  const double ra = 2.0 * std::sqrt(a) * alpha;
+  const double a0 = (a + 1.0) - (a - 1.0) * c + ra;
+  return {a * ((a + 1.0) + (a - 1.0) * c + ra) / a0, -2.0 * a * ((a - 1.0) + (a + 1.0) * c) / a0,
+          a * ((a + 1.0) + (a - 1.0) * c - ra) / a0, 2.0 * ((a - 1.0) - (a + 1.0) * c) / a0,
+          ((a + 1.0) - (a - 1.0) * c - ra) / a0};
+}
+
 struct biquad {
   biquadcoefs k;
   double z1 = 0, z2 = 0;  // filter state, in the units of the signal

@@ -39,11 +39,11 @@ inline void mixlines(std::array<float, stereoreverb::lines>& v) {
   for (float& x : v) x *= norm;
 }
 
-inline float allpass(std::vector<float>& data, int& pos, float in) {
-  const float delayed = data[static_cast<std::size_t>(pos)];
+// A Schroeder all-pass on a ring of diffsize samples with a delay of length.
+inline float allpass(float* ring, unsigned mask, unsigned pos, unsigned length, float in) {
+  const float delayed = ring[(pos - length) & mask];
   const float w = flushdenormal(in + diffgain * delayed);
-  data[static_cast<std::size_t>(pos)] = w;
-  if (++pos == static_cast<int>(data.size())) pos = 0;
+  ring[pos & mask] = w;
   return delayed - diffgain * w;
 }
 
@@ -59,15 +59,14 @@ reverbsettings reverbsettings::fromparams(std::span<const double> params) {
   return s;
 }
 
-stereoreverb::stereoreverb(const reverbsettings& s) : settings_(s) {
+stereoreverb::stereoreverb(const reverbsettings& s)
+    : settings_(s), lines_(lines * linesize, 0.0f), diff_(2 * diffusers * diffsize, 0.0f) {
+  static_assert(linelength.back() < static_cast<int>(linesize));
+  static_assert(difflength[1] < static_cast<int>(diffsize) && difflength[2] < static_cast<int>(diffsize));
   const double decay = s.decayseconds();
   for (std::size_t i = 0; i < lines; ++i) {
-    lines_[i].data.assign(static_cast<std::size_t>(linelength[i]), 0.0f);
     // Each pass through a line of n samples must lose 60 dB x n / (decay x rate).
     gain_[i] = static_cast<float>(std::pow(10.0, -3.0 * linelength[i] / (decay * samplerate)));
-  }
-  for (std::size_t i = 0; i < diff_.size(); ++i) {
-    diff_[i].data.assign(static_cast<std::size_t>(difflength[i]), 0.0f);
   }
   drygain_ = static_cast<float>(s.dry);
   const double w = s.wet * outscale;
@@ -76,17 +75,20 @@ stereoreverb::stereoreverb(const reverbsettings& s) : settings_(s) {
 }
 
 void stereoreverb::process(float* left, float* right, int frames) {
+  constexpr unsigned linemask = linesize - 1, diffmask = diffsize - 1;
   std::array<float, lines> v;
+  float* const line = lines_.data();
+  float* const diff = diff_.data();
   for (int i = 0; i < frames; ++i) {
     const float inl = guardinput(left[i]), inr = guardinput(right[i]);
     float dl = inl, dr = inr;
-    for (std::size_t k = 0; k < diffusers; ++k) {
-      dl = allpass(diff_[k].data, diff_[k].pos, dl);
-      dr = allpass(diff_[diffusers + k].data, diff_[diffusers + k].pos, dr);
+    for (unsigned k = 0; k < diffusers; ++k) {
+      dl = allpass(diff + k * diffsize, diffmask, pos_, static_cast<unsigned>(difflength[k]), dl);
+      dr = allpass(diff + (diffusers + k) * diffsize, diffmask, pos_,
+                   static_cast<unsigned>(difflength[diffusers + k]), dr);
     }
-    for (std::size_t k = 0; k < lines; ++k) {
-      ring& r = lines_[k];
-      const float out = r.data[static_cast<std::size_t>(r.pos)];
+    for (unsigned k = 0; k < lines; ++k) {
+      const float out = line[k * linesize + ((pos_ - static_cast<unsigned>(linelength[k])) & linemask)];
       damp_[k] = flushdenormal(out + dampcoef * (damp_[k] - out));
       v[k] = damp_[k] * gain_[k];
     }
@@ -95,27 +97,21 @@ void stereoreverb::process(float* left, float* right, int frames) {
     const float tl = v[0] - v[2] + v[4] - v[6];
     const float tr = v[1] - v[3] + v[5] - v[7];
     mixlines(v);
-    for (std::size_t k = 0; k < lines; ++k) {
-      ring& r = lines_[k];
+    for (unsigned k = 0; k < lines; ++k) {
       // The left input feeds the even lines, the right the odd ones.
       const float in = (k % 2 == 0) ? dl : dr;
-      r.data[static_cast<std::size_t>(r.pos)] = flushdenormal(v[k] + in);
-      if (++r.pos == static_cast<int>(r.data.size())) r.pos = 0;
+      line[k * linesize + (pos_ & linemask)] = flushdenormal(v[k] + in);
     }
+    ++pos_;
     left[i] = drygain_ * inl + wetsame_ * tl + wetcross_ * tr;
     right[i] = drygain_ * inr + wetsame_ * tr + wetcross_ * tl;
   }
 }
 
 void stereoreverb::reset() {
-  for (ring& r : lines_) {
-    std::fill(r.data.begin(), r.data.end(), 0.0f);
-    r.pos = 0;
-  }
-  for (ring& r : diff_) {
-    std::fill(r.data.begin(), r.data.end(), 0.0f);
-    r.pos = 0;
-  }
+  std::fill(lines_.begin(), lines_.end(), 0.0f);
+  std::fill(diff_.begin(), diff_.end(), 0.0f);
+  pos_ = 0;
   damp_.fill(0.0f);
 }
 

@@ -41,15 +41,14 @@ class stereoreverb final : public effect {
   void reset() override;
 
  private:
-  struct ring {               // a delay line of fixed length
-    std::vector<float> data;  // length samples
-    int pos = 0;              // next read and write index
-  };
+  static constexpr unsigned linesize = 4096;  // ring of each line, over its longest length
+  static constexpr unsigned diffsize = 512;   // ring of each all-pass
   reverbsettings settings_;
-  std::array<ring, lines> lines_;
+  std::vector<float> lines_;            // lines x linesize samples, line k from k x linesize
+  std::vector<float> diff_;             // 2 x diffusers x diffsize samples, left ones first
+  unsigned pos_ = 0;                    // shared write index, wrapped by each ring's size
   std::array<float, lines> gain_{};     // per-pass gain of each line for the decay time
   std::array<float, lines> damp_{};     // state of each line's high-frequency loss
-  std::array<ring, 2 * diffusers> diff_;  // input all-passes, left ones first
   float drygain_, wetsame_, wetcross_;  // output mix from dry, width and wet
 };
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "synth/effect.h"
@@ -247,25 +248,49 @@ TEST(effectreverb, widthsetsthedifferenceofthesides) {
   }
 }
 
+// Total harmonic distortion (harmonics 2 to 15 against the fundamental) of a sine at
+// f0 with 400 samples per cycle, so every harmonic falls on a bin and stays under
+// the tone corner; also returns the output level in dB against the input.
+std::pair<double, double> thdof(effect& fx, double amplitude) {
+  const double f0 = 110.25;
+  fx.reset();
+  stereo s = sine(f0, amplitude, 1.2);
+  run(fx, s);
+  const int from = rate / 5, to = from + rate;
+  const double fundamental = amplitudeat(s.l, f0, from, to);
+  double harmonics = 0;
+  for (int k = 2; k <= 15; ++k) harmonics += std::pow(amplitudeat(s.l, k * f0, from, to), 2);
+  return {std::sqrt(harmonics) / fundamental, db(rms(s.l, from, to) / (amplitude / std::sqrt(2.0)))};
+}
+
 TEST(effectdistortion, harmonicsgrowwithstrength) {
-  const double f0 = 441;  // 100 samples per cycle: every harmonic falls on a bin
   double lastthd = 0;
-  for (double v : {6.0, 50.0, 100.0, 130.0}) {
+  for (double v : {6.0, 25.0, 50.0, 100.0, 130.0}) {
     SCOPED_TRACE(v);
     auto fx = make(effectkind::distortion, songparams(effectkind::distortion, v));
-    stereo s = sine(f0, 0.25, 1.2);
-    run(*fx, s);
-    const int from = rate / 5, to = from + rate;
-    const double fundamental = amplitudeat(s.l, f0, from, to);
-    double harmonics = 0;
-    for (int k = 2; k <= 20; ++k) harmonics += std::pow(amplitudeat(s.l, k * f0, from, to), 2);
-    const double thd = std::sqrt(harmonics) / fundamental;
-    EXPECT_GT(amplitudeat(s.l, 3 * f0, from, to), 1e-4) << "a third harmonic";
-    EXPECT_GT(thd, v == 6.0 ? 0.003 : 1.1 * lastthd);
-    // -12 dBFS comes out at about its own level whatever the drive.
-    EXPECT_NEAR(db(rms(s.l, from, to) / (0.25 / std::sqrt(2.0))), 0.0, 3.5);
+    // A -24 dBFS sine: still short of a square at the hardest drive, so its
+    // distortion keeps growing all the way.
+    const double thd = thdof(*fx, 0.0625).first;
+    EXPECT_GT(thd, 1.2 * lastthd);
     lastthd = thd;
+    // At -12 dBFS even the lightest setting adds audible harmonics, and the level
+    // stays about that of the input whatever the drive.
+    const auto [loudthd, level] = thdof(*fx, 0.25);
+    EXPECT_GT(loudthd, 0.01);
+    EXPECT_NEAR(level, 0.0, 3.5);
   }
+}
+
+// A light drive leaves the song's highs nearly alone; a hard one tames them.
+TEST(effectdistortion, tonecuttracksthedrive) {
+  const auto light = synth::fx::distortionsettings::fromparams(songparams(effectkind::distortion, 6));
+  const auto hard = synth::fx::distortionsettings::fromparams(songparams(effectkind::distortion, 130));
+  EXPECT_LT(light.tonecutdb(), 3.0);
+  EXPECT_GT(hard.tonecutdb(), 15.0);
+  auto fx = make(effectkind::distortion, songparams(effectkind::distortion, 6));
+  // Averaging over each step is itself a gentle top-octave roll-off, cos(pi f / rate).
+  const double averaging = db(std::cos(pi * 10000 / rate));
+  EXPECT_NEAR(gainat(*fx, 10000, 0.01) - gainat(*fx, 200, 0.01), averaging - light.tonecutdb(), 0.3);
 }
 
 // The curve's antiderivative keeps the harmonics a hard drive makes past the top of
