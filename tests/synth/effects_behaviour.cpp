@@ -336,27 +336,50 @@ TEST(effectcompressor, loudsignalsarepulleddowntowardthepivot) {
   }
 }
 
-TEST(effectcompressor, gainfallswithintheattackandrecoverswiththerelease) {
-  const std::vector<double> p = {1.0, 50, 20, 20, -6, 0.9};  // all compressed
-  auto fx = make(effectkind::compressor, p);
-  // 0.5 s quiet, 0.5 s loud, 0.5 s quiet; a 1 kHz tone throughout.
-  stereo s(3 * rate / 2);
-  for (int i = 0; i < s.size(); ++i) {
-    const double a = (i >= rate / 2 && i < rate) ? 0.5 : 0.02;
-    s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] =
-        static_cast<float>(a * std::sin(2 * pi * 1000 * i / rate));
-  }
-  stereo in = s;
-  run(*fx, s);
-  auto gain = [&](double at) {
-    const int i = static_cast<int>(at * rate);
-    return db(rms(s.l, i, i + rate / 200) / rms(in.l, i, i + rate / 200));
+// After a step up in level the extra gain dies away within about the attack time,
+// and after a step down the missing gain comes back within about the release time
+// (plus a few ms for the level detector).
+TEST(effectcompressor, attackandreleasesetthetimes) {
+  struct row {
+    double attackms, releasems;
   };
-  const double steadyloud = gain(0.95), steadyquiet = gain(0.45);
-  EXPECT_GT(gain(0.501) - steadyloud, 8.0) << "the onset passes before the attack";
-  EXPECT_NEAR(gain(0.5 + 0.15), steadyloud, 1.0) << "settled after 7 attack times";
-  EXPECT_LT(gain(1.001), steadyquiet - 8.0) << "still held down just after the end";
-  EXPECT_NEAR(gain(1.0 + 0.4), steadyquiet, 1.0) << "recovered after 8 release times";
+  const row rows[] = {{20, 50}, {50, 20}, {5, 200}, {100, 100}};
+  for (const row& c : rows) {
+    SCOPED_TRACE(c.attackms);
+    SCOPED_TRACE(c.releasems);
+    const std::vector<double> p = {1.0, c.releasems, c.attackms, 20, -6, 0.9};  // all compressed
+    auto fx = make(effectkind::compressor, p);
+    // 1 s quiet, 1 s loud, 1 s quiet; a 1 kHz tone throughout.
+    stereo s(3 * rate);
+    for (int i = 0; i < s.size(); ++i) {
+      const double a = (i >= rate && i < 2 * rate) ? 0.5 : 0.02;
+      s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] =
+          static_cast<float>(a * std::sin(2 * pi * 1000 * i / rate));
+    }
+    const stereo in = s;
+    run(*fx, s);
+    // Gain in dB over the 2 ms (two whole cycles) from t seconds.
+    auto gain = [&](double t) {
+      const int i = static_cast<int>(std::lround(t * rate));
+      return db(rms(s.l, i, i + rate / 500) / rms(in.l, i, i + rate / 500));
+    };
+    const double loud = gain(1.95), quiet = gain(0.95);
+    // Time after a step at t0 until the gain is within 1/e of its distance at the step.
+    auto settle = [&](double t0, double steady) {
+      const double first = gain(t0) - steady;
+      for (int ms = 0; ms < 900; ++ms) {
+        if (std::fabs(gain(t0 + ms / 1000.0) - steady) < std::fabs(first) / std::exp(1.0)) return ms + 1.0;
+      }
+      return 1e9;
+    };
+    EXPECT_GT(gain(1.0) - loud, 8.0) << "the onset passes before the attack";
+    EXPECT_LT(gain(2.0) - quiet, -8.0) << "the end is held down until the release";
+    const double attack = settle(1.0, loud), release = settle(2.0, quiet);
+    EXPECT_GT(attack, 0.8 * c.attackms);
+    EXPECT_LT(attack, 1.1 * c.attackms + 5);
+    EXPECT_GT(release, 0.8 * c.releasems);
+    EXPECT_LT(release, 1.1 * c.releasems + 15);
+  }
 }
 
 TEST(effectcompressor, fullscaleinputstaysunderfullscale) {
