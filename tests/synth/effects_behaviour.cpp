@@ -318,6 +318,7 @@ TEST(effectlowboost, liftsthelowsoverthehighs) {
     EXPECT_NEAR(low - high, boost, 0.4);
     EXPECT_NEAR(high, -boost / 2, 0.1) << "trim";
     EXPECT_NEAR(mid, high, 0.1) << "the boost has ended by 1 kHz";
+    EXPECT_NEAR(gainat(*fx, 3000.0 / 16), high + boost / 2, 0.2) << "half-way four octaves under 3000 Hz";
   }
 }
 
@@ -412,6 +413,16 @@ TEST(effecthighpass, cornerfollowsthecontrol) {
       EXPECT_NEAR(gainat(*fx, 5000), 0.0, 0.5) << "5 kHz passes";
     }
     lastcorner = corner;
+  }
+  // The documented corners: there a two-pole high-pass passes Q, here 0.9 (-0.9 dB).
+  struct row {
+    double control, cornerhz;
+  };
+  for (const row& c : {row{0.06, 49.0}, row{0.5, 226.3}, row{1.0, 1280.0}, row{1.3, 3620.0}, row{1.6, 10240.0}}) {
+    SCOPED_TRACE(c.control);
+    const std::vector<double> p = {c.control, 0.9};
+    auto fx = make(effectkind::highpass, p);
+    EXPECT_NEAR(gainat(*fx, c.cornerhz), db(0.9), 0.15);
   }
   auto top = make(effectkind::highpass, songparams(effectkind::highpass, 130));
   EXPECT_GT(gainat(*top, 5000), -1.0) << "5 kHz still passes at full strength";
