@@ -33,7 +33,7 @@ chorussettings chorussettings::fromparams(std::span<const double> params) {
 }
 
 stereochorus::stereochorus(const chorussettings& s)
-    : settings_(s), basesamples_(mstosamples(s.basems)), depthsamples_(mstosamples(s.depthms)) {
+    : basesamples_(mstosamples(s.basems)), depthsamples_(mstosamples(s.depthms)) {
   const float m = static_cast<float>(s.mix / 100.0);
   // The copies are mostly uncorrelated with the input and with each other, so the
   // output power is g^2 (1 + m^2 / voices); g brings it back to the input's.

@@ -40,7 +40,6 @@ class stereochorus final : public effect {
   void reset() override;
 
  private:
-  chorussettings settings_;
   double basesamples_, depthsamples_;    // centre and sway of the read point, samples
   float wet_, dry_;                      // output gains of the copies and of the input
   std::array<double, voices> rotcos_{}, rotsin_{};  // per-sample phase step of each sway

@@ -23,8 +23,7 @@ distortionsettings distortionsettings::fromparams(std::span<const double> params
 }
 
 distortion::distortion(const distortionsettings& s)
-    : settings_(s),
-      pregain_(dbtogain(s.drivedb())),
+    : pregain_(dbtogain(s.drivedb())),
       postgain_(matchlevel / curve(pregain_ * matchlevel)),
       mix_(static_cast<float>(s.mix)) {
   for (channel& c : ch_) {

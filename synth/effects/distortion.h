@@ -55,7 +55,6 @@ class distortion final : public effect {
   };
   float shape(channel& c, float x) const;
 
-  distortionsettings settings_;
   double pregain_;          // linear gain into the curve
   double postgain_;         // level match after the curve
   float mix_;

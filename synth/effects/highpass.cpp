@@ -14,7 +14,7 @@ highpasssettings highpasssettings::fromparams(std::span<const double> params) {
 
 double highpasssettings::cornerhz() const { return 40.0 * std::pow(32.0, control); }
 
-highpass::highpass(const highpasssettings& s) : settings_(s) {
+highpass::highpass(const highpasssettings& s) {
   for (biquad& f : filter_) f.k = highpasscoefs(s.cornerhz(), s.resonance);
 }
 

@@ -32,7 +32,6 @@ class highpass final : public effect {
   void reset() override;
 
  private:
-  highpasssettings settings_;
   std::array<biquad, 2> filter_;  // left, right
 };
 

@@ -20,7 +20,7 @@ biquadcoefs lowboostsettings::coefs() const {
   return k;
 }
 
-lowboost::lowboost(const lowboostsettings& s) : settings_(s) {
+lowboost::lowboost(const lowboostsettings& s) {
   for (biquad& f : filter_) f.k = s.coefs();
 }
 

@@ -37,7 +37,6 @@ class lowboost final : public effect {
   void reset() override;
 
  private:
-  lowboostsettings settings_;
   std::array<biquad, 2> filter_;  // left, right
 };
 

@@ -60,7 +60,7 @@ reverbsettings reverbsettings::fromparams(std::span<const double> params) {
 }
 
 stereoreverb::stereoreverb(const reverbsettings& s)
-    : settings_(s), lines_(lines * linesize, 0.0f), diff_(2 * diffusers * diffsize, 0.0f) {
+    : lines_(lines * linesize, 0.0f), diff_(2 * diffusers * diffsize, 0.0f) {
   static_assert(linelength.back() < static_cast<int>(linesize));
   static_assert(difflength[1] < static_cast<int>(diffsize) && difflength[2] < static_cast<int>(diffsize));
   const double decay = s.decayseconds();

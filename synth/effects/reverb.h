@@ -43,7 +43,6 @@ class stereoreverb final : public effect {
  private:
   static constexpr unsigned linesize = 4096;  // ring of each line, over its longest length
   static constexpr unsigned diffsize = 512;   // ring of each all-pass
-  reverbsettings settings_;
   std::vector<float> lines_;            // lines x linesize samples, line k from k x linesize
   std::vector<float> diff_;             // 2 x diffusers x diffsize samples, left ones first
   unsigned pos_ = 0;                    // shared write index, wrapped by each ring's size
