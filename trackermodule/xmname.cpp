@@ -4,11 +4,12 @@ namespace {
 
 bool iscontinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
-// Bytes a UTF-8 sequence starting with lead byte c claims after itself.
+// Bytes a UTF-8 sequence starting with lead byte c claims after itself; 0
+// for a byte that cannot lead one (it stands alone as one character).
 std::size_t trailingbytes(unsigned char c) {
-  if (c >= 0xF0) return 3;
-  if (c >= 0xE0) return 2;
-  if (c >= 0xC0) return 1;
+  if (c >= 0xC2 && c <= 0xDF) return 1;
+  if (c >= 0xE0 && c <= 0xEF) return 2;
+  if (c >= 0xF0 && c <= 0xF4) return 3;
   return 0;
 }
 
