@@ -21,7 +21,8 @@ class XMInstrument {
 
   bool addSample(const XMSample& sample);             // false, and nothing added, once 16 are held
   int addSamples(std::span<const XMSample> samples);  // appends up to 16 in all; returns how many it took
-  const std::vector<XMSample>& samples() const { return samples_; }
+  std::span<const XMSample> samples() const { return samples_; }
+  std::span<XMSample> samples() { return samples_; }  // values may change, the count may not
 
   // Plays notes 1 to 96 (entries 0 to 95) with sample number `sample` (from 0).
   // False, and nothing changed, for an entry past 95 or a sample the
@@ -33,6 +34,6 @@ class XMInstrument {
 
  private:
   XMName<XMFormat::nameWidth> name_;
-  std::vector<XMSample> samples_;                   // at most 16
+  std::vector<XMSample> samples_;                        // at most 16
   std::array<uint8_t, XMFormat::keymapNotes> keymap_{};  // sample number per note, each below samples_.size()
 };

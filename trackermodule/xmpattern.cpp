@@ -2,7 +2,8 @@
 
 #include <cstddef>
 
-XMPattern::XMPattern(int numrows, int numtracks) : rows(numrows > 0 ? numrows : 0, XMPatternLine(numtracks)) {}
+XMPattern::XMPattern(int numrows, int numtracks)
+    : rows(numrows > 0 ? numrows : 0, XMPatternLine(numtracks)) {}
 
 bool XMPattern::setCell(int row, int track, const XMPatternCell& cell) {
   if (row < 0 || static_cast<std::size_t>(row) >= rows.size()) return false;

@@ -17,9 +17,9 @@
 class XMSong {
  public:
   static constexpr std::string_view idText = "Extended Module: ";  // the file's first 17 bytes
-  static constexpr uint8_t separator = 26;                          // byte after the module name
-  static constexpr uint16_t formatVersion = 0x0104;                 // 1.04
-  static constexpr uint32_t headerSize = 276;                       // header bytes from the size field on
+  static constexpr uint8_t separator = 26;                         // byte after the module name
+  static constexpr uint16_t formatVersion = 0x0104;                // 1.04
+  static constexpr uint32_t headerSize = 276;                      // header bytes from the size field on
 
   XMSong();  // module name of 20 blanks, the default tracker name, empty order table
 
@@ -28,7 +28,9 @@ class XMSong {
   std::string trackerName() const { return trackerName_.text(); }  // 20 characters, blank-filled
   void setTrackerName(std::string_view text) { trackerName_.set(text); }
   const std::array<uint8_t, XMFormat::songNameWidth>& songnameBytes() const { return songname_.bytes(); }
-  const std::array<uint8_t, XMFormat::songNameWidth>& trackerNameBytes() const { return trackerName_.bytes(); }
+  const std::array<uint8_t, XMFormat::songNameWidth>& trackerNameBytes() const {
+    return trackerName_.bytes();
+  }
 
   // Song position `position` (0 to 255) plays pattern `pattern` (0 to 255).
   // False, and nothing changed, outside those ranges: there is no 257th entry.
@@ -37,7 +39,9 @@ class XMSong {
   const std::array<uint8_t, XMFormat::orderEntries>& patternOrderTable() const { return order_; }
 
   void addPattern(const XMPattern& pattern) { patterns.push_back(pattern); }  // does not touch numPatterns
-  void addInstrument(const XMInstrument& instrument) { instruments.push_back(instrument); }  // nor numInstruments
+  void addInstrument(const XMInstrument& instrument) {
+    instruments.push_back(instrument);
+  }  // nor numInstruments
 
   // Appends the whole module to `stream` and returns XMWriteError::none; or,
   // when the module does not fit the format (see XMWriteError), appends

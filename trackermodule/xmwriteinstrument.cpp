@@ -31,16 +31,16 @@ void writesampleheader(std::vector<uint8_t>& out, const XMSample& s) {
   const unsigned type = (s.loopsForward ? 1u : 0u) + (s.bitsPerSample == 16 ? 16u : 0u);
   const unsigned volume = std::min<unsigned>(s.volume, XMFormat::maxSampleVolume);
 
-  putU32(out, length);                                       // sample length in bytes, 4 bytes
-  putU32(out, loopstart);                                    // loop start in bytes, 4 bytes
-  putU32(out, looplength);                                   // loop length in bytes, 4 bytes
-  putU8(out, volume);                                        // volume 0 to 64, 1 byte
-  putU8(out, s.finetune);                                    // finetune, 1 byte
-  putU8(out, type);                                          // type: loop and bit depth, 1 byte
-  putU8(out, s.panning);                                     // panning, 1 byte
-  putU8(out, static_cast<uint8_t>(s.relativeNoteNumber));    // relative note number, 1 byte
-  putU8(out, 0);                                             // reserved, 1 byte
-  putBytes(out, s.nameBytes());                              // sample name, 22 bytes
+  putU32(out, length);                                     // sample length in bytes, 4 bytes
+  putU32(out, loopstart);                                  // loop start in bytes, 4 bytes
+  putU32(out, looplength);                                 // loop length in bytes, 4 bytes
+  putU8(out, volume);                                      // volume 0 to 64, 1 byte
+  putU8(out, s.finetune);                                  // finetune, 1 byte
+  putU8(out, type);                                        // type: loop and bit depth, 1 byte
+  putU8(out, s.panning);                                   // panning, 1 byte
+  putU8(out, static_cast<uint8_t>(s.relativeNoteNumber));  // relative note number, 1 byte
+  putU8(out, 0);                                           // reserved, 1 byte
+  putBytes(out, s.nameBytes());                            // sample name, 22 bytes
 }
 
 }  // namespace

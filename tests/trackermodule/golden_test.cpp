@@ -85,11 +85,21 @@ struct headerfield {
 };
 
 constexpr headerfield headercases[] = {
-    {"separator", 37, 1, 26},       {"version", 58, 2, 0x0104},    {"header size", 60, 4, 276},
-    {"song length", 64, 2, 2},      {"restart position", 66, 2, 1}, {"channels", 68, 2, 2},
-    {"patterns", 70, 2, 2},         {"instruments", 72, 2, 2},      {"flags", 74, 2, 1},
-    {"tempo", 76, 2, 6},            {"bpm", 78, 2, 125},            {"order 0", 80, 1, 1},
-    {"order 1", 81, 1, 0},          {"order 255", 335, 1, 0},       {"first pattern header", 336, 4, 9},
+    {"separator", 37, 1, 26},
+    {"version", 58, 2, 0x0104},
+    {"header size", 60, 4, 276},
+    {"song length", 64, 2, 2},
+    {"restart position", 66, 2, 1},
+    {"channels", 68, 2, 2},
+    {"patterns", 70, 2, 2},
+    {"instruments", 72, 2, 2},
+    {"flags", 74, 2, 1},
+    {"tempo", 76, 2, 6},
+    {"bpm", 78, 2, 125},
+    {"order 0", 80, 1, 1},
+    {"order 1", 81, 1, 0},
+    {"order 255", 335, 1, 0},
+    {"first pattern header", 336, 4, 9},
 };
 
 TEST(xmgolden, headerfieldsattheiroffsets) {

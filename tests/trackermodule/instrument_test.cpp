@@ -112,6 +112,9 @@ TEST(xminstrument, atmostsixteensamples) {
   EXPECT_EQ(ins.samples().size(), 16u);
   EXPECT_EQ(readle(instrumentbytes(ins), 27, 2), 16u);
 
+  for (auto& s : ins.samples()) s.volume = 33;  // a drum kit's volume reaches every kept sample
+  EXPECT_EQ(instrumentbytes(ins)[263 + 15 * 40 + 12], 33);
+
   XMInstrument some;
   some.addSample(XMSample());
   EXPECT_EQ(some.addSamples(twenty), 15);

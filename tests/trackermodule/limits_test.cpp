@@ -39,7 +39,8 @@ struct limitcase {
 const limitcase limitcases[] = {
     {"song length 257", [](XMSong& s) { s.songLength = 257; }, XMWriteError::songTooLong},
     {"negative song length", [](XMSong& s) { s.songLength = -1; }, XMWriteError::songTooLong},
-    {"order names pattern 2 of 2", [](XMSong& s) { s.setPatternOrder(1, 2); }, XMWriteError::orderPastPatterns},
+    {"order names pattern 2 of 2", [](XMSong& s) { s.setPatternOrder(1, 2); },
+     XMWriteError::orderPastPatterns},
     {"pattern count short", [](XMSong& s) { s.numPatterns = 1; }, XMWriteError::patternCountMismatch},
     {"pattern count long", [](XMSong& s) { s.numPatterns = 3; }, XMWriteError::patternCountMismatch},
     {"257 patterns",

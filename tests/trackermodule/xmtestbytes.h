@@ -21,7 +21,8 @@ inline uint64_t readle(const std::vector<uint8_t>& b, std::size_t at, std::size_
 }
 
 inline std::string readtext(const std::vector<uint8_t>& b, std::size_t at, std::size_t size) {
-  return std::string(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + size));
+  return std::string(b.begin() + static_cast<std::ptrdiff_t>(at),
+                     b.begin() + static_cast<std::ptrdiff_t>(at + size));
 }
 
 // The module's bytes; fails the test when the writer refuses it.
