@@ -53,6 +53,7 @@ void control::defaultsong() {
 }
 
 void control::init() {
+  startup = 0;  // until the song state is ready
   buildtables();
   looptime = 0;
   for (int t = 0; t < drumkitclass::numkits; ++t) createdrumkit(t);
