@@ -71,6 +71,7 @@ void control::buildtables() {
   static constexpr std::array<const char*, 12> pitchclass{"C",  "C#", "D",  "D#", "E",  "F",
                                                           "F#", "G",  "G#", "A",  "A#", "B"};
   for (std::size_t i = 0; i < notename.size(); ++i) notename[i] = i < 132 ? pitchclass[i % 12] : "";
+  // clang-format off
   static constexpr std::array<const char*, numscales> names{
       "Scale: Normal",           "Scale: Major",           "Scale: Minor",
       "Scale: Blues",            "Scale: Harmonic Minor",  "Scale: Pentatonic Major",
@@ -80,6 +81,7 @@ void control::buildtables() {
       "Chord: Minor",            "Chord: 5th",             "Chord: Dom 7th",
       "Chord: Major 7th",        "Chord: Minor 7th",       "Chord: Minor Major 7th",
       "Chord: Sus4",             "Chord: sus2"};
+  // clang-format on
   for (std::size_t i = 0; i < scalename.size(); ++i) scalename[i] = names[i];
   static constexpr std::array<const char*, numeffects> effects{
       "DELAY", "CHORUS", "REVERB", "DISTORTION", "LOW BOOST", "COMPRESSOR", "HIGH PASS"};

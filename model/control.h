@@ -32,15 +32,15 @@ class control {
   // ---- Song: the pattern table and the arrangement ----
   static constexpr int maxpatterns = 4096;
   static std::array<musicphraseclass, maxpatterns> musicbox;  // patterns 0..numboxes-1 in use
-  static int numboxes;                                         // 0 to 4096
+  static int numboxes;                                        // 0 to 4096
   static arrangementclass arrange;
 
   // ---- Song: instruments ----
   static constexpr int maxinstruments = 16;
-  static std::array<instrumentclass, maxinstruments> instrument;  // slots 0..numinstrument-1 in use;
-                                                                  // the rest keep their voices
-  static int numinstrument;                                       // 1 to 16
-  static voicelistclass voicelist;                                // the voice catalogue, 366 rows
+  static std::array<instrumentclass, maxinstruments> instrument;   // slots 0..numinstrument-1 in use;
+                                                                   // the rest keep their voices
+  static int numinstrument;                                        // 1 to 16
+  static voicelistclass voicelist;                                 // the voice catalogue, 366 rows
   static std::array<drumkitclass, drumkitclass::numkits> drumkit;  // kits 1, 2, 3
 
   // ---- Song: tempo, feel, effect and pattern length ----
@@ -50,32 +50,32 @@ class control {
   static constexpr int maxswing = 10;
   static constexpr int maxboxcount = 32;  // steps per pattern
   static constexpr int numeffects = 7;
-  static int bpm;          // beats per minute, default 120
-  static int swing;        // -10 to 10, 0 for straight time
-  static int effecttype;   // global effect 0 to 6, named by effectname
-  static int effectvalue;  // effect strength 0 to 130; 5 and below is off
-  static int boxcount;     // pattern length in steps, 1 to 32, the same for every pattern
-  static int barcount;     // steps per beat division, 1 to 32
-  static bool doublesize;  // boxcount > 16: the editor shows 32 step columns
-  static int version;                 // written at the head of saved songs: 3
-  static std::string versionnumber;   // "v2.0", shown on the FILE tab
+  static int bpm;                    // beats per minute, default 120
+  static int swing;                  // -10 to 10, 0 for straight time
+  static int effecttype;             // global effect 0 to 6, named by effectname
+  static int effectvalue;            // effect strength 0 to 130; 5 and below is off
+  static int boxcount;               // pattern length in steps, 1 to 32, the same for every pattern
+  static int barcount;               // steps per beat division, 1 to 32
+  static bool doublesize;            // boxcount > 16: the editor shows 32 step columns
+  static int version;                // written at the head of saved songs: 3
+  static std::string versionnumber;  // "v2.0", shown on the FILE tab
   static std::array<std::string, numeffects> effectname;  // by effecttype
 
   // ---- Editor selection and view ----
-  static int currentbox;            // pattern in the pattern editor, -1 for none
-  static int currentinstrument;     // slot in the instrument editor; new patterns take it
-  static int notelength;            // steps given to notes placed in the editor, 1 or more
-  static int looptime;              // step within the current bar, advanced by the sequencer
-  static double barposition;        // play cursor's pixel position in the pattern editor
-  static int patternmanagerview;    // first row shown in the pattern list
+  static int currentbox;             // pattern in the pattern editor, -1 for none
+  static int currentinstrument;      // slot in the instrument editor; new patterns take it
+  static int notelength;             // steps given to notes placed in the editor, 1 or more
+  static int looptime;               // step within the current bar, advanced by the sequencer
+  static double barposition;         // play cursor's pixel position in the pattern editor
+  static int patternmanagerview;     // first row shown in the pattern list
   static int instrumentmanagerview;  // first row shown in the instrument list
 
   // ---- Status message and start-up ----
   static constexpr int messageshowing = 90;  // messagedelay falls by 2 per logic step: 45 steps, 1.5 s
-  static std::string message;  // the status text
-  static int messagedelay;     // above 0 while the message shows
-  static int startup;          // 0 until init has run, then 1
-  static std::string invokefile;  // a song path handed over before start-up ended, "null" for none
+  static std::string message;                // the status text
+  static int messagedelay;                   // above 0 while the message shows
+  static int startup;                        // 0 until init has run, then 1
+  static std::string invokefile;             // a song path handed over before start-up ended, "null" for none
 
   // ---- Scale numbers, as stored in patterns and song files ----
   static constexpr int SCALE_NORMAL = 0;
@@ -104,12 +104,12 @@ class control {
   static constexpr int numscales = 23;
 
   // ---- Key, scale and piano roll of the current pattern ----
-  static constexpr int rolltablesize = 256;  // entries of pianoroll and invertpianoroll
-  static constexpr int rollpitches = 104;    // the roll spans pitches 0 to 103
-  static int key;                            // 0 (C) to 11 (B)
-  static int currentscale;                   // 0 to 22
-  static std::array<int, 12> scale;          // intervals in semitones; 0..scalesize-1 in force
-  static int scalesize;                      // notes per octave of the roll
+  static constexpr int rolltablesize = 256;               // entries of pianoroll and invertpianoroll
+  static constexpr int rollpitches = 104;                 // the roll spans pitches 0 to 103
+  static int key;                                         // 0 (C) to 11 (B)
+  static int currentscale;                                // 0 to 22
+  static std::array<int, 12> scale;                       // intervals in semitones; 0..scalesize-1 in force
+  static int scalesize;                                   // notes per octave of the roll
   static std::array<int, rolltablesize> pianoroll;        // row to pitch, lowest row first
   static std::array<int, rolltablesize> invertpianoroll;  // pitch 0..103 to row or -1; 104.. hold their index
   static int pianorollsize;                               // rows in use, at most 104
@@ -195,13 +195,13 @@ class control {
   static void setrandomsource(randomsource* source);
 
   // ---- Hooks set by the layers above ----
-  static void (*startsound)();    // init: create the synthesizer, install the step callback,
-                                  // apply the effect and tempo, begin playback
+  static void (*startsound)();  // init: create the synthesizer, install the step callback,
+                                // apply the effect and tempo, begin playback
   static void (*loadinvokefile)(const std::string& path);  // init: load a handed-over song file
-  static void (*showfiletab)();   // newsong: show the FILE tab
-  static void (*applyeffect)();   // newsong: rebuild the global effect from effecttype and effectvalue
-  static void (*applytempo)();    // newsong: hand bpm to the synthesizer
-  static void (*rebuildtab)();    // changemusicbox: rebuild the current tab's controls
+  static void (*showfiletab)();                            // newsong: show the FILE tab
+  static void (*applyeffect)();  // newsong: rebuild the global effect from effecttype and effectvalue
+  static void (*applytempo)();   // newsong: hand bpm to the synthesizer
+  static void (*rebuildtab)();   // changemusicbox: rebuild the current tab's controls
 
   // ---- Test set-up ----
   // Puts every field above back to its start-up value: names and tables built,

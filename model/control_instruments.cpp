@@ -62,7 +62,9 @@ void control::changeinstrumentvoice(int row) {
   recolourpatterns(currentinstrument);
 }
 
-void control::changeinstrumentvoice(std::string_view name) { changeinstrumentvoice(voicelist.getvoice(name)); }
+void control::changeinstrumentvoice(std::string_view name) {
+  changeinstrumentvoice(voicelist.getvoice(name));
+}
 
 // Stepping goes by the slot's row number, never its name: names repeat
 // ("Marimba", "Trumpet") and may have been cut to fit the screen.

@@ -69,8 +69,8 @@ void control::deletemusicbox(int t) {
   --numboxes;
 
   renumberbars(arrange.bar.data(), std::clamp(arrange.lastbar, 0, arrangementclass::maxbars), t);
-  renumberbars(arrange.copybuffer.data(), std::clamp(arrange.copybuffersize, 0, arrangementclass::copybufferbars),
-               t);
+  renumberbars(arrange.copybuffer.data(),
+               std::clamp(arrange.copybuffersize, 0, arrangementclass::copybufferbars), t);
 
   if (currentbox > t) {
     --currentbox;  // the same pattern, one place lower
@@ -91,8 +91,8 @@ void control::changemusicbox(int t) {
   setscale(p.scale);
   updatepianoroll();
 
-  const bool drums = p.instr >= 0 && p.instr < maxinstruments &&
-                     instrument[static_cast<std::size_t>(p.instr)].type > 0;
+  const bool drums =
+      p.instr >= 0 && p.instr < maxinstruments && instrument[static_cast<std::size_t>(p.instr)].type > 0;
   if (drums) {
     p.start = 0;
   } else if (p.bottomnote < musicphraseclass::nobottom) {

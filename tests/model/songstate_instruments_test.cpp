@@ -79,12 +79,9 @@ TEST_F(instruments, steppinggoesbytheslotsrowwithinitscategory) {
   const stepcase cases[] = {
       {142, true, 128},   // last CHIPTUNE row wraps to the first
       {363, false, 365},  // first DRUMKIT row wraps to the last
-      {365, true, 363},
-      {127, true, 0},
-      {0, false, 127},
-      {214, true, 215},   // BRASS "Trumpet", not the MIDI row of that name
-      {214, false, 213},
-      {225, false, 224},  // BELL "Marimba"
+      {365, true, 363},  {127, true, 0},
+      {0, false, 127},   {214, true, 215},   // BRASS "Trumpet", not the MIDI row of that name
+      {214, false, 213}, {225, false, 224},  // BELL "Marimba"
       {225, true, 226},
   };
   for (const auto& c : cases) {

@@ -98,7 +98,8 @@ TEST_F(newsong, resetsthesongandkeepswhatitshould) {
 TEST_F(newsong, showsthefiletabthenhandsoverthecleareffectandtempo) {
   control::showfiletab = [] { hooklog.push_back("filetab"); };
   control::applyeffect = [] {
-    hooklog.push_back("effect " + std::to_string(control::effecttype) + "," + std::to_string(control::effectvalue));
+    hooklog.push_back("effect " + std::to_string(control::effecttype) + "," +
+                      std::to_string(control::effectvalue));
   };
   control::applytempo = [] { hooklog.push_back("tempo " + std::to_string(control::bpm)); };
   control::effecttype = 2;
@@ -121,7 +122,7 @@ TEST_F(newsong, patternlengthstayswithinitslimitsandsetsdoublesize) {
     int given, boxcount;
     bool doublesize;
   };
-  const lengthcase cases[] = {{0, 1, false}, {-4, 1, false}, {16, 16, false},
+  const lengthcase cases[] = {{0, 1, false},  {-4, 1, false}, {16, 16, false},
                               {17, 17, true}, {32, 32, true}, {33, 32, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given);

@@ -21,7 +21,8 @@ class patterns : public songstate {
     control::arrange.copy();
   }
   static int buffered(int bar, int channel) {
-    return control::arrange.copybuffer[static_cast<std::size_t>(bar)].channel[static_cast<std::size_t>(channel)];
+    return control::arrange.copybuffer[static_cast<std::size_t>(bar)]
+        .channel[static_cast<std::size_t>(channel)];
   }
 };
 
@@ -132,7 +133,7 @@ TEST_F(patterns, addmusicboxclearsthenextpatternforthecurrentinstrument) {
   EXPECT_EQ(pattern(1).instr, 3);
   EXPECT_EQ(pattern(1).palette, 20);
   EXPECT_EQ(pattern(1).hash, 3);
-  EXPECT_EQ(control::currentbox, 0);  // not selected
+  EXPECT_EQ(control::currentbox, 0);       // not selected
   EXPECT_EQ(control::arrange.lastbar, 1);  // not placed
 }
 
@@ -194,7 +195,8 @@ TEST_F(patterns, acopyhaseverythingbutthehash) {
 
 TEST_F(patterns, copyingoutsidethetablechangesnothing) {
   usepatterns(2);
-  for (const auto& [a, b] : {std::pair{-1, 0}, {0, -1}, {control::maxpatterns, 1}, {1, control::maxpatterns}}) {
+  for (const auto& [a, b] :
+       {std::pair{-1, 0}, {0, -1}, {control::maxpatterns, 1}, {1, control::maxpatterns}}) {
     control::copymusicbox(a, b);
     EXPECT_EQ(pattern(0).notes[0].pitch, 0);
     EXPECT_EQ(pattern(1).notes[0].pitch, 10);
