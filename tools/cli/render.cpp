@@ -1,0 +1,90 @@
+// zavolirrum-cli render-default: renders the start-up song (or the built-in demo song)
+// offline, through the sequencer and synthesizer, to a WAV file.
+#include <charconv>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "model/control.h"
+#include "platform/files.h"
+#include "sound/demosong.h"
+#include "sound/offlinerender.h"
+#include "synth/synthesizer.h"
+#include "synth/wavfile.h"
+#include "tools/cli/command.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: zavolirrum-cli render-default [--demo] [--bars N] [--buffer N] -o out.wav\n"
+    "Renders the song the program starts with (one empty bar: silence) to a 16-bit stereo\n"
+    "WAV file at 44100 Hz, offline, as fast as the processor allows.\n"
+    "  --demo      the built-in demo song instead: 8 channels, 32 bars, 128 bpm\n"
+    "  --bars N    play N bars round the loop region (default: the song once)\n"
+    "  --buffer N  synthesizer buffer size: 2048, 4096 or 8192 (default 2048)";
+
+bool toint(const std::string& s, int& out) {
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
+}
+
+int runrender(std::span<const std::string> args) {
+  std::string outpath;
+  bool demo = false;
+  int bars = 0, buffer = 2048;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--demo") {
+      demo = true;
+      continue;
+    }
+    if (a != "-o" && a != "--bars" && a != "--buffer") {
+      std::fprintf(stderr, "render-default: unexpected argument '%s'\n%s\n", a.c_str(), usage);
+      return 2;
+    }
+    if (i + 1 >= args.size()) {
+      std::fprintf(stderr, "render-default: %s needs a value\n", a.c_str());
+      return 2;
+    }
+    const std::string& value = args[++i];
+    if (a == "-o") {
+      outpath = value;
+    } else if (!toint(value, a == "--bars" ? bars : buffer) || (a == "--bars" ? bars < 1 || bars > 1000 : false)) {
+      std::fprintf(stderr, "render-default: %s wants a whole number%s, not '%s'\n", a.c_str(),
+                   a == "--bars" ? " from 1 to 1000" : "", value.c_str());
+      return 2;
+    }
+  }
+  if (outpath.empty()) {
+    std::fprintf(stderr, "%s\n", usage);
+    return 2;
+  }
+  if (buffer != 2048 && buffer != 4096 && buffer != 8192) {
+    std::fprintf(stderr, "render-default: buffer size %d is not 2048, 4096 or 8192\n", buffer);
+    return 2;
+  }
+
+  control::init();
+  if (demo) demosong::make();
+  std::vector<float> audio;
+  if (bars == 0) {
+    audio = rendersongonce(buffer);
+  } else {
+    offlinerender r(buffer);
+    audio = r.renderbars(bars);
+  }
+
+  const auto written = platform::atomicwrite(outpath, synth::encodewav(audio));
+  if (!written.ok()) {
+    std::fprintf(stderr, "render-default: %s: %s\n", outpath.c_str(), written.message.c_str());
+    return 1;
+  }
+  std::printf("%s: %s, %.3f s\n", outpath.c_str(), demo ? "demo song" : "start-up song",
+              double(audio.size() / 2) / synth::synthesizer::samplerate);
+  return 0;
+}
+
+const clicommand::registrar reg({"render-default", "render the start-up or demo song to a WAV file", usage,
+                                 runrender});
+
+}  // namespace
