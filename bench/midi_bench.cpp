@@ -1,4 +1,5 @@
-// Standard MIDI File speed: reading and pairing a 1 MB file, writing 100,000 notes.
+// Standard MIDI File speed: reading and pairing a 1 MB file and a large one of
+// 16 tracks x 100,000 events, writing 100,000 notes.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -32,6 +33,50 @@ const std::vector<std::uint8_t>& onemegabyte() {
   static const std::vector<std::uint8_t> bytes = manynotes(125'000).bytes();
   return bytes;
 }
+
+// 16 tracks of 100,000 events each: 50,000 notes a track on its own channel,
+// a note-on and its note-off (a note-on of velocity 0) 30 ticks apart.
+const std::vector<std::uint8_t>& sixteenbyhundredthousand() {
+  static const std::vector<std::uint8_t> bytes = [] {
+    smfbuilder b;
+    for (int t = 0; t < 16; ++t) {
+      b.nexttrack();
+      for (int i = 0; i < 50'000; ++i)
+        b.note(t, 30 + (i * 5 + t) % 80, 1 + i % 127, std::int64_t{i} * 30, 30);
+    }
+    return b.bytes();
+  }();
+  return bytes;
+}
+
+void smfread16x100k(benchmark::State& state) {
+  const auto& bytes = sixteenbyhundredthousand();
+  std::size_t events = 0;
+  for (auto _ : state) {
+    const smfreadresult r = readsmf(bytes);
+    events = 0;
+    for (const smftrack& t : r.file.tracks) events += t.events.size();
+    benchmark::DoNotOptimize(r.file.tracks.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * events));
+  state.counters["bytes"] = static_cast<double>(bytes.size());
+  state.counters["events"] = static_cast<double>(events);
+}
+BENCHMARK(smfread16x100k)->Unit(benchmark::kMillisecond);
+
+void smfreadandpair16x100k(benchmark::State& state) {
+  const auto& bytes = sixteenbyhundredthousand();
+  std::size_t notes = 0;
+  for (auto _ : state) {
+    const smfnotes n = pairnotes(readsmf(bytes).file);
+    notes = n.notes.size();
+    benchmark::DoNotOptimize(n.notes.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes.size()));
+  state.counters["notes"] = static_cast<double>(notes);
+}
+BENCHMARK(smfreadandpair16x100k)->Unit(benchmark::kMillisecond);
 
 void smfreadandpair1mb(benchmark::State& state) {
   const auto& bytes = onemegabyte();

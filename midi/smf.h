@@ -19,19 +19,20 @@
 // (command in the upper four bits, channel in the lower four); meta events and
 // system exclusive messages keep their bytes after the length.
 struct smfevent {
-  std::int64_t tick = 0;      // absolute ticks from the start of the track
-  std::uint8_t status = 0;    // 0x80..0xEF channel message, 0xFF meta, 0xF0 or 0xF7 system exclusive
-  std::uint8_t data1 = 0;     // first data byte, 0..127 (note, controller, program; pitch bend low 7 bits)
-  std::uint8_t data2 = 0;     // second data byte, 0..127 (velocity, value); 0 for program change and channel pressure
+  std::int64_t tick = 0;    // absolute ticks from the start of the track
+  std::uint8_t status = 0;  // 0x80..0xEF channel message, 0xFF meta, 0xF0 or 0xF7 system exclusive
+  std::uint8_t data1 = 0;   // first data byte, 0..127 (note, controller, program; pitch bend low 7 bits)
+  std::uint8_t data2 =
+      0;  // second data byte, 0..127 (velocity, value); 0 for program change and channel pressure
   std::uint8_t metatype = 0;  // meta events only: 0x51 tempo, 0x58 time signature, 0x03 track name, ...
-  std::vector<std::uint8_t> payload;  // meta data, or system exclusive bytes after the length (an F0 message's
-                                      // payload normally ends with F7)
+  std::vector<std::uint8_t> payload;  // meta data, or system exclusive bytes after the length (an F0
+                                      // message's payload normally ends with F7)
 
   bool ischannel() const { return status >= 0x80 && status <= 0xEF; }
   bool ismeta() const { return status == 0xFF; }
   bool issysex() const { return status == 0xF0 || status == 0xF7; }
   int command() const { return status & 0xF0; }  // 0x80 note off ... 0xE0 pitch bend, for channel messages
-  int channel() const { return status & 0x0F; }   // 0..15, for channel messages
+  int channel() const { return status & 0x0F; }  // 0..15, for channel messages
 
   bool operator==(const smfevent&) const = default;
 };
@@ -70,7 +71,7 @@ struct smftrack {
 // and the low byte the ticks per frame (see pairnotes for how such a file is
 // timed).
 struct smffile {
-  std::uint16_t format = 1;    // 0 one track, 1 simultaneous tracks, 2 independent sequences
+  std::uint16_t format = 1;  // 0 one track, 1 simultaneous tracks, 2 independent sequences
   std::uint16_t division = 120;
   std::vector<smftrack> tracks;
 
@@ -82,10 +83,11 @@ struct smffile {
 // Reading
 
 // Status texts of a refused file.
-inline constexpr std::string_view smfnotmidi = "NOT A MIDI FILE";           // no MThd header at the start
-inline constexpr std::string_view smfdamaged = "DAMAGED MIDI FILE";         // the bytes break the format
+inline constexpr std::string_view smfnotmidi = "NOT A MIDI FILE";        // no MThd header at the start
+inline constexpr std::string_view smfdamaged = "DAMAGED MIDI FILE";      // the bytes break the format
+inline constexpr std::string_view smftruncated = "MIDI FILE CUT SHORT";  // a length runs past the last byte
 inline constexpr std::string_view smfunsupported = "UNSUPPORTED MIDI FILE";  // format above 2
-inline constexpr std::string_view smftoolarge = "MIDI FILE TOO LARGE";       // more events than the reader takes
+inline constexpr std::string_view smftoolarge = "MIDI FILE TOO LARGE";  // more events than the reader takes
 
 // The most events (over all tracks) a file may hold; past it the file is refused.
 inline constexpr std::size_t smfmaxevents = 4'000'000;
@@ -103,10 +105,10 @@ struct smfreadresult {
 // - The header's track count is an upper bound: reading stops after that many
 //   MTrk chunks or at the end of the bytes. Fewer tracks than announced is
 //   accepted when at least one track is whole (a header count of 65535 with one
-//   track reads one track); announcing tracks and holding none is damage.
-// - Chunks of other types are skipped by their length; a chunk whose length runs
-//   past the end of the bytes is damage, fewer than 8 bytes left (no room for a
-//   chunk header) end the file.
+//   track reads one track); announcing tracks and holding none is smftruncated.
+// - Chunks of other types are skipped by their length; a header or chunk whose
+//   length runs past the end of the bytes is smftruncated, fewer than 8 bytes
+//   left (no room for a chunk header) end the file.
 // - Division 0, an SMPTE rate other than 24, 25, 29, 30 or zero ticks per frame
 //   are damage.
 // - Running status is followed; a data byte with no status before it in the
@@ -143,9 +145,9 @@ class smfbuilder {
  public:
   explicit smfbuilder(std::uint16_t format = 1, std::uint16_t division = 120);
 
-  int addtrack();   // appends an empty track, the current one stays; its index
-  int nexttrack();  // appends an empty track and makes it current; its index
-  void selecttrack(int t);  // makes track t current; ignored when there is no track t
+  int addtrack();                               // appends an empty track, the current one stays; its index
+  int nexttrack();                              // appends an empty track and makes it current; its index
+  void selecttrack(int t);                      // makes track t current; ignored when there is no track t
   int currenttrack() const { return current; }  // -1 before the first track
 
   // Tempo meta event: 3 data bytes, high byte first; values above 0xFFFFFF are cut to it.
@@ -156,7 +158,8 @@ class smfbuilder {
                      int thirtysecondsperquarter = 8);
   void trackname(std::int64_t tick, std::string_view name);
   void meta(std::int64_t tick, int type, std::vector<std::uint8_t> payload);
-  void program(std::int64_t tick, int channel, int program);  // channel 0..15 (low 4 bits), program low 7 bits
+  void program(std::int64_t tick, int channel,
+               int program);  // channel 0..15 (low 4 bits), program low 7 bits
   void controller(std::int64_t tick, int channel, int number, int value);
   void noteon(std::int64_t tick, int channel, int pitch, int velocity);
   void noteoff(std::int64_t tick, int channel, int pitch, int velocity = 0);  // a true note-off (0x80)
@@ -196,7 +199,8 @@ struct smftempo {
 struct smftimesig {
   std::int64_t tick = 0;
   int numerator = 4;
-  int denominator = 4;  // the note value of a beat: 1, 2, 4, 8, ...; 0 when the file's power of two is past 2^15
+  int denominator =
+      4;  // the note value of a beat: 1, 2, 4, 8, ...; 0 when the file's power of two is past 2^15
   int clocksperclick = 24;
   int thirtysecondsperquarter = 8;
 };
@@ -210,12 +214,12 @@ struct smfprogramchange {
 
 struct smfnotes {
   int ticksperquarter = 120;
-  std::vector<smfnote> notes;                // in the order in which they ended
-  std::vector<smftempo> tempos;              // by tick; at equal ticks the later one applies
-  std::vector<smftimesig> timesigs;          // by tick; at equal ticks the later one applies
-  std::vector<smfprogramchange> programs;    // in file order, track by track
-  std::array<int, 16> loudest{};             // per channel the highest note-on velocity, closed or not
-  std::int64_t lasttick = 0;                 // the latest tick of any event or track end
+  std::vector<smfnote> notes;              // in the order in which they ended
+  std::vector<smftempo> tempos;            // by tick; at equal ticks the later one applies
+  std::vector<smftimesig> timesigs;        // by tick; at equal ticks the later one applies
+  std::vector<smfprogramchange> programs;  // in file order, track by track
+  std::array<int, 16> loudest{};           // per channel the highest note-on velocity, closed or not
+  std::int64_t lasttick = 0;               // the latest tick of any event or track end
 
   // Microseconds per quarter note in force at `tick`; 500000 (120 bpm) before the first tempo event.
   std::uint32_t tempoat(std::int64_t tick) const;

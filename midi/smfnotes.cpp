@@ -33,7 +33,8 @@ class notepairer {
     --it;
     const auto& [k, start, order] = it->first;
     if (k != key(e)) return;
-    done.push_back(smfnote{start, e.tick - start, e.data1, it->second.velocity, e.channel(), it->second.track});
+    done.push_back(
+        smfnote{start, e.tick - start, e.data1, it->second.velocity, e.channel(), it->second.track});
     open_.erase(it);
   }
 

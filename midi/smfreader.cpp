@@ -12,7 +12,9 @@ std::uint32_t be32(bytespan b, std::size_t at) {
          std::uint32_t{b[at + 3]};
 }
 
-std::uint16_t be16(bytespan b, std::size_t at) { return static_cast<std::uint16_t>((b[at] << 8) | b[at + 1]); }
+std::uint16_t be16(bytespan b, std::size_t at) {
+  return static_cast<std::uint16_t>((b[at] << 8) | b[at + 1]);
+}
 
 bool hasid(bytespan b, std::size_t at, const char* id) {
   return std::equal(id, id + 4, b.begin() + static_cast<std::ptrdiff_t>(at));
@@ -102,11 +104,12 @@ int smfdatalength(std::uint8_t status) {
 
 smfreadresult readsmf(bytespan bytes, std::size_t maxevents) {
   if (bytes.size() < 4 || !hasid(bytes, 0, "MThd")) return refuse(smfnotmidi);
-  if (bytes.size() < 8) return refuse(smfdamaged);
+  if (bytes.size() < 14) return refuse(smftruncated);
   // MThd: 4-byte length (6, or more with bytes we skip), then format,
   // track count and division, 16 bits each, high byte first.
   const std::uint32_t headerlength = be32(bytes, 4);
-  if (headerlength < 6 || headerlength > bytes.size() - 8) return refuse(smfdamaged);
+  if (headerlength < 6) return refuse(smfdamaged);
+  if (headerlength > bytes.size() - 8) return refuse(smftruncated);
 
   smfreadresult result;
   smffile& file = result.file;
@@ -121,7 +124,7 @@ smfreadresult readsmf(bytespan bytes, std::size_t maxevents) {
   while (file.tracks.size() < declaredtracks && bytes.size() - pos >= 8) {
     // Chunk: 4-byte type, 4-byte length, then that many bytes.
     const std::uint32_t length = be32(bytes, pos + 4);
-    if (length > bytes.size() - pos - 8) return refuse(smfdamaged);
+    if (length > bytes.size() - pos - 8) return refuse(smftruncated);
     if (hasid(bytes, pos, "MTrk")) {
       smftrack track;
       switch (readtrack(bytes.subspan(pos + 8, length), budget, track)) {
@@ -136,6 +139,6 @@ smfreadresult readsmf(bytespan bytes, std::size_t maxevents) {
     }
     pos += 8 + std::size_t{length};
   }
-  if (declaredtracks > 0 && file.tracks.empty()) return refuse(smfdamaged);
+  if (declaredtracks > 0 && file.tracks.empty()) return refuse(smftruncated);
   return result;
 }

@@ -41,8 +41,8 @@ void writetrack(std::vector<std::uint8_t>& out, const smftrack& track) {
   put32(out, 0);  // the length, filled in below
   const std::size_t lengthat = out.size() - 4;
   const std::size_t bodyat = out.size();
-  std::int64_t last = 0;                // tick of the last event written
-  std::int64_t end = track.endtick;     // where the end-of-track goes, at least
+  std::int64_t last = 0;             // tick of the last event written
+  std::int64_t end = track.endtick;  // where the end-of-track goes, at least
   const auto delta = [&](std::int64_t tick) {
     appendvlq(out, static_cast<std::uint32_t>(std::min<std::int64_t>(tick - last, smfvlqmax)));
     last = tick;

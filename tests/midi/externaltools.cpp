@@ -1,11 +1,11 @@
+#include "tests/midi/externaltools.h"
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-
-#include "tests/midi/externaltools.h"
 
 bool havetool(const std::string& name) {
   return std::system(("command -v " + name + " >/dev/null 2>&1").c_str()) == 0;

@@ -30,7 +30,8 @@ smffile exportshape() {
 TEST(smfexternal, midicsvlistsexactlyourevents) {
   if (!havetool("midicsv")) GTEST_SKIP() << "midicsv not installed";
   const auto dir = scratchdir("midicsv");
-  for (const auto& [name, file] : {std::pair{"export shape", exportshape()}, std::pair{"varied", variedfile()}}) {
+  for (const auto& [name, file] :
+       {std::pair{"export shape", exportshape()}, std::pair{"varied", variedfile()}}) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(writefile(dir / "out.mid", writesmf(file)));
     ASSERT_EQ(runtool("midicsv", dir / "out.mid", dir / "out.csv"), 0);

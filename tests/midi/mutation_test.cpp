@@ -18,13 +18,15 @@ std::vector<bytevec> seeds() {
   b.nexttrack();
   b.program(0, 0, 5);
   for (int i = 0; i < 16; ++i) b.note(0, 60 + i, 100, i * 30, 45);
-  return {writesmf(variedfile()), b.bytes(),
-          smfwithtracks(0, 96, {hexbytes("00 90 3C 40 10 3E 41 10 3C 00 00 3E 00 00 C5 07 05 08 00 FF 2F 00")})};
+  return {
+      writesmf(variedfile()), b.bytes(),
+      smfwithtracks(0, 96, {hexbytes("00 90 3C 40 10 3E 41 10 3C 00 00 3E 00 00 C5 07 05 08 00 FF 2F 00")})};
 }
 
 bytevec mutate(bytevec b, std::mt19937& rng) {
   const auto pick = [&](std::size_t n) { return n == 0 ? std::size_t{0} : std::size_t{rng() % n}; };
-  static const std::uint8_t interesting[] = {0x00, 0x01, 0x7F, 0x80, 0x81, 0xFF, 0xF0, 0xF7, 0x2F, 0x90, 0x3C};
+  static const std::uint8_t interesting[] = {0x00, 0x01, 0x7F, 0x80, 0x81, 0xFF,
+                                             0xF0, 0xF7, 0x2F, 0x90, 0x3C};
   const int edits = 1 + static_cast<int>(rng() % 4);
   for (int k = 0; k < edits; ++k) {
     switch (rng() % 6) {
@@ -35,7 +37,8 @@ bytevec mutate(bytevec b, std::mt19937& rng) {
         if (!b.empty()) b[pick(b.size())] = interesting[pick(std::size(interesting))];
         break;
       case 2:
-        b.insert(b.begin() + static_cast<std::ptrdiff_t>(pick(b.size() + 1)), static_cast<std::uint8_t>(rng()));
+        b.insert(b.begin() + static_cast<std::ptrdiff_t>(pick(b.size() + 1)),
+                 static_cast<std::uint8_t>(rng()));
         break;
       case 3:
         if (!b.empty()) {
@@ -70,7 +73,7 @@ TEST(smfmutation, damagedfilesarerefusedorreadconsistently) {
     const smfreadresult r = readsmf(b);
     if (!r.ok()) {
       EXPECT_TRUE(r.error == smfnotmidi || r.error == smfdamaged || r.error == smfunsupported ||
-                  r.error == smftoolarge)
+                  r.error == smftruncated || r.error == smftoolarge)
           << r.error;
       EXPECT_TRUE(r.file.tracks.empty());
       continue;

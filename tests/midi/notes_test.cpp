@@ -72,8 +72,8 @@ TEST(smfnotes, pairing) {
 }
 
 TEST(smfnotes, loudestcountsopennotestoo) {
-  const smfnotes n = pairnotes(onetrack({chan(0, 0x92, 60, 40), chan(1, 0x92, 61, 99), chan(2, 0x82, 60, 127),
-                                         chan(3, 0x99, 36, 12)}));
+  const smfnotes n = pairnotes(onetrack(
+      {chan(0, 0x92, 60, 40), chan(1, 0x92, 61, 99), chan(2, 0x82, 60, 127), chan(3, 0x99, 36, 12)}));
   std::array<int, 16> want{};
   want[2] = 99;
   want[9] = 12;
@@ -84,13 +84,14 @@ TEST(smfnotes, tempomapandtimesignatures) {
   smffile f;
   f.division = 480;
   smftrack conductor;
-  conductor.events = {metaev(0, 0x58, {3, 2, 24, 8}),          metaev(0, 0x51, {0x07, 0xA1, 0x20}),
-                      metaev(960, 0x51, {0x00, 0x00, 0x00}),     // tempo 0: ignored
-                      metaev(960, 0x51, {0x01, 0x02}),           // too short: ignored
-                      metaev(1920, 0x51, {0x0F, 0x42, 0x40}),    // 60 bpm
-                      metaev(1920, 0x58, {6, 3}),                // no clocks given
-                      metaev(3000, 0x58, {7, 40, 1, 2}),         // power past 2^15
-                      metaev(3000, 0x58, {7})};                  // too short: ignored
+  conductor.events = {metaev(0, 0x58, {3, 2, 24, 8}),
+                      metaev(0, 0x51, {0x07, 0xA1, 0x20}),
+                      metaev(960, 0x51, {0x00, 0x00, 0x00}),   // tempo 0: ignored
+                      metaev(960, 0x51, {0x01, 0x02}),         // too short: ignored
+                      metaev(1920, 0x51, {0x0F, 0x42, 0x40}),  // 60 bpm
+                      metaev(1920, 0x58, {6, 3}),              // no clocks given
+                      metaev(3000, 0x58, {7, 40, 1, 2}),       // power past 2^15
+                      metaev(3000, 0x58, {7})};                // too short: ignored
   conductor.endtick = 5000;
   smftrack other;
   other.events = {metaev(1000, 0x51, {0x03, 0xD0, 0x90}), chan(100, 0xC4, 33)};  // 240 bpm, in a later track
@@ -101,8 +102,9 @@ TEST(smfnotes, tempomapandtimesignatures) {
   ASSERT_EQ(n.tempos.size(), 3u);
   EXPECT_EQ(n.tempos[1].tick, 1000);
   EXPECT_DOUBLE_EQ(n.firstbpm(), 120.0);
-  const std::pair<std::int64_t, std::uint32_t> at[] = {
-      {-1, 500000}, {0, 500000}, {999, 500000}, {1000, 250000}, {1919, 250000}, {1920, 1000000}, {99999, 1000000}};
+  const std::pair<std::int64_t, std::uint32_t> at[] = {{-1, 500000},    {0, 500000},    {999, 500000},
+                                                       {1000, 250000},  {1919, 250000}, {1920, 1000000},
+                                                       {99999, 1000000}};
   for (const auto& [tick, us] : at) {
     SCOPED_TRACE(tick);
     EXPECT_EQ(n.tempoat(tick), us);
@@ -133,8 +135,8 @@ TEST(smfnotes, smptetimingbecomesafixed120bpm) {
     int ticksperquarter;
   };
   // 25 fps x 40 ticks = 1000 ticks a second = 500 a quarter at 120 bpm.
-  for (const auto& c : {smptecase{0xE728, 500}, smptecase{0xE850, 960}, smptecase{0xE350, 1199},
-                        smptecase{0xE201, 15}}) {
+  for (const auto& c :
+       {smptecase{0xE728, 500}, smptecase{0xE850, 960}, smptecase{0xE350, 1199}, smptecase{0xE201, 15}}) {
     SCOPED_TRACE(c.division);
     const smfnotes n = pairnotes(onetrack({metaev(0, 0x51, {0x0F, 0x42, 0x40})}, c.division));
     EXPECT_EQ(n.ticksperquarter, c.ticksperquarter);
@@ -156,8 +158,8 @@ TEST(smfnotes, exportedbytesgivebackthenotes) {
   b.note(9, 36, 127, 120, 60);
   const smfreadresult r = readsmf(b.bytes());
   ASSERT_TRUE(r.ok());
-  const std::vector<smfnote> want = {{0, 30, 60, 127, 0, 1}, {30, 30, 60, 127, 0, 1}, {60, 0, 72, 100, 3, 1},
-                                     {120, 60, 36, 127, 9, 2}};
+  const std::vector<smfnote> want = {
+      {0, 30, 60, 127, 0, 1}, {30, 30, 60, 127, 0, 1}, {60, 0, 72, 100, 3, 1}, {120, 60, 36, 127, 9, 2}};
   EXPECT_EQ(pairnotes(r.file).notes, want);
 }
 

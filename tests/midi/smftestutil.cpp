@@ -87,8 +87,8 @@ smffile variedfile() {
   f.division = 480;
   smftrack conductor;
   conductor.events = {metaev(0, 0x03, {'T', 'e', 's', 't'}), metaev(0, 0x58, {3, 3, 24, 8}),
-                      metaev(0, 0x51, {0x07, 0xA1, 0x20}), metaev(1920, 0x51, {0x09, 0x27, 0xC0}),
-                      metaev(1920, 0x59, {0xFF, 0x00}), metaev(2000, 0x7F, {})};
+                      metaev(0, 0x51, {0x07, 0xA1, 0x20}),   metaev(1920, 0x51, {0x09, 0x27, 0xC0}),
+                      metaev(1920, 0x59, {0xFF, 0x00}),      metaev(2000, 0x7F, {})};
   conductor.endtick = 4000;
   smftrack melody;
   melody.events = {sysexev(0, 0xF0, {0x7E, 0x7F, 0x09, 0x01, 0xF7}),
@@ -128,13 +128,27 @@ std::vector<std::string> csvlisting(const smffile& f) {
       if (e.ischannel()) {
         const int c = e.channel();
         switch (e.command()) {
-          case 0x80: s << "Note_off_c, " << c << ", " << +e.data1 << ", " << +e.data2; break;
-          case 0x90: s << "Note_on_c, " << c << ", " << +e.data1 << ", " << +e.data2; break;
-          case 0xA0: s << "Poly_aftertouch_c, " << c << ", " << +e.data1 << ", " << +e.data2; break;
-          case 0xB0: s << "Control_c, " << c << ", " << +e.data1 << ", " << +e.data2; break;
-          case 0xC0: s << "Program_c, " << c << ", " << +e.data1; break;
-          case 0xD0: s << "Channel_aftertouch_c, " << c << ", " << +e.data1; break;
-          default: s << "Pitch_bend_c, " << c << ", " << (e.data1 | (e.data2 << 7)); break;
+          case 0x80:
+            s << "Note_off_c, " << c << ", " << +e.data1 << ", " << +e.data2;
+            break;
+          case 0x90:
+            s << "Note_on_c, " << c << ", " << +e.data1 << ", " << +e.data2;
+            break;
+          case 0xA0:
+            s << "Poly_aftertouch_c, " << c << ", " << +e.data1 << ", " << +e.data2;
+            break;
+          case 0xB0:
+            s << "Control_c, " << c << ", " << +e.data1 << ", " << +e.data2;
+            break;
+          case 0xC0:
+            s << "Program_c, " << c << ", " << +e.data1;
+            break;
+          case 0xD0:
+            s << "Channel_aftertouch_c, " << c << ", " << +e.data1;
+            break;
+          default:
+            s << "Pitch_bend_c, " << c << ", " << (e.data1 | (e.data2 << 7));
+            break;
         }
       } else if (e.ismeta() && e.metatype == 0x51 && e.payload.size() == 3) {
         s << "Tempo, " << ((e.payload[0] << 16) | (e.payload[1] << 8) | e.payload[2]);
@@ -152,9 +166,10 @@ std::vector<std::string> csvlisting(const smffile& f) {
 }
 
 std::vector<std::string> csvcomparable(const std::string& midicsvoutput) {
-  static const char* kept[] = {"Header",    "Start_track",       "End_track",         "Note_off_c",
-                               "Note_on_c", "Poly_aftertouch_c", "Control_c",         "Program_c",
-                               "Channel_aftertouch_c", "Pitch_bend_c", "Tempo", "Time_signature"};
+  static const char* kept[] = {"Header",       "Start_track", "End_track",
+                               "Note_off_c",   "Note_on_c",   "Poly_aftertouch_c",
+                               "Control_c",    "Program_c",   "Channel_aftertouch_c",
+                               "Pitch_bend_c", "Tempo",       "Time_signature"};
   std::vector<std::string> out;
   std::istringstream in(midicsvoutput);
   std::string line;

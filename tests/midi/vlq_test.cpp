@@ -10,9 +10,17 @@ struct vlqcase {
   const char* hex;
 };
 const vlqcase vlqcases[] = {
-    {0, "00"},          {0x40, "40"},          {0x7F, "7F"},          {0x80, "81 00"},
-    {0x2000, "C0 00"},  {0x3FFF, "FF 7F"},     {0x4000, "81 80 00"},  {0x1FFFFF, "FF FF 7F"},
-    {0x200000, "81 80 80 00"}, {0x08000000, "C0 80 80 00"}, {0x0FFFFFFF, "FF FF FF 7F"},
+    {0, "00"},
+    {0x40, "40"},
+    {0x7F, "7F"},
+    {0x80, "81 00"},
+    {0x2000, "C0 00"},
+    {0x3FFF, "FF 7F"},
+    {0x4000, "81 80 00"},
+    {0x1FFFFF, "FF FF 7F"},
+    {0x200000, "81 80 80 00"},
+    {0x08000000, "C0 80 80 00"},
+    {0x0FFFFFFF, "FF FF FF 7F"},
 };
 
 TEST(smfvlq, encodesanddecodesthetable) {

@@ -40,7 +40,8 @@ TEST(smfwriter, emptyfileandemptytrack) {
   f.format = 0;
   f.division = 96;
   f.tracks.emplace_back();
-  EXPECT_EQ(writesmf(f), hexbytes("4D 54 68 64 00 00 00 06 00 00 00 01 00 60 4D 54 72 6B 00 00 00 04 00 FF 2F 00"));
+  EXPECT_EQ(writesmf(f),
+            hexbytes("4D 54 68 64 00 00 00 06 00 00 00 01 00 60 4D 54 72 6B 00 00 00 04 00 FF 2F 00"));
 }
 
 // Round trips: write, read back, compare the whole model.
@@ -113,14 +114,13 @@ TEST(smfwriter, sortsstablybytickandclampsnegativeticks) {
 TEST(smfwriter, leavesouteventsafilecannothold) {
   smffile f;
   smftrack t;
-  t.events = {chan(0, 0x40, 1, 1),           // no status bit
-              chan(0, 0xF8, 0, 0),           // real-time message
-              metaev(50, 0x2F, {}),          // end of track in the list
+  t.events = {chan(0, 0x40, 1, 1),   // no status bit
+              chan(0, 0xF8, 0, 0),   // real-time message
+              metaev(50, 0x2F, {}),  // end of track in the list
               chan(10, 0x90, 60, 100)};
   f.tracks = {t};
   const bytevec b = writesmf(f);
-  EXPECT_EQ(bytevec(b.begin() + 14, b.end()),
-            hexbytes("4D 54 72 6B 00 00 00 08  0A 90 3C 64  28 FF 2F 00"));
+  EXPECT_EQ(bytevec(b.begin() + 14, b.end()), hexbytes("4D 54 72 6B 00 00 00 08  0A 90 3C 64  28 FF 2F 00"));
 }
 
 TEST(smfwriter, masksdatabytesto7bits) {
