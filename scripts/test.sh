@@ -9,13 +9,19 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 what=${1:-all}
 "$here/scripts/setup.sh"
 jobs=$(nproc)
+passed=0
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 run() {  # flavour, ctest arguments...
   local flavour=$1; shift
   local dir=build; [ "$flavour" = release ] || dir=build-$flavour
   echo "== $flavour build"
   "$here/scripts/build.sh" "$flavour"
   echo "== $flavour tests"
-  (cd "$here/$dir" && ctest --output-on-failure -j "$jobs" "$@")
+  (cd "$here/$dir" && ctest --output-on-failure -j "$jobs" "$@") | tee "$log"
+  local n
+  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -n 1)
+  passed=$((passed + ${n:-0}))
 }
 case "$what" in
   all)     run release; run asan -LE 'e2e|slow'; run tsan -L tsan --no-tests=ignore ;;
@@ -24,3 +30,4 @@ case "$what" in
   tsan)    run tsan -L tsan --no-tests=ignore ;;
   *) echo "usage: test.sh [all|release|asan|tsan]" >&2; exit 2 ;;
 esac
+echo "all flavours: $passed passed, 0 failed"

@@ -1,0 +1,104 @@
+#pragma once
+// The program's persistent settings: text values by key, kept between runs. The real
+// store is one small key=value file in the user's config folder; tests use the
+// in-memory one. Interface thread only.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace platform {
+
+// The keys the program stores (values are decimal integers).
+namespace settingkey {
+inline constexpr std::string_view buffersize = "buffersize";    // audio buffer in frames: 2048, 4096 or 8192
+inline constexpr std::string_view fullscreen = "fullscreen";    // 0 windowed, otherwise full screen
+inline constexpr std::string_view windowsize = "windowsize";    // written as 2 at the first run, never read
+inline constexpr std::string_view firstrun = "firstrun";        // present (1) once the program has run
+inline constexpr std::string_view scalemode = "scalemode";      // 0 normal, 1 magnified 1.5 times
+inline constexpr std::string_view windowwidth = "windowwidth";  // window size in screen pixels
+inline constexpr std::string_view windowheight = "windowheight";
+}  // namespace settingkey
+
+class settingsstore {
+ public:
+  virtual ~settingsstore() = default;
+  // The stored text, or nothing when the key is missing.
+  virtual std::optional<std::string> get(std::string_view key) const = 0;
+  // Stores value under key (kept in memory until flush). A key must be 1 to 64 of
+  // [A-Za-z0-9_.-]; other keys are ignored. Line breaks and other control characters
+  // in value become spaces, and a value is cut so that its "key=value" line stays
+  // within 1024 bytes: the file stays one readable line per key.
+  virtual void set(std::string_view key, std::string_view value) = 0;
+  // Writes the settings out. Empty on success, else a status-line text; the values in
+  // memory stay either way.
+  virtual std::string flush() = 0;
+
+  bool has(std::string_view key) const { return get(key).has_value(); }
+};
+
+// The stored value as a decimal integer (optional sign, surrounding spaces allowed);
+// nothing when missing or not a number that fits an int.
+std::optional<int> getint(const settingsstore& s, std::string_view key);
+// The stored integer when it lies in lo..hi, else fallback.
+int getint(const settingsstore& s, std::string_view key, int fallback, int lo, int hi);
+void setint(settingsstore& s, std::string_view key, int value);
+
+// The settings text, one "key=value" line per entry. Parsing never fails: lines that
+// are not key=value (no '=', a bad key, control bytes, longer than 1024 bytes) are
+// skipped; a repeated key keeps its last value. Order is kept so a rewrite is stable.
+using settingslist = std::vector<std::pair<std::string, std::string>>;
+settingslist parsesettings(std::string_view text);
+std::string formatsettings(const settingslist& entries);
+bool validsettingkey(std::string_view key);
+
+// Shared by both stores: an ordered list of entries.
+class listsettings : public settingsstore {
+ public:
+  std::optional<std::string> get(std::string_view key) const override;
+  void set(std::string_view key, std::string_view value) override;
+  const settingslist& entries() const { return entries_; }
+
+ protected:
+  settingslist entries_;
+  bool changed_ = false;  // set since the last load or flush
+};
+
+// The real store: the file <config>/zavolirrum/zavolirrum_settings, read once when
+// made and written atomically by flush (its folder is made then if missing). A missing,
+// unreadable or damaged file gives an empty store; entries it holds that the program
+// does not know are kept and written back.
+class filesettings : public listsettings {
+ public:
+  explicit filesettings(std::string path = defaultpath());
+  std::string flush() override;  // writes only when something changed since the last flush
+  const std::string& path() const { return path_; }
+  // Why the file could not be read when it was there but unusable (empty otherwise):
+  // for a log line, never shown to the user, since a fresh store is a normal first run.
+  const std::string& loadproblem() const { return loadproblem_; }
+
+  static std::string defaultpath();
+
+ private:
+  std::string path_;
+  std::string loadproblem_;
+};
+
+// The test store: the same rules, nothing on disk. Can be filled from a settings text
+// and made to fail its flushes.
+class memorysettings : public listsettings {
+ public:
+  memorysettings() = default;
+  explicit memorysettings(std::string_view text) { entries_ = parsesettings(text); }
+  std::string flush() override;
+  int flushes() const { return flushes_; }                       // calls of flush, failed ones included
+  std::string text() const { return formatsettings(entries_); }  // as the file would hold it
+  void failflushes(std::string message) { failure_ = std::move(message); }  // empty: succeed again
+
+ private:
+  int flushes_ = 0;
+  std::string failure_;
+};
+
+}  // namespace platform
