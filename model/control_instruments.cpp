@@ -9,7 +9,7 @@ bool isslot(int t) { return t >= 0 && t < control::maxinstruments; }
 bool iskit(int t) { return t >= 0 && t < drumkitclass::numkits; }
 
 randomsource& fallbackrandom() {
-  static defaultrandomsource source;
+  static clockrandom source;
   return source;
 }
 

@@ -16,6 +16,7 @@ class scriptedrandom final : public randomsource {
     ++draws;
     return next < values.size() ? values[next++] : 0.0;
   }
+  int between(int lo, int /*hi*/) override { return lo; }
   std::vector<double> values;
   std::size_t next = 0;
   int draws = 0;
@@ -62,5 +63,5 @@ class songstate : public ::testing::Test {
     return control::arrange.bar[static_cast<std::size_t>(bar)].channel[static_cast<std::size_t>(channel)];
   }
 
-  defaultrandomsource seeded{20240601};
+  seededrandom seeded{20240601};
 };
