@@ -66,6 +66,13 @@ void control::changeinstrumentvoice(std::string_view name) {
   changeinstrumentvoice(voicelist.getvoice(name));
 }
 
+void control::fixlengths(const std::function<int(std::string_view)>& width) {
+  voicelist.fixlengths(width);
+  for (instrumentclass& s : instrument) {
+    if (voicelist.isrow(s.index)) s.name = voicelist.name[static_cast<std::size_t>(s.index)];
+  }
+}
+
 // Stepping goes by the slot's row number, never its name: names repeat
 // ("Marimba", "Trumpet") and may have been cut to fit the screen.
 void control::nextinstrument() {

@@ -42,7 +42,8 @@ class songstate : public ::testing::Test {
     control::applyeffect = nullptr;
     control::applytempo = nullptr;
     control::rebuildtab = nullptr;
-    control::setrandomsource(&seeded);  // a test's own source is gone by now
+    control::setrandomsource(&seeded);      // a test's own source is gone by now
+    control::voicelist = voicelistclass{};  // names a test has cut come back whole
     control::reset();
     control::setrandomsource(nullptr);
   }
