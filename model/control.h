@@ -222,6 +222,8 @@ class control {
   static void buildtables();
   // The start-up song shared by init and reset: every song and selection field.
   static void defaultsong();
+  // Tempo, pattern length, beat division and effect of a new song.
+  static void defaultsettings();
   // Clears slot t and points it at `row`, as at start-up.
   static void freshslot(int t, int row);
   // A catalogue row drawn uniformly from the random source.
