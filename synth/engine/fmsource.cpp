@@ -29,7 +29,11 @@ constexpr float amsdepth[4] = {0.0f, 1.4f, 5.9f, 11.8f};
 constexpr float skipdb = 95.0f;
 
 inline std::uint32_t modulationphase(float m) {
-  const float c = std::clamp(m, -modulationlimit, modulationlimit) * modulationscale;
+  // Selects rather than std::clamp, so the loops that call this vectorize.
+  constexpr float limit = modulationlimit * modulationscale;
+  float c = m * modulationscale;
+  c = c < -limit ? -limit : c;
+  c = c > limit ? limit : c;
   return std::uint32_t(std::int32_t(c)) << 8;
 }
 
@@ -115,12 +119,16 @@ void note::fmgenerate(float* out, int n) {
     const int first = cpos_ + 1;
 
     if (k == 0 && feedback_ > 0.0f) {
-      // Self-feedback makes each sample depend on the last two: one sample at a time.
+      // Self-feedback makes each sample depend on the last two: one sample at a time, so this
+      // loop's latency bounds the cost of a feedback voice. Levels are at most 1 and feedback_
+      // at most half a cycle, so the shift stays within one cycle (2^24 before the << 8) and
+      // needs no clamp.
       std::uint32_t p = o.phase;
       float h0 = fbhistory_[0], h1 = fbhistory_[1];
+      const float fbscale = feedback_ * 16777216.0f;
       for (int i = 0; i < n; ++i) {
-        const float v = sinephase(p + modulationphase((h0 + h1) * feedback_ / modulationcycles)) *
-                        (o.level0 + step * float(first + i));
+        const std::uint32_t shift = std::uint32_t(std::int32_t((h0 + h1) * fbscale)) << 8;
+        const float v = sinephase(p + shift) * (o.level0 + step * float(first + i));
         h1 = h0;
         h0 = v;
         y[i] = v;
