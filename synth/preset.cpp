@@ -105,6 +105,20 @@ void registerpreset(std::string key, preset p) {
   registry().entries.insert_or_assign(std::move(key), makeentry(std::move(p)));
 }
 
+preset fmpreset(const fmpatch& patch, std::string name) {
+  preset p;
+  p.kind = sourcekind::fm;
+  p.name = std::move(name);
+  p.fm = patch;
+  return p;
+}
+
+ownpreset::ownpreset(preset p) : entry_(std::make_unique<presetentry>(makeentry(std::move(p)))) {}
+ownpreset::~ownpreset() = default;
+ownpreset::ownpreset(ownpreset&&) noexcept = default;
+ownpreset& ownpreset::operator=(ownpreset&&) noexcept = default;
+const preset& ownpreset::get() const { return entry_->p; }
+
 std::vector<std::string> presetkeys() {
   std::vector<std::string> out;
   for (const auto& [k, e] : registry().entries) out.push_back(k);

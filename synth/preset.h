@@ -4,6 +4,7 @@
 // note lives in the engine (synth/engine/note.h).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "synth/fmpatch.h"
 
 namespace synth {
+
+namespace engine {
+struct presetentry;
+}
 
 enum class sourcekind { fm, chip, noise };
 
@@ -81,5 +86,24 @@ bool haspreset(std::string_view key);
 void registerpreset(std::string key, preset p);
 // Every registered key, sorted.
 std::vector<std::string> presetkeys();
+
+// An FM preset playing `patch` (every other field at its default).
+preset fmpreset(const fmpatch& patch, std::string name = {});
+
+// A preset held by its user instead of the registry (the voices an MML text defines), with
+// its tables built once here. Made on the interface thread; it must outlive the notes
+// started with it.
+class ownpreset {
+ public:
+  explicit ownpreset(preset p);
+  ~ownpreset();
+  ownpreset(ownpreset&&) noexcept;
+  ownpreset& operator=(ownpreset&&) noexcept;
+  const preset& get() const;
+  const engine::presetentry& entry() const { return *entry_; }
+
+ private:
+  std::unique_ptr<engine::presetentry> entry_;
+};
 
 }  // namespace synth

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "synth/effect.h"
+#include "synth/preset.h"
 #include "synth/voice.h"
 
 namespace synth {
@@ -87,6 +88,14 @@ class synthesizer {
   // Preset, velocity and filter are taken from `v` now; with `v`'s volume update on, the note
   // follows later velocity changes of `v`. Past maxnotes() the quietest note is stolen.
   void startnote(const voice& v, int pitch, int lengthsteps);
+  // [locked] For players that keep their own time (the MML player): as startnote, but the
+  // note sounds for `gateframes` samples, and with `p` (which must outlive the note) in place
+  // of the preset of v's key when p is not null. Returns a number naming the note for legato.
+  std::uint32_t startnoteframes(const voice& v, const ownpreset* p, int pitch, std::int64_t gateframes);
+  // [locked] Moves the note named `note` (from startnoteframes) on to `pitch` without a new
+  // attack, gliding there, and keeps it sounding `gateframes` samples more. False when that
+  // note has ended or been released: start a new one then.
+  bool legato(std::uint32_t note, int pitch, std::int64_t gateframes);
   int notecount() const { return int(active_.size()); }  // [locked] notes sounding
   // [locked] Cuts every note with a 3 ms fade.
   void allnotesoff();

@@ -10,6 +10,7 @@ void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t g
   const preset& p = e.p;
   voice_ = &v;
   entry_ = &e;
+  serial_ = seed;
   kind_ = p.kind;
   basenote_ = p.fixedpitch >= 0 ? double(p.fixedpitch) : double(pitch);
   const double pan = std::isfinite(p.pan) ? std::clamp(p.pan, -1.0, 1.0) : 0.0;
@@ -61,6 +62,19 @@ void note::release() {
   } else {
     ampenv_.release();
   }
+}
+
+bool note::legato(int pitch, std::int64_t gateframes) {
+  if (!alive_ || released_) return false;
+  if (entry_->p.fixedpitch < 0) {
+    // The pitch now sounding becomes the start of a sweep down (or up) to the new note.
+    const double target = double(pitch);
+    sweep_ = std::clamp(basenote_ + sweep_ - target, -96.0, 96.0);
+    basenote_ = target;
+    sweepdecay_ = std::exp(-1.0 / (legatoglide * samplerate));
+  }
+  gate_ = std::max<std::int64_t>(0, gateframes);
+  return true;
 }
 
 void note::beginchunk() {

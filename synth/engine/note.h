@@ -36,6 +36,11 @@ class note {
   bool render(const mixbus& bus, int offset, int frames);
 
   void release();                          // ends the note's length now
+  // Moves a note still within its length on to `pitch` without a new attack, gliding there
+  // over a few milliseconds, and gives it `gateframes` more samples before its release.
+  // False (and nothing changes) once it has been released.
+  bool legato(int pitch, std::int64_t gateframes);
+  std::uint32_t serial() const { return serial_; }
   void forgetvoice() { voice_ = nullptr; }  // keeps the last velocity from here on
   const voice* owner() const { return voice_; }
   bool alive() const { return alive_; }
@@ -57,6 +62,7 @@ class note {
   // --- what the note plays
   const voice* voice_ = nullptr;
   const presetentry* entry_ = nullptr;
+  std::uint32_t serial_ = 0;     // the seed start() was given: names the note to its player
   sourcekind kind_ = sourcekind::chip;
   double basenote_ = 69.0;       // note number the source plays (fixed pitch applied)
   float pangain_[2] = {1, 1};    // left, right

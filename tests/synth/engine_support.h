@@ -126,6 +126,15 @@ inline float maxjump(const std::vector<float>& x, std::size_t from, std::size_t 
   return m;
 }
 
+// Index of the first value where a and b differ (a length difference counts at the shorter
+// one's end); -1 when they are identical. Failures then name a place, not two long vectors.
+inline long firstdifference(const std::vector<float>& a, const std::vector<float>& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i] && !(std::isnan(a[i]) && std::isnan(b[i]))) return long(i);
+  return a.size() == b.size() ? -1 : long(n);
+}
+
 inline double rms(const std::vector<float>& x, std::size_t from, std::size_t to) {
   double s = 0.0;
   for (std::size_t i = from; i < to; ++i) s += double(x[i]) * x[i];
