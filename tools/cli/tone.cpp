@@ -2,10 +2,10 @@
 // to presets.
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "synth/preset.h"
 #include "synth/synthesizer.h"
 #include "synth/voice.h"
@@ -88,11 +88,9 @@ int runtone(std::span<const std::string> args) {
   }
   audio.resize(audio.size() + 2 * synth::synthesizer::samplerate / 10, 0.0f);
 
-  const auto bytes = synth::encodewav(audio);
-  std::ofstream out(outpath, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!out) {
-    std::fprintf(stderr, "tone: could not write %s\n", outpath.c_str());
+  const auto written = platform::atomicwrite(outpath, synth::encodewav(audio));
+  if (!written.ok()) {
+    std::fprintf(stderr, "tone: %s: %s\n", outpath.c_str(), written.message.c_str());
     return 1;
   }
   std::printf("%s: %s, pitch %d, %d steps at %d bpm, %.2f s\n", outpath.c_str(), key.c_str(), pitch, steps, bpm,
