@@ -1,6 +1,9 @@
 // Rendering allocates nothing once running (tests/synth/allocationcounter.h).
 #include <gtest/gtest.h>
 
+#include "synth/mml/mmlparser.h"
+#include "synth/mml/mmlwriter.h"
+#include "synth/mmlplayer.h"
 #include "tests/synth/allocationcounter.h"
 #include "tests/synth/engine_support.h"
 #include "tests/synth/songeffect.h"
@@ -52,6 +55,22 @@ TEST(enginealloc, renderallocatesnothingafterwarmup) {
   }
   EXPECT_GT(song.step, 50);
   EXPECT_LE(s.notecount(), 64);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(enginealloc, mmlplayerrendersallocationfree) {
+  const auto parsed = synth::parsemml(synth::fmpatchtext(fmbright().fm, 1) +
+                                      " t180 l16 %6@1 o4 c e g & a > c r c8 ; %6@1 v9 @f70,6 l32 o6 c d e f g a b < c");
+  ASSERT_TRUE(parsed) << parsed.error().text();
+  synth::mmlplayer player(parsed.score());
+  std::vector<float> buf(2 * 4096);
+  player.render(buf.data(), 1);  // the first notes start
+  const allocationcounter::armed counter;
+  while (!player.finished()) player.render(buf.data(), 333);
+  EXPECT_EQ(counter.count(), 0);
 }
 
 }  // namespace
