@@ -65,6 +65,8 @@ void note::fmstart(int /*pitch*/) {
   fbhistory_[0] = fbhistory_[1] = 0.0f;
   lfophase_ = 0.0;
   lfostep_ = std::isfinite(p.lforate) ? std::clamp(p.lforate, 0.0, 100.0) / samplerate : 0.0;
+  lfoheard_ = false;
+  for (const fmoperator& s : p.fm.op) lfoheard_ = lfoheard_ || std::clamp(s.ams, 0, 3) > 0;
   const int keynote = int(std::clamp(basenote_, -1000.0, 1000.0));
   for (int k = 0; k < 4; ++k) {
     const fmoperator& s = p.fm.op[k];
@@ -80,7 +82,7 @@ void note::fmstart(int /*pitch*/) {
 }
 
 void note::fmbegin() {
-  const float am = float(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * lfophase_));  // 0..1
+  const float am = lfoheard_ ? float(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * lfophase_)) : 0.0f;  // 0..1
   lfophase_ += lfostep_ * clen_;
   lfophase_ -= std::floor(lfophase_);
   const fmalgorithm& a = fmalgorithms[algorithm_];

@@ -148,7 +148,12 @@ bool note::render(const mixbus& bus, int offset, int frames) {
 }
 
 void note::updatefrequency() {
-  hz_ = notefrequency(basenote_ + sweep_);
+  // Increments and tables change only with the pitch: once at the start, then while a sweep
+  // or a legato glide moves it.
+  const double pitch = basenote_ + sweep_;
+  if (pitch == pitch_ && age_ > 0) return;
+  pitch_ = pitch;
+  hz_ = notefrequency(pitch);
   switch (kind_) {
     case sourcekind::fm:
       for (fmop& o : op_) o.inc = phaseincrement(hz_ * o.ratio);

@@ -84,6 +84,7 @@ class note {
   double sweep_ = 0.0;           // current pitch-envelope offset, semitones
   double sweepdecay_ = 1.0;      // its factor per sample
   double hz_ = 440.0;            // frequency of the chunk
+  double pitch_ = -1.0;          // note number (with sweep) that hz_ and the increments are for
 
   // --- chip and noise
   chipenvelope ampenv_;
@@ -110,6 +111,7 @@ class note {
   float fbhistory_[2] = {0, 0};
   double lfophase_ = 0.0;     // cycles
   double lfostep_ = 0.0;      // cycles per sample
+  bool lfoheard_ = false;     // some operator has ams > 0
 
   // --- filter
   lowpass filter_;
