@@ -25,7 +25,16 @@ synth::preset fmpair() {
   p.fm.algorithm = 4;
   p.fm.feedback = 4;
   for (int k = 0; k < 4; ++k)
-    p.fm.op[k] = {.ar = 31, .dr = 4, .sr = 1, .rr = 8, .sl = 2, .tl = k % 2 ? 0 : 28, .ks = 1, .ml = k + 1, .dt = k, .ams = 0};
+    p.fm.op[k] = {.ar = 31,
+                  .dr = 4,
+                  .sr = 1,
+                  .rr = 8,
+                  .sl = 2,
+                  .tl = k % 2 ? 0 : 28,
+                  .ks = 1,
+                  .ml = k + 1,
+                  .dt = k,
+                  .ams = 0};
   return p;
 }
 
@@ -73,7 +82,8 @@ void notesinrealtime(benchmark::State& state, const char* key, int cutoff) {
     benchmark::ClobberMemory();
   }
   if (s.notecount() != voices) state.SkipWithError("notes ended during the run");
-  state.counters["realtime"] = benchmark::Counter(double(voices) * double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["realtime"] =
+      benchmark::Counter(double(voices) * double(state.iterations()), benchmark::Counter::kIsRate);
   state.SetLabel(key);
 }
 
@@ -85,11 +95,19 @@ BENCHMARK_CAPTURE(notesinrealtime, fmfiltered, "bench.fmpair", 70)->Arg(1000)->U
 BENCHMARK_CAPTURE(notesinrealtime, chipsquare, "chip.square", 128)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(notesinrealtime, chipsaw, "chip.saw", 128)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(notesinrealtime, chippulse, "chip.pulse", 128)->Arg(3000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(notesinrealtime, chipdualsaw, "chip.dualsaw", 128)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(notesinrealtime, chipdualsaw, "chip.dualsaw", 128)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(notesinrealtime, chipfiltered, "chip.saw", 70)->Arg(3000)->Unit(benchmark::kMillisecond);
 // Noise drums.
-BENCHMARK_CAPTURE(notesinrealtime, whitenoise, "bench.whitenoise", 128)->Arg(3000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(notesinrealtime, pitchednoise, "bench.pitchednoise", 128)->Arg(3000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(notesinrealtime, periodicnoise, "bench.periodicnoise", 128)->Arg(3000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(notesinrealtime, whitenoise, "bench.whitenoise", 128)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(notesinrealtime, pitchednoise, "bench.pitchednoise", 128)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(notesinrealtime, periodicnoise, "bench.periodicnoise", 128)
+    ->Arg(3000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

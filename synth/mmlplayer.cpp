@@ -36,7 +36,8 @@ mmlplayer::mmlplayer(const mmlscore& score, const std::vector<mmlbinding>& bindi
   for (const auto& [number, patch] : score.voices) {
     if (number < 0 || number >= voicenumbers) continue;
     presetfor_[std::size_t(number)] = int(presets_.size());
-    const auto bound = std::find_if(bindings.begin(), bindings.end(), [&](const mmlbinding& b) { return b.number == number; });
+    const auto bound = std::find_if(bindings.begin(), bindings.end(),
+                                    [&](const mmlbinding& b) { return b.number == number; });
     presets_.emplace_back(bound != bindings.end() ? findpreset(bound->key) : fmpreset(patch));
   }
 
@@ -60,7 +61,8 @@ mmlplayer::mmlplayer(const mmlscore& score, const std::vector<mmlbinding>& bindi
     }
   // Tracks are in time order each; a stable sort keeps text order among notes that start
   // together.
-  std::stable_sort(events_.begin(), events_.end(), [](const event& a, const event& b) { return a.start < b.start; });
+  std::stable_sort(events_.begin(), events_.end(),
+                   [](const event& a, const event& b) { return a.start < b.start; });
   end_ = score.sampleat(score.end(), synthesizer::samplerate);
 }
 
@@ -115,7 +117,8 @@ mmlrendered rendermml(std::string_view text, const mmlrenderoptions& options) {
       out.cut = true;
       break;
     }
-    const int piece = int(std::min<std::int64_t>({renderblock, limit - player.position(), last - player.position()}));
+    const int piece =
+        int(std::min<std::int64_t>({renderblock, limit - player.position(), last - player.position()}));
     const std::size_t at = out.stereo.size();
     out.stereo.resize(at + 2 * std::size_t(piece));
     player.render(out.stereo.data() + at, piece);

@@ -48,12 +48,12 @@ class mmlplayer {
   void startevent(const event& e);
 
   synthesizer synth_;
-  std::vector<ownpreset> presets_;   // one per #OPN voice of the text, by `presetfor_`
-  std::vector<int> presetfor_;       // #OPN number 0..255 -> index in presets_, or -1
+  std::vector<ownpreset> presets_;      // one per #OPN voice of the text, by `presetfor_`
+  std::vector<int> presetfor_;          // #OPN number 0..255 -> index in presets_, or -1
   std::vector<std::string> boundkeys_;  // #OPN number -> preset key of a binding, or empty
   std::vector<track> tracks_;
-  std::vector<event> events_;        // every note, by start sample then text order
-  std::size_t next_ = 0;             // the first event not yet started
+  std::vector<event> events_;  // every note, by start sample then text order
+  std::size_t next_ = 0;       // the first event not yet started
   std::int64_t position_ = 0;
   std::int64_t end_ = 0;
 };
@@ -62,9 +62,9 @@ class mmlplayer {
 // score's end and then on until every release has died away (at most `tailseconds` more).
 struct mmlrendered {
   bool ok = false;
-  mmlerror error;             // why the text was refused, when !ok
-  std::vector<float> stereo;  // interleaved left, right
-  bool cut = false;           // stopped at maxseconds before the end
+  mmlerror error;                   // why the text was refused, when !ok
+  std::vector<float> stereo;        // interleaved left, right
+  bool cut = false;                 // stopped at maxseconds before the end
   std::vector<float> mono() const;  // (left + right) / 2 per frame
 };
 

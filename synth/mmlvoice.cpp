@@ -14,7 +14,8 @@ fmpatch lonecarrier(const preset& p, int carrier, int feedback) {
   fmpatch f;
   f.algorithm = 7;  // every operator heard, none modulating
   f.feedback = feedback;
-  for (auto& op : f.op) op = {.ar = 31, .dr = 0, .sr = 0, .rr = 7, .sl = 0, .tl = 127, .ks = 0, .ml = 1, .dt = 0, .ams = 0};
+  for (auto& op : f.op)
+    op = {.ar = 31, .dr = 0, .sr = 0, .rr = 7, .sl = 0, .tl = 127, .ks = 0, .ml = 1, .dt = 0, .ams = 0};
   // Release rate rr falls 96 dB in about 0.0055 * 2^((60 - (4 rr + 2)) / 4) s: pick the rate
   // whose 60 dB time is nearest the preset's release.
   int rr = 15;
@@ -36,10 +37,12 @@ fmpatch mmlpatch(const preset& p) {
   switch (p.wave) {
     case chipwave::sine:
     case chipwave::triangle:
-    case chipwave::trianglelofi: return lonecarrier(p, 3, 0);
+    case chipwave::trianglelofi:
+      return lonecarrier(p, 3, 0);
     case chipwave::saw:
     case chipwave::dualsaw:
-    case chipwave::wavetable: return lonecarrier(p, 0, 5);
+    case chipwave::wavetable:
+      return lonecarrier(p, 0, 5);
     case chipwave::square:
     case chipwave::pulse:
     case chipwave::dualsquare: {

@@ -56,18 +56,18 @@ struct preset {
   sourcekind kind = sourcekind::chip;
   std::string name;  // for listings and tools; the engine does not read it
 
-  fmpatch fm;             // kind fm
-  double lforate = 5.0;   // Hz, amplitude LFO of FM operators whose ams > 0
+  fmpatch fm;            // kind fm
+  double lforate = 5.0;  // Hz, amplitude LFO of FM operators whose ams > 0
 
-  chipwave wave = chipwave::sine;          // kind chip
-  double pulsewidth = 0.25;                // pulse: fraction of each cycle at the high level, 0.01..0.99
-  std::array<std::uint8_t, 32> table{};    // wavetable: step values 0..15
-  int tablelength = 0;                     // wavetable steps in use, 1..32 (0: plays a sine)
-  double detune = 0.0;                     // dual waves: cents between the two oscillators
+  chipwave wave = chipwave::sine;        // kind chip
+  double pulsewidth = 0.25;              // pulse: fraction of each cycle at the high level, 0.01..0.99
+  std::array<std::uint8_t, 32> table{};  // wavetable: step values 0..15
+  int tablelength = 0;                   // wavetable steps in use, 1..32 (0: plays a sine)
+  double detune = 0.0;                   // dual waves: cents between the two oscillators
 
   noisekind noise = noisekind::white;  // kind noise
-  double noiserate = 0.0;  // noise clock as a multiple of the note frequency; 0 or past the
-                           // sample rate: a new value every sample (full-band white noise)
+  double noiserate = 0.0;              // noise clock as a multiple of the note frequency; 0 or past the
+                                       // sample rate: a new value every sample (full-band white noise)
 
   ampenvelope amp;         // chip and noise
   pitchenvelope pitchenv;  // every kind

@@ -77,7 +77,8 @@ engine::note& synthesizer::takenote() {
     // Steal the quietest note; its sound fades out in the tail rather than stopping dead.
     std::size_t quietest = 0;
     for (std::size_t i = 1; i < active_.size(); ++i)
-      if (pool_[std::size_t(active_[i])].loudness() < pool_[std::size_t(active_[quietest])].loudness()) quietest = i;
+      if (pool_[std::size_t(active_[i])].loudness() < pool_[std::size_t(active_[quietest])].loudness())
+        quietest = i;
     const int index = active_[quietest];
     tail_->add(pool_[std::size_t(index)]);
     active_.erase(active_.begin() + std::ptrdiff_t(quietest));
@@ -95,7 +96,8 @@ void synthesizer::startnote(const voice& v, int pitch, int lengthsteps) {
   takenote().start(v, e, pitch, gate, ++noteserial_);
 }
 
-std::uint32_t synthesizer::startnoteframes(const voice& v, const ownpreset* p, int pitch, std::int64_t gateframes) {
+std::uint32_t synthesizer::startnoteframes(const voice& v, const ownpreset* p, int pitch,
+                                           std::int64_t gateframes) {
   const engine::presetentry& e = p ? p->entry() : engine::findentry(v.key());
   takenote().start(v, e, pitch, std::max<std::int64_t>(0, gateframes), ++noteserial_);
   return noteserial_;
@@ -103,7 +105,8 @@ std::uint32_t synthesizer::startnoteframes(const voice& v, const ownpreset* p, i
 
 bool synthesizer::legato(std::uint32_t note, int pitch, std::int64_t gateframes) {
   for (int index : active_)
-    if (pool_[std::size_t(index)].serial() == note) return pool_[std::size_t(index)].legato(pitch, gateframes);
+    if (pool_[std::size_t(index)].serial() == note)
+      return pool_[std::size_t(index)].legato(pitch, gateframes);
   return false;
 }
 

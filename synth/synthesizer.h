@@ -32,10 +32,10 @@ class stepclock;
 
 class synthesizer {
  public:
-  static constexpr int samplerate = 44100;     // Hz
-  static constexpr int channels = 2;           // left, right interleaved
+  static constexpr int samplerate = 44100;      // Hz
+  static constexpr int channels = 2;            // left, right interleaved
   static constexpr int defaultmaxnotes = 4096;  // notes sounding at once before stealing
-  static constexpr int effectslots = 4;        // slot 0 is the song's global effect
+  static constexpr int effectslots = 4;         // slot 0 is the song's global effect
 
   // Called at the sample where each step falls.
   using stepfunction = void (*)(void* context);
@@ -107,7 +107,7 @@ class synthesizer {
   // destroying what was there. Effects run in slot order on the mixed stereo output. An
   // empty chain leaves the output bit-identical to the dry mix.
   void seteffect(int slot, std::unique_ptr<effect> e);
-  void cleareffect(int slot);       // [interface]
+  void cleareffect(int slot);        // [interface]
   effect* effectat(int slot) const;  // [locked] nullptr when empty or out of range
   // [interface] The buffer listener and its context (nullptr: none). It is called once for
   // every rendered piece, in playing order, from inside render.
@@ -129,9 +129,9 @@ class synthesizer {
   bufferfunction bufferfn_ = nullptr;
   void* buffercontext_ = nullptr;
 
-  std::vector<engine::note> pool_;   // maxnotes_ notes, never resized
-  std::vector<int> active_;          // pool indices of sounding notes (capacity maxnotes_)
-  std::vector<int> free_;            // pool indices free for use (capacity maxnotes_)
+  std::vector<engine::note> pool_;  // maxnotes_ notes, never resized
+  std::vector<int> active_;         // pool indices of sounding notes (capacity maxnotes_)
+  std::vector<int> free_;           // pool indices free for use (capacity maxnotes_)
   std::unique_ptr<engine::fadetail> tail_;
 
   std::vector<float> mono_, left_, right_;  // buffersize_ frames each

@@ -15,8 +15,8 @@ class wavimage {
   // Appends left/right interleaved samples; an odd trailing value (half a frame) is dropped,
   // and so is everything past the largest size the 32-bit length fields can state.
   void append(std::span<const float> interleaved);
-  bool full() const;                  // nothing more fits
-  std::int64_t frames() const;        // frames held
+  bool full() const;                   // nothing more fits
+  std::int64_t frames() const;         // frames held
   std::vector<std::uint8_t> finish();  // the file image, lengths filled in; leaves this empty
  private:
   std::vector<std::uint8_t> bytes_;

@@ -7,9 +7,7 @@
 
 namespace synth::engine {
 
-double lowpass::cutoffhz(int cutoff) {
-  return 30.0 * std::pow(600.0, std::clamp(cutoff, 0, 127) / 127.0);
-}
+double lowpass::cutoffhz(int cutoff) { return 30.0 * std::pow(600.0, std::clamp(cutoff, 0, 127) / 127.0); }
 
 void lowpass::set(int cutoff, int resonance) {
   reset();

@@ -19,7 +19,8 @@ constexpr float modulationscale = modulationcycles * 16777216.0f;
 constexpr float modulationlimit = 31.0f;  // the most any sum of three modulators can reach, with room
 
 // Feedback 0..7: phase shift of operator 1, in cycles, per unit of its averaged last two outputs.
-constexpr float feedbackcycles[8] = {0.0f, 1.0f / 64, 1.0f / 32, 1.0f / 16, 1.0f / 8, 1.0f / 4, 1.0f / 2, 1.0f};
+constexpr float feedbackcycles[8] = {0.0f,     1.0f / 64, 1.0f / 32, 1.0f / 16,
+                                     1.0f / 8, 1.0f / 4,  1.0f / 2,  1.0f};
 // Detune 0..7 in cents: 0..3 up, 4..7 down.
 constexpr double detunecents[8] = {0.0, 2.0, 4.0, 6.0, 0.0, -2.0, -4.0, -6.0};
 // Amplitude modulation sensitivity 0..3: LFO depth in dB.
@@ -82,7 +83,8 @@ void note::fmstart(int /*pitch*/) {
 }
 
 void note::fmbegin() {
-  const float am = lfoheard_ ? float(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * lfophase_)) : 0.0f;  // 0..1
+  const float am =
+      lfoheard_ ? float(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * lfophase_)) : 0.0f;  // 0..1
   lfophase_ += lfostep_ * clen_;
   lfophase_ -= std::floor(lfophase_);
   const fmalgorithm& a = fmalgorithms[algorithm_];

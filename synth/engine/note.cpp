@@ -6,7 +6,8 @@
 
 namespace synth::engine {
 
-void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes, std::uint32_t seed) {
+void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes,
+                 std::uint32_t seed) {
   const preset& p = e.p;
   voice_ = &v;
   entry_ = &e;
@@ -39,8 +40,12 @@ void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t g
   filter_.set(f.cutoff, f.resonance);
 
   switch (kind_) {
-    case sourcekind::fm: fmstart(pitch); break;
-    case sourcekind::chip: chipstart(); break;
+    case sourcekind::fm:
+      fmstart(pitch);
+      break;
+    case sourcekind::chip:
+      chipstart();
+      break;
     case sourcekind::noise:
       ampenv_.start(p.amp);
       noise_.start(seed * 2654435761u + 1u, p.noise == noisekind::periodic);
@@ -118,9 +123,15 @@ bool note::render(const mixbus& bus, int offset, int frames) {
     }
     const int n = std::min(frames, clen_ - cpos_);
     switch (kind_) {
-      case sourcekind::fm: fmgenerate(buf, n); break;
-      case sourcekind::chip: chipgenerate(buf, n); break;
-      case sourcekind::noise: noisegenerate(buf, n); break;
+      case sourcekind::fm:
+        fmgenerate(buf, n);
+        break;
+      case sourcekind::chip:
+        chipgenerate(buf, n);
+        break;
+      case sourcekind::noise:
+        noisegenerate(buf, n);
+        break;
     }
     // Note gain ramps across the chunk; sample j of the chunk has moved j + 1 samples on.
     // (Indexed from the chunk's start, so the values never depend on where a render call ends.)

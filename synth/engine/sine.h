@@ -9,7 +9,8 @@ inline float sinephase(std::uint32_t phase) {
   const float x = float(std::int32_t(phase)) * (1.0f / 2147483648.0f);  // half-turns, -1..1
   // sin(pi x) = x (1 - x^2) P(x^2): the factor holds the zeros at 0 and +-1, P is a
   // least-squares fit of degree 4 in x^2, evaluated in two halves to keep the chain short.
-  constexpr float a0 = 3.1415916f, a1 = -2.02608849f, a2 = 0.523800737f, a3 = -0.0744919171f, a4 = 0.00599060764f;
+  constexpr float a0 = 3.1415916f, a1 = -2.02608849f, a2 = 0.523800737f, a3 = -0.0744919171f,
+                  a4 = 0.00599060764f;
   const float x2 = x * x;
   const float x4 = x2 * x2;
   const float p = (a0 + a1 * x2) + x4 * ((a2 + a3 * x2) + x4 * a4);

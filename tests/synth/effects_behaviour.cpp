@@ -53,7 +53,8 @@ stereo sine(double hz, double amplitude, double seconds) {
 
 double rms(const std::vector<float>& x, int from, int to) {
   double sum = 0;
-  for (int i = from; i < to; ++i) sum += double(x[static_cast<std::size_t>(i)]) * x[static_cast<std::size_t>(i)];
+  for (int i = from; i < to; ++i)
+    sum += double(x[static_cast<std::size_t>(i)]) * x[static_cast<std::size_t>(i)];
   return std::sqrt(sum / std::max(1, to - from));
 }
 
@@ -174,7 +175,8 @@ TEST(effectchorus, keepsthelevelofnoise) {
     SCOPED_TRACE(v);
     auto fx = make(effectkind::chorus, songeffect::params(effectkind::chorus, v));
     stereo s(2 * rate);
-    for (int i = 0; i < s.size(); ++i) s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] = u(rng);
+    for (int i = 0; i < s.size(); ++i)
+      s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] = u(rng);
     const double in = rms(s.l, rate / 2, s.size());
     run(*fx, s);
     EXPECT_NEAR(db(rms(s.l, rate / 2, s.size()) / in), 0.0, 1.0);
@@ -195,7 +197,8 @@ TEST(effectreverb, impulseleavesadecayingtail) {
     // Energy in 50 ms windows from 0.2 s on: present, and falling window to window
     // once the tail has built up.
     std::vector<double> level;
-    for (int i = rate / 5; i + rate / 20 <= s.size(); i += rate / 20) level.push_back(rms(s.l, i, i + rate / 20));
+    for (int i = rate / 5; i + rate / 20 <= s.size(); i += rate / 20)
+      level.push_back(rms(s.l, i, i + rate / 20));
     EXPECT_GT(db(level[1]), -80.0) << "tail at 0.25 s";
     int falls = 0;
     for (std::size_t i = 1; i < 20; ++i) falls += level[i] < level[i - 1];
@@ -270,7 +273,8 @@ TEST(effectdistortion, harmonicsgrowwithstrength) {
 // A light drive leaves the song's highs nearly alone; a hard one tames them.
 TEST(effectdistortion, tonecuttracksthedrive) {
   const auto light = synth::fx::distortionsettings::fromparams(songeffect::params(effectkind::distortion, 6));
-  const auto hard = synth::fx::distortionsettings::fromparams(songeffect::params(effectkind::distortion, 130));
+  const auto hard =
+      synth::fx::distortionsettings::fromparams(songeffect::params(effectkind::distortion, 130));
   EXPECT_LT(light.tonecutdb(), 3.0);
   EXPECT_GT(hard.tonecutdb(), 15.0);
   auto fx = make(effectkind::distortion, songeffect::params(effectkind::distortion, 6));
@@ -313,8 +317,8 @@ TEST(effectcompressor, loudsignalsarepulleddowntowardthepivot) {
   for (double v : {6.0, 50.0, 100.0, 130.0}) {
     SCOPED_TRACE(v);
     auto fx = make(effectkind::compressor, songeffect::params(effectkind::compressor, v));
-    const double loud = gainat(*fx, 500, 0.5);     // -9 dBFS mean power
-    const double quiet = gainat(*fx, 500, 0.01);   // -43 dBFS
+    const double loud = gainat(*fx, 500, 0.5);                    // -9 dBFS mean power
+    const double quiet = gainat(*fx, 500, 0.01);                  // -43 dBFS
     const double pivot = gainat(*fx, 500, 0.1 * std::sqrt(2.0));  // -20 dBFS
     const double spread = quiet - loud;
     EXPECT_GT(spread, v == 6.0 ? 1.5 : lastspread + 1.0);
@@ -404,7 +408,8 @@ TEST(effecthighpass, cornerfollowsthecontrol) {
   struct row {
     double control, cornerhz;
   };
-  for (const row& c : {row{0.06, 49.0}, row{0.5, 226.3}, row{1.0, 1280.0}, row{1.3, 3620.0}, row{1.6, 10240.0}}) {
+  for (const row& c :
+       {row{0.06, 49.0}, row{0.5, 226.3}, row{1.0, 1280.0}, row{1.3, 3620.0}, row{1.6, 10240.0}}) {
     SCOPED_TRACE(c.control);
     const std::vector<double> p = {c.control, 0.9};
     auto fx = make(effectkind::highpass, p);

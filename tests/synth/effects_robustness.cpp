@@ -24,7 +24,8 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr effectkind allkinds[] = {effectkind::delay,      effectkind::chorus,   effectkind::reverb,
                                    effectkind::distortion, effectkind::lowboost, effectkind::compressor,
                                    effectkind::highpass};
-constexpr const char* kindname[] = {"delay", "chorus", "reverb", "distortion", "lowboost", "compressor", "highpass"};
+constexpr const char* kindname[] = {"delay",    "chorus",     "reverb",  "distortion",
+                                    "lowboost", "compressor", "highpass"};
 
 struct stereo {
   std::vector<float> l, r;
@@ -79,8 +80,12 @@ stereo fullscalesquare() {  // 0 dBFS square at 30 Hz, the same on both sides
 
 stereo brokensamples() {  // NaN, infinities and huge values inside a normal signal
   stereo s = testsignal(2 * rate);
-  const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                       -std::numeric_limits<float>::infinity(), 1e30f, -1e30f, 1e-42f};
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(),
+                       std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity(),
+                       1e30f,
+                       -1e30f,
+                       1e-42f};
   for (int k = 0; k < 6; ++k) {
     s.l[static_cast<std::size_t>(1000 + 7919 * k)] = bad[k];
     s.r[static_cast<std::size_t>(2000 + 7919 * k)] = bad[k];
@@ -122,13 +127,20 @@ const paramcase paramsets[] = {
 // largest room, hardest drive, strongest boost, hardest limiting, sharpest corner.
 std::vector<std::vector<double>> extremes(effectkind kind) {
   switch (kind) {
-    case effectkind::delay: return {{2000, 0.95, 1}, {1, 0.95, 0}};
-    case effectkind::chorus: return {{50, 10, 20, 100}, {1, 0.01, 20, 100}};
-    case effectkind::reverb: return {{1, 1.5, 1, 1}};
-    case effectkind::distortion: return {{-200, 5, 20000, 1}};
-    case effectkind::lowboost: return {{200, 1, 24}};
-    case effectkind::compressor: return {{1, 1, 0.1, 60, -40, 1}};
-    case effectkind::highpass: return {{1.6, 4}, {0, 0.3}};
+    case effectkind::delay:
+      return {{2000, 0.95, 1}, {1, 0.95, 0}};
+    case effectkind::chorus:
+      return {{50, 10, 20, 100}, {1, 0.01, 20, 100}};
+    case effectkind::reverb:
+      return {{1, 1.5, 1, 1}};
+    case effectkind::distortion:
+      return {{-200, 5, 20000, 1}};
+    case effectkind::lowboost:
+      return {{200, 1, 24}};
+    case effectkind::compressor:
+      return {{1, 1, 0.1, 60, -40, 1}};
+    case effectkind::highpass:
+      return {{1.6, 4}, {0, 0.3}};
   }
   return {};
 }
@@ -165,8 +177,10 @@ TEST_P(effectrobustness, finiteandboundedforanyparametersandinput) {
       // feedback may still be heard after 12 s, and then well below its start.
       if (in.make == burstthensilence) {
         float early = 0, last = 0;
-        for (int i = rate; i < 2 * rate; ++i) early = std::max(early, std::fabs(s.l[static_cast<std::size_t>(i)]));
-        for (int i = s.size() - rate; i < s.size(); ++i) last = std::max(last, std::fabs(s.l[static_cast<std::size_t>(i)]));
+        for (int i = rate; i < 2 * rate; ++i)
+          early = std::max(early, std::fabs(s.l[static_cast<std::size_t>(i)]));
+        for (int i = s.size() - rate; i < s.size(); ++i)
+          last = std::max(last, std::fabs(s.l[static_cast<std::size_t>(i)]));
         EXPECT_TRUE(last < 1e-6f || last < 0.3f * early) << early << " then " << last;
       }
     }
@@ -218,12 +232,9 @@ TEST(effectmaking, missingandnanparameterstakethedefaults) {
     std::vector<double> defaults;  // as documented beside the kind
   };
   const row rows[] = {
-      {effectkind::delay, {150, 0.1, 0}},
-      {effectkind::chorus, {20, 0.2, 4, 35}},
-      {effectkind::reverb, {0.7, 0.65, 0.8, 0.3}},
-      {effectkind::distortion, {-60, 18, 2400, 1}},
-      {effectkind::lowboost, {3000, 1, 7}},
-      {effectkind::compressor, {0.7, 50, 20, 20, -6, 0.5}},
+      {effectkind::delay, {150, 0.1, 0}},          {effectkind::chorus, {20, 0.2, 4, 35}},
+      {effectkind::reverb, {0.7, 0.65, 0.8, 0.3}}, {effectkind::distortion, {-60, 18, 2400, 1}},
+      {effectkind::lowboost, {3000, 1, 7}},        {effectkind::compressor, {0.7, 50, 20, 20, -6, 0.5}},
       {effectkind::highpass, {0.5, 0.9}},
   };
   const stereo dry = testsignal(rate);

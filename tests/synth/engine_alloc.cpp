@@ -19,7 +19,8 @@ struct busysong {
   int step = 0;
   static void call(void* self) {
     auto* b = static_cast<busysong*>(self);
-    for (int i = 0; i < 12; ++i) b->s->startnote(*b->voices[(b->step + i) % 5], 36 + (b->step * 7 + i) % 60, 1 + i % 4);
+    for (int i = 0; i < 12; ++i)
+      b->s->startnote(*b->voices[(b->step + i) % 5], 36 + (b->step * 7 + i) % 60, 1 + i % 4);
     b->s->setstepinterval(b->step % 2 ? 0.6 : 1.4);
     b->s->settempo(100 + b->step % 50);
     ++b->step;
@@ -36,12 +37,14 @@ struct sink {
 TEST(enginealloc, renderallocatesnothingafterwarmup) {
   registertestpresets();
   synth::synthesizer s(2048, 64);
-  const synth::voice a("test.fmbright"), b("chip.dualsaw"), c("chip.noisesnare"), d("chip.wavetable1"), e("nosuch.key");
+  const synth::voice a("test.fmbright"), b("chip.dualsaw"), c("chip.noisesnare"), d("chip.wavetable1"),
+      e("nosuch.key");
   busysong song{&s, {&a, &b, &c, &d, &e}};
   sink out;
   s.setstepcallback(&busysong::call, &song);
   s.setbufferlistener(&sink::listen, &out);
-  s.seteffect(0, synth::makeeffect(synth::effectkind::reverb, songeffect::params(synth::effectkind::reverb, 130)));
+  s.seteffect(
+      0, synth::makeeffect(synth::effectkind::reverb, songeffect::params(synth::effectkind::reverb, 130)));
   s.start();
   std::vector<float> buf(2 * 2048);
   s.render(buf.data(), 2048);  // warm-up
@@ -62,8 +65,9 @@ TEST(enginealloc, renderallocatesnothingafterwarmup) {
 namespace {
 
 TEST(enginealloc, mmlplayerrendersallocationfree) {
-  const auto parsed = synth::parsemml(synth::fmpatchtext(fmbright().fm, 1) +
-                                      " t180 l16 %6@1 o4 c e g & a > c r c8 ; %6@1 v9 @f70,6 l32 o6 c d e f g a b < c");
+  const auto parsed =
+      synth::parsemml(synth::fmpatchtext(fmbright().fm, 1) +
+                      " t180 l16 %6@1 o4 c e g & a > c r c8 ; %6@1 v9 @f70,6 l32 o6 c d e f g a b < c");
   ASSERT_TRUE(parsed) << parsed.error().text();
   synth::mmlplayer player(parsed.score());
   std::vector<float> buf(2 * 4096);

@@ -27,7 +27,8 @@ struct expectednote {
 
 // The same notes started straight on a synthesizer with the patch of #OPN@1, rendered for
 // `frames` frames.
-std::vector<float> direct(const synth::preset& p, const std::vector<expectednote>& notes, std::size_t frames) {
+std::vector<float> direct(const synth::preset& p, const std::vector<expectednote>& notes,
+                          std::size_t frames) {
   synth::synthesizer s(2048);
   const synth::ownpreset own(p);
   std::vector<synth::voice> voices(notes.size());
@@ -71,7 +72,8 @@ TEST(enginemml, everycommandreachesthenotesitplays) {
       {"o4 a8 > a8 < < a8", {{0, 11025, 57}, {11025, 11025, 45}, {22050, 11025, 69}}},
       {"l16 c & c & c8", {{0, 22050, 60}}},
       {"v8 c v0 c v16 c", {{0, 22050, 60, 128}, {22050, 22050, 60, 0}, {44100, 22050, 60, 256}}},
-      {"@f64,5 c @f0,9 c @f128,0 c", {{0, 22050, 60, 256, 64, 5}, {22050, 22050, 60, 256, 0, 9}, {44100, 22050, 60}}},
+      {"@f64,5 c @f0,9 c @f128,0 c",
+       {{0, 22050, 60, 256, 64, 5}, {22050, 22050, 60, 256, 0, 9}, {44100, 22050, 60}}},
       {"c8 ; %6@1 r8 e8 ; %6@1 v4 l2 g", {{0, 11025, 60}, {0, 44100, 67, 64}, {11025, 11025, 64}}},
       {"t200 c t50 c", {{0, at(480, 200), 60}, {at(480, 200), 52920, 60}}},
   };
@@ -91,8 +93,10 @@ TEST(enginemml, tracksplaytogether) {
   ASSERT_GT(left.size(), std::size_t(rate));
   EXPECT_GT(amplitudeat(left, 8000, 16384, 440.0), 0.2);
   EXPECT_GT(amplitudeat(left, 8000, 16384, 659.26), 0.2);
-  EXPECT_NEAR(zerocrossinghz(channel(renderok(synth::fmpatchtext(fmsine().fm, 0) + " %6@0 l1 o5 a").stereo, 0), 4000, 60000),
-              440.0, 440.0 * (std::exp2(1.0 / 1200) - 1));
+  EXPECT_NEAR(
+      zerocrossinghz(channel(renderok(synth::fmpatchtext(fmsine().fm, 0) + " %6@0 l1 o5 a").stereo, 0), 4000,
+                     60000),
+      440.0, 440.0 * (std::exp2(1.0 / 1200) - 1));
 }
 
 TEST(enginemml, legatotieglideswithoutanewattack) {
@@ -109,7 +113,8 @@ TEST(enginemml, legatotieglideswithoutanewattack) {
 TEST(enginemml, voicewrittenastextplaysthesameafterparsing) {
   // The patch itself against the one read back from its text: identical samples.
   registertestpresets();
-  const synth::fmpatch patches[] = {fmbright().fm, fmsine().fm, synth::mmlpatch(synth::findpreset("chip.square")),
+  const synth::fmpatch patches[] = {fmbright().fm, fmsine().fm,
+                                    synth::mmlpatch(synth::findpreset("chip.square")),
                                     synth::mmlpatch(synth::findpreset("chip.noisesnare"))};
   for (const auto& patch : patches) {
     const std::string text = synth::fmpatchtext(patch, 7) + "\n%6@7 l8 o4 c e g < c & c r c";
@@ -171,7 +176,9 @@ TEST(enginemml, bindingplaysaregisteredpresetforavoicenumber) {
   o.bindings = {{2, "chip.square"}};
   const auto r = synth::rendermml(text, o);
   ASSERT_TRUE(r.ok);
-  EXPECT_EQ(firstdifference(r.stereo, direct(synth::findpreset("chip.square"), {{0, 22050, 57}}, r.stereo.size() / 2)), -1);
+  EXPECT_EQ(firstdifference(r.stereo,
+                            direct(synth::findpreset("chip.square"), {{0, 22050, 57}}, r.stereo.size() / 2)),
+            -1);
 }
 
 TEST(enginemml, renderingendsafterthereleasesandmonoaveragesthechannels) {
@@ -182,7 +189,8 @@ TEST(enginemml, renderingendsafterthereleasesandmonoaveragesthechannels) {
   EXPECT_FALSE(r.cut);
   const auto m = r.mono();
   ASSERT_EQ(m.size(), r.stereo.size() / 2);
-  for (std::size_t i = 0; i < m.size(); i += 997) EXPECT_EQ(m[i], 0.5f * (r.stereo[2 * i] + r.stereo[2 * i + 1]));
+  for (std::size_t i = 0; i < m.size(); i += 997)
+    EXPECT_EQ(m[i], 0.5f * (r.stereo[2 * i] + r.stereo[2 * i + 1]));
 
   synth::mmlrenderoptions shortcut;
   shortcut.maxseconds = 0.25;

@@ -31,7 +31,17 @@ inline synth::preset fmbright() {
   p.kind = synth::sourcekind::fm;
   p.fm.algorithm = 0;
   p.fm.feedback = 5;
-  for (int k = 0; k < 4; ++k) p.fm.op[k] = {.ar = 31, .dr = 6, .sr = 2, .rr = 8, .sl = 3, .tl = k == 3 ? 0 : 30, .ks = 1, .ml = k + 1, .dt = 0, .ams = 0};
+  for (int k = 0; k < 4; ++k)
+    p.fm.op[k] = {.ar = 31,
+                  .dr = 6,
+                  .sr = 2,
+                  .rr = 8,
+                  .sl = 3,
+                  .tl = k == 3 ? 0 : 30,
+                  .ks = 1,
+                  .ml = k + 1,
+                  .dt = 0,
+                  .ams = 0};
   return p;
 }
 
@@ -64,8 +74,10 @@ inline double zerocrossinghz(const std::vector<float>& x, std::size_t from, std:
   for (std::size_t i = from + 1; i < to; ++i) {
     if (x[i - 1] < 0.0f && x[i] >= 0.0f) {
       const double t = double(i - 1) + double(-x[i - 1]) / double(x[i] - x[i - 1]);
-      if (first < 0.0) first = t;
-      else ++count;
+      if (first < 0.0)
+        first = t;
+      else
+        ++count;
       last = t;
     }
   }
@@ -122,7 +134,8 @@ inline double amplitudeat(const std::vector<float>& x, std::size_t from, std::si
 
 inline float maxjump(const std::vector<float>& x, std::size_t from, std::size_t to) {
   float m = 0.0f;
-  for (std::size_t i = std::max<std::size_t>(from, 1); i < to && i < x.size(); ++i) m = std::max(m, std::fabs(x[i] - x[i - 1]));
+  for (std::size_t i = std::max<std::size_t>(from, 1); i < to && i < x.size(); ++i)
+    m = std::max(m, std::fabs(x[i] - x[i - 1]));
   return m;
 }
 

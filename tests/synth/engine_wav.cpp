@@ -21,8 +21,10 @@ TEST(enginewav, samplesconvertroundedandsaturated) {
     float in;
     std::int16_t out;
   };
-  const conversion cases[] = {{0.0f, 0},          {1.0f, 32767},   {-1.0f, -32767}, {0.5f, 16384},
-                              {-0.25f, -8192},    {2.5f, 32767},   {-7.0f, -32767}, {1e-6f, 0},
+  const conversion cases[] = {{0.0f, 0},          {1.0f, 32767},
+                              {-1.0f, -32767},    {0.5f, 16384},
+                              {-0.25f, -8192},    {2.5f, 32767},
+                              {-7.0f, -32767},    {1e-6f, 0},
                               {std::nanf(""), 0}, {std::numeric_limits<float>::infinity(), 32767}};
   std::vector<float> in;
   for (const auto& c : cases) in.push_back(c.in);

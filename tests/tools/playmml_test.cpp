@@ -1,7 +1,6 @@
 // zavolirrum-cli play-mml: renders MML files to WAV, plays them, and reports bad input with
 // its place and a non-zero exit status, leaving no file behind.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -103,7 +102,8 @@ TEST(playmml, rendersawavfile) {
   EXPECT_GT(seconds, 0.75);
   EXPECT_LT(seconds, 3.0);
   int loudest = 0;
-  for (std::size_t i = 44; i + 1 < wav.size(); i += 2) loudest = std::max(loudest, std::abs(int(std::int16_t(le(wav, i, 2)))));
+  for (std::size_t i = 44; i + 1 < wav.size(); i += 2)
+    loudest = std::max(loudest, std::abs(int(std::int16_t(le(wav, i, 2)))));
   EXPECT_GT(loudest, 3000);
   EXPECT_LT(loudest, 32767);
 }
@@ -140,7 +140,8 @@ TEST(playmml, fileerrorsandusage) {
     std::string message;
   };
   const usecase cases[] = {
-      {"missing input", "play-mml '" + f.at("nothere.mml") + "' -o '" + f.at("x.wav") + "'", "FILE NOT FOUND"},
+      {"missing input", "play-mml '" + f.at("nothere.mml") + "' -o '" + f.at("x.wav") + "'",
+       "FILE NOT FOUND"},
       {"output folder missing", "play-mml '" + input + "' -o '" + f.at("no/x.wav") + "'", "FOLDER NOT FOUND"},
       {"no input", "play-mml", "usage"},
       {"-o without a name", "play-mml '" + input + "' -o", "-o needs a file name"},

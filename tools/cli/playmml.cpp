@@ -34,7 +34,8 @@ int towav(synth::mmlplayer& player, const std::string& path) {
     player.render(buf.data(), block);
     wav.append(buf);
   }
-  if (!player.finished()) std::fprintf(stderr, "play-mml: the text plays longer than an hour; the file holds the first hour\n");
+  if (!player.finished())
+    std::fprintf(stderr, "play-mml: the text plays longer than an hour; the file holds the first hour\n");
   const double seconds = double(wav.frames()) / synth::synthesizer::samplerate;
   const auto written = platform::atomicwrite(path, wav.finish());
   if (!written.ok()) {
@@ -45,7 +46,9 @@ int towav(synth::mmlplayer& player, const std::string& path) {
   return 0;
 }
 
-void pull(void* context, float* out, int frames) { static_cast<synth::mmlplayer*>(context)->render(out, frames); }
+void pull(void* context, float* out, int frames) {
+  static_cast<synth::mmlplayer*>(context)->render(out, frames);
+}
 
 // Plays on the default output device until every note has ended.
 int tosoundcard(synth::mmlplayer& player) {
@@ -102,6 +105,7 @@ int runplaymml(std::span<const std::string> args) {
   return output.empty() ? tosoundcard(player) : towav(player, output);
 }
 
-const clicommand::registrar reg({"play-mml", "play an MML text to a WAV file or the sound card", usage, runplaymml});
+const clicommand::registrar reg({"play-mml", "play an MML text to a WAV file or the sound card", usage,
+                                 runplaymml});
 
 }  // namespace
