@@ -11,37 +11,17 @@
 #include "synth/preset.h"
 #include "synth/synthesizer.h"
 #include "synth/voice.h"
+#include "tests/synth/engine_support.h"
 
 namespace {
 
 constexpr int rate = synth::synthesizer::samplerate;
 constexpr int block = 2048;
 
-// A typical FM voice: two modulator-carrier pairs (algorithm 4), feedback on operator 1,
-// all four operators sounding through a slow decay.
+// A typical FM voice: two modulator-carrier pairs (algorithm 4), feedback on operator 1.
 synth::preset fmpair() {
-  synth::preset p;
-  p.kind = synth::sourcekind::fm;
+  synth::preset p = enginetest::fmbright();
   p.fm.algorithm = 4;
-  p.fm.feedback = 4;
-  for (int k = 0; k < 4; ++k)
-    p.fm.op[k] = {.ar = 31,
-                  .dr = 4,
-                  .sr = 1,
-                  .rr = 8,
-                  .sl = 2,
-                  .tl = k % 2 ? 0 : 28,
-                  .ks = 1,
-                  .ml = k + 1,
-                  .dt = k,
-                  .ams = 0};
-  return p;
-}
-
-// The heaviest FM case: four operators in one chain (algorithm 0) with feedback.
-synth::preset fmchain() {
-  synth::preset p = fmpair();
-  p.fm.algorithm = 0;
   return p;
 }
 
@@ -58,7 +38,7 @@ synth::preset heldnoise(synth::noisekind k, double rate) {
 void registerbenchpresets() {
   static const bool done = [] {
     synth::registerpreset("bench.fmpair", fmpair());
-    synth::registerpreset("bench.fmchain", fmchain());
+    synth::registerpreset("bench.fmchain", enginetest::fmbright());  // four operators in one chain
     synth::registerpreset("bench.whitenoise", heldnoise(synth::noisekind::white, 0.0));
     synth::registerpreset("bench.pitchednoise", heldnoise(synth::noisekind::white, 8.0));
     synth::registerpreset("bench.periodicnoise", heldnoise(synth::noisekind::periodic, 31.0));

@@ -7,13 +7,18 @@ namespace synth::engine {
 
 namespace {
 
-preset chip(const char* name, chipwave w, double gain, ampenvelope amp) {
+preset source(sourcekind kind, const char* name, double gain, ampenvelope amp) {
   preset p;
-  p.kind = sourcekind::chip;
+  p.kind = kind;
   p.name = name;
-  p.wave = w;
   p.gain = gain;
   p.amp = amp;
+  return p;
+}
+
+preset chip(const char* name, chipwave w, double gain, ampenvelope amp) {
+  preset p = source(sourcekind::chip, name, gain, amp);
+  p.wave = w;
   return p;
 }
 
@@ -27,13 +32,9 @@ preset table(const char* name, std::initializer_list<int> steps, double gain, am
 }
 
 preset noise(const char* name, noisekind k, double rate, double gain, ampenvelope amp) {
-  preset p;
-  p.kind = sourcekind::noise;
-  p.name = name;
+  preset p = source(sourcekind::noise, name, gain, amp);
   p.noise = k;
   p.noiserate = rate;
-  p.gain = gain;
-  p.amp = amp;
   return p;
 }
 
