@@ -77,11 +77,11 @@ engine::note& synthesizer::takenote() {
     // Steal the quietest note; its sound fades out in the tail rather than stopping dead.
     std::size_t quietest = 0;
     for (std::size_t i = 1; i < active_.size(); ++i)
-      if (pool_[std::size_t(active_[i])].loudness() < pool_[std::size_t(active_[quietest])].loudness()) quietest = i;
+      if (pool_[std::size_t(active_[i])].loudness() < pool_[std::size_t(active_[quietest])].loudness())
+        quietest = i;
     const int index = active_[quietest];
     tail_->add(pool_[std::size_t(index)]);
-    active_[quietest] = active_.back();
-    active_.pop_back();
+    active_.erase(active_.begin() + std::ptrdiff_t(quietest));
     free_.push_back(index);
   }
   const int index = free_.back();
@@ -94,6 +94,20 @@ void synthesizer::startnote(const voice& v, int pitch, int lengthsteps) {
   const engine::presetentry& e = engine::findentry(v.key());
   const std::int64_t gate = lengthsteps > 0 ? clock_->framesfor(lengthsteps) : 0;
   takenote().start(v, e, pitch, gate, ++noteserial_);
+}
+
+std::uint32_t synthesizer::startnoteframes(const voice& v, const ownpreset* p, int pitch,
+                                           std::int64_t gateframes) {
+  const engine::presetentry& e = p ? p->entry() : engine::findentry(v.key());
+  takenote().start(v, e, pitch, std::max<std::int64_t>(0, gateframes), ++noteserial_);
+  return noteserial_;
+}
+
+bool synthesizer::legato(std::uint32_t note, int pitch, std::int64_t gateframes) {
+  for (int index : active_)
+    if (pool_[std::size_t(index)].serial() == note)
+      return pool_[std::size_t(index)].legato(pitch, gateframes);
+  return false;
 }
 
 void synthesizer::allnotesoff() {
@@ -111,16 +125,17 @@ void synthesizer::forgetvoice(const voice& v) {
 
 void synthesizer::rendersegment(int offset, int frames) {
   const engine::mixbus bus{mono_.data(), left_.data(), right_.data()};
-  for (std::size_t i = 0; i < active_.size();) {
-    const int index = active_[i];
+  // Notes stay in the order they started (ended ones are squeezed out, the rest keep their
+  // places), so the mix adds them in the same order however the rendering is split.
+  std::size_t kept = 0;
+  for (const int index : active_) {
     if (pool_[std::size_t(index)].render(bus, offset, frames)) {
-      ++i;
+      active_[kept++] = index;
     } else {
-      active_[i] = active_.back();
-      active_.pop_back();
       free_.push_back(index);
     }
   }
+  active_.resize(kept);
   tail_->mix(left_.data() + offset, right_.data() + offset, frames);
 }
 

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "synth/effect.h"
+#include "synth/preset.h"
 #include "synth/voice.h"
 
 namespace synth {
@@ -31,10 +32,10 @@ class stepclock;
 
 class synthesizer {
  public:
-  static constexpr int samplerate = 44100;     // Hz
-  static constexpr int channels = 2;           // left, right interleaved
+  static constexpr int samplerate = 44100;      // Hz
+  static constexpr int channels = 2;            // left, right interleaved
   static constexpr int defaultmaxnotes = 4096;  // notes sounding at once before stealing
-  static constexpr int effectslots = 4;        // slot 0 is the song's global effect
+  static constexpr int effectslots = 4;         // slot 0 is the song's global effect
 
   // Called at the sample where each step falls.
   using stepfunction = void (*)(void* context);
@@ -87,6 +88,14 @@ class synthesizer {
   // Preset, velocity and filter are taken from `v` now; with `v`'s volume update on, the note
   // follows later velocity changes of `v`. Past maxnotes() the quietest note is stolen.
   void startnote(const voice& v, int pitch, int lengthsteps);
+  // [locked] For players that keep their own time (the MML player): as startnote, but the
+  // note sounds for `gateframes` samples, and with `p` (which must outlive the note) in place
+  // of the preset of v's key when p is not null. Returns a number naming the note for legato.
+  std::uint32_t startnoteframes(const voice& v, const ownpreset* p, int pitch, std::int64_t gateframes);
+  // [locked] Moves the note named `note` (from startnoteframes) on to `pitch` without a new
+  // attack, gliding there, and keeps it sounding `gateframes` samples more. False when that
+  // note has ended or been released: start a new one then.
+  bool legato(std::uint32_t note, int pitch, std::int64_t gateframes);
   int notecount() const { return int(active_.size()); }  // [locked] notes sounding
   // [locked] Cuts every note with a 3 ms fade.
   void allnotesoff();
@@ -98,7 +107,7 @@ class synthesizer {
   // destroying what was there. Effects run in slot order on the mixed stereo output. An
   // empty chain leaves the output bit-identical to the dry mix.
   void seteffect(int slot, std::unique_ptr<effect> e);
-  void cleareffect(int slot);       // [interface]
+  void cleareffect(int slot);        // [interface]
   effect* effectat(int slot) const;  // [locked] nullptr when empty or out of range
   // [interface] The buffer listener and its context (nullptr: none). It is called once for
   // every rendered piece, in playing order, from inside render.
@@ -120,9 +129,9 @@ class synthesizer {
   bufferfunction bufferfn_ = nullptr;
   void* buffercontext_ = nullptr;
 
-  std::vector<engine::note> pool_;   // maxnotes_ notes, never resized
-  std::vector<int> active_;          // pool indices of sounding notes (capacity maxnotes_)
-  std::vector<int> free_;            // pool indices free for use (capacity maxnotes_)
+  std::vector<engine::note> pool_;  // maxnotes_ notes, never resized
+  std::vector<int> active_;         // pool indices of sounding notes (capacity maxnotes_)
+  std::vector<int> free_;           // pool indices free for use (capacity maxnotes_)
   std::unique_ptr<engine::fadetail> tail_;
 
   std::vector<float> mono_, left_, right_;  // buffersize_ frames each
