@@ -9,6 +9,9 @@
 //   control::init();              // ... the synthesizer plays the default song
 //   while (running) { platform::audiolock hold(livesound::lockid()); /* logic step */ }
 //   livesound::shutdown();        // before SDL_Quit
+// Once start() has returned the audio thread plays the song: from then on the song and the
+// transport change only while platform::audiolock holds lockid(), the rest of init (a song
+// file handed over at start-up) included.
 // Interface thread only.
 #include <SDL.h>
 
