@@ -225,10 +225,10 @@ class control {
   static void _onTimerInterruption();
   // Sets the time until the next step call from swing and looptime.
   static void SetSwing();
-  static void startmusic();  // plays on from currentbar and looptime as they stand
-  static void pausemusic();  // halts; the position stays
-  static void stopmusic();   // halts and goes back to step 0 of loopstart; nothing while paused
-  static void notecut();     // kept for pause and stop: sounding notes end after their own length
+  static void startmusic();   // plays on from currentbar and looptime as they stand
+  static void pausemusic();   // halts; the position stays
+  static void stopmusic();    // halts and goes back to step 0 of loopstart; nothing while paused
+  static void notecut();      // kept for pause and stop: sounding notes end after their own length
   static void updatetempo();  // hands bpm to the synthesizer
   // Restarts the synthesizer's streaming as at start-up (song load, MIDI
   // import): sounding notes fade out and the next step falls at once.
@@ -243,8 +243,8 @@ class control {
 
   // ---- Global effect and audio buffer (defined in sound/) ----
   static constexpr int defaultbuffersize = 2048;  // frames per output buffer
-  static int buffersize;         // chosen: 2048, 4096 or 8192; stored in the settings
-  static int currentbuffersize;  // the size the running synthesizer was made with
+  static int buffersize;                          // chosen: 2048, 4096 or 8192; stored in the settings
+  static int currentbuffersize;                   // the size the running synthesizer was made with
   // The settings store the buffer size is kept in; set by the program before
   // init. nullptr: 2048 is used and nothing is stored.
   static platform::settingsstore* settings;

@@ -23,7 +23,9 @@ livestate& live() {
 }
 
 // The device callback, on SDL's audio thread while the interface does not hold the lock.
-void pull(void* context, float* out, int frames) { static_cast<synth::synthesizer*>(context)->render(out, frames); }
+void pull(void* context, float* out, int frames) {
+  static_cast<synth::synthesizer*>(context)->render(out, frames);
+}
 
 }  // namespace
 
@@ -46,7 +48,8 @@ void start() {
   control::musicplaying = true;
   songsynth::connect(*s.synthesizer);
 
-  platform::audioopen open = platform::openaudiodevice(control::currentbuffersize, &pull, s.synthesizer.get());
+  platform::audioopen open =
+      platform::openaudiodevice(control::currentbuffersize, &pull, s.synthesizer.get());
   s.device = std::move(open.device);
   s.error = std::move(open.error);
   s.device->start();

@@ -39,7 +39,8 @@ void startdrumnotes(const musicphraseclass& p, const instrumentclass& slot, drum
                     int graphstep) {
   // A kit's arrays are filled at start-up and never change, but a drum number is checked
   // against all of them, so a kit that disagrees with its size cannot be read past.
-  const int drums = std::min({kit.size, static_cast<int>(kit.voicelist.size()), static_cast<int>(kit.voicenote.size())});
+  const int drums =
+      std::min({kit.size, static_cast<int>(kit.voicelist.size()), static_cast<int>(kit.voicenote.size())});
   const int count = std::clamp(p.numnotes, 0, musicphraseclass::maxnotes);
   for (int i = 0; i < count; ++i) {
     const noterecord& n = p.notes[static_cast<std::size_t>(i)];

@@ -56,7 +56,8 @@ TEST_F(globaleffecttest, parametersfollowthestrength) {
     for (std::size_t i = 0; i < c.params.size(); ++i) EXPECT_NEAR(e.passed()[i], c.params[i], 1e-12) << i;
   }
   for (int type : {-1, 0, 3, 6, 7, 1000})
-    for (int value : {-4, 0, 5}) EXPECT_FALSE(globaleffect::settingfor(type, value).on) << type << " " << value;
+    for (int value : {-4, 0, 5})
+      EXPECT_FALSE(globaleffect::settingfor(type, value).on) << type << " " << value;
   EXPECT_FALSE(globaleffect::settingfor(7, 100).on);
   EXPECT_FALSE(globaleffect::settingfor(-1, 100).on);
 }

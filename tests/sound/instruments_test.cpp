@@ -22,9 +22,9 @@ TEST_F(instruments, drumnotesplaythekitsvoicesandpitchesandskipdrumsoutsidetheki
     int row;
     std::vector<int> drums;  // played on steps 0, 1, 2, ...
   } cases[] = {
-      {firstkitrow, {0, 3, 8, -1, 7, 100}},       // kit 1 has drums 0 to 7
-      {firstkitrow + 1, {29, 37, 38, 12}},        // kit 2: 0 to 37
-      {firstkitrow + 2, {0, 4, 5, 60, 61, -5}},   // kit 3: 0 to 60
+      {firstkitrow, {0, 3, 8, -1, 7, 100}},      // kit 1 has drums 0 to 7
+      {firstkitrow + 1, {29, 37, 38, 12}},       // kit 2: 0 to 37
+      {firstkitrow + 2, {0, 4, 5, 60, 61, -5}},  // kit 3: 0 to 60
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
@@ -36,7 +36,8 @@ TEST_F(instruments, drumnotesplaythekitsvoicesandpitchesandskipdrumsoutsidetheki
     for (std::size_t i = 0; i < c.drums.size(); ++i) {
       const int d = c.drums[i];
       pattern(0).addnote(int(i), d, 1);
-      if (d >= 0 && d < k.size) want.push_back({stepsample(double(i)), k.voicelist[std::size_t(d)], k.voicenote[std::size_t(d)], 1});
+      if (d >= 0 && d < k.size)
+        want.push_back({stepsample(double(i)), k.voicelist[std::size_t(d)], k.voicenote[std::size_t(d)], 1});
     }
     offlinerender r;
     const auto out = r.renderbars(1);
@@ -136,9 +137,10 @@ TEST_F(instruments, notesstartwiththeautomatedorthestoredsettings) {
     const auto out = r.renderbars(1);
     const synth::voice stored = withsettings(100, 2, 200);
     const synth::voice automated = withsettings(30, 6, 64);
-    const auto want = reference({{0, record ? withsettings(p.cutoffgraph[0], p.resonancegraph[0], p.volumegraph[0]) : stored, 60, 1},
-                                 {stepsample(8), record ? automated : stored, 60, 1}},
-                                stepsample(16));
+    const auto want = reference(
+        {{0, record ? withsettings(p.cutoffgraph[0], p.resonancegraph[0], p.volumegraph[0]) : stored, 60, 1},
+         {stepsample(8), record ? automated : stored, 60, 1}},
+        stepsample(16));
     EXPECT_LT(maxdifference(out, want), 1e-5f);
   }
 }

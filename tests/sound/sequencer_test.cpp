@@ -13,7 +13,7 @@ class sequencer : public soundtestbase {};
 // its step, with its own pitch, voice and length, the same as the note started by hand there.
 TEST_F(sequencer, notesstartontheirstepsampleoneverychannel) {
   struct channelcase {
-    int row;  // catalogue row of the channel's slot
+    int row;                                // catalogue row of the channel's slot
     std::vector<std::array<int, 3>> notes;  // step, pitch, length
   };
   const std::array<channelcase, 8> channels{{
@@ -21,9 +21,9 @@ TEST_F(sequencer, notesstartontheirstepsampleoneverychannel) {
       {128, {{1, 72, 3}}},
       {130, {{2, 48, 1}, {2, 55, 1}, {15, 67, 1}}},  // two notes on one step
       {140, {{3, 36, 4}}},
-      {200, {{5, 81, 1}, {20, 50, 1}}},              // step 20 lies past the bar: never plays
+      {200, {{5, 81, 1}, {20, 50, 1}}},  // step 20 lies past the bar: never plays
       {250, {{8, 62, 2}}},
-      {300, {{11, 57, 1}, {4, -1, 1}}},              // a negative pitch never plays
+      {300, {{11, 57, 1}, {4, -1, 1}}},  // a negative pitch never plays
       {320, {{13, 69, 2}}},
   }};
   std::vector<noteevent> expected;
@@ -75,7 +75,9 @@ TEST_F(sequencer, playedpatternsaremarkedforthebar) {
   control::arrange.loopend = 2;
   offlinerender r;
   std::vector<std::array<bool, 3>> seen;  // isplayed of patterns 0..2 after each step call
-  r.watchsteps([&](std::int64_t) { seen.push_back({pattern(0).isplayed, pattern(1).isplayed, pattern(2).isplayed}); });
+  r.watchsteps([&](std::int64_t) {
+    seen.push_back({pattern(0).isplayed, pattern(1).isplayed, pattern(2).isplayed});
+  });
   r.renderbars(2);
   ASSERT_EQ(seen.size(), 32u);
   EXPECT_EQ(seen[0], (std::array<bool, 3>{true, true, false}));

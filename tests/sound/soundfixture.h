@@ -52,7 +52,8 @@ struct noteevent {
 // The notes started directly at their samples on a fresh synthesizer, no effect, `frames`
 // frames of interleaved stereo.
 inline std::vector<float> reference(std::vector<noteevent> events, std::int64_t frames, int bpm = 120) {
-  std::stable_sort(events.begin(), events.end(), [](const noteevent& a, const noteevent& b) { return a.sample < b.sample; });
+  std::stable_sort(events.begin(), events.end(),
+                   [](const noteevent& a, const noteevent& b) { return a.sample < b.sample; });
   synth::synthesizer s(2048);
   s.settempo(bpm);
   std::vector<float> out(2 * std::size_t(frames));
@@ -108,8 +109,8 @@ class soundtestbase : public ::testing::Test {
     control::applyeffect = nullptr;
     control::applytempo = nullptr;
   }
-  static defaultrandomsource& seeded() {
-    static defaultrandomsource r(7);
+  static seededrandom& seeded() {
+    static seededrandom r(7);
     return r;
   }
 

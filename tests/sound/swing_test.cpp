@@ -36,14 +36,15 @@ TEST_F(swing, offbeatsmovebytheswungshare) {
     int swing, boxcount, bpm;
     std::vector<double> gaps;  // after steps 0, 1, 2, ...
   } cases[] = {
-      {5, 16, 120, {0.6, 1.4, 0.6, 1.4, 0.6, 1.4, 0.6, 1.4}},   // s = 1.4
-      {10, 16, 120, {0.2, 1.8, 0.2, 1.8, 0.2, 1.8}},            // the off-beat 0.2 after its beat
-      {-10, 16, 97, {1.8, 0.2, 1.8, 0.2, 1.8, 0.2}},            // ... or 1.8 after it
+      {5, 16, 120, {0.6, 1.4, 0.6, 1.4, 0.6, 1.4, 0.6, 1.4}},  // s = 1.4
+      {10, 16, 120, {0.2, 1.8, 0.2, 1.8, 0.2, 1.8}},           // the off-beat 0.2 after its beat
+      {-10, 16, 97, {1.8, 0.2, 1.8, 0.2, 1.8, 0.2}},           // ... or 1.8 after it
       {0, 16, 120, {1, 1, 1, 1, 1, 1}},
-      {5, 3, 120, {0.6, 1.4, 0.6, 0.6, 1.4, 0.6, 0.6, 1.4}},    // an odd bar: pairs start again
+      {5, 3, 120, {0.6, 1.4, 0.6, 0.6, 1.4, 0.6, 0.6, 1.4}},  // an odd bar: pairs start again
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "swing " << c.swing << ", " << c.boxcount << " steps, " << c.bpm << " bpm");
+    SCOPED_TRACE(testing::Message() << "swing " << c.swing << ", " << c.boxcount << " steps, " << c.bpm
+                                    << " bpm");
     startover();
     control::swing = c.swing;
     control::setboxcount(c.boxcount);

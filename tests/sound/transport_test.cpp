@@ -141,7 +141,8 @@ TEST_F(transport, alengthcutbelowthestepreachedadvancesonebar) {
   log.clear();
   r.render(stepsample(10), out);
   ASSERT_GE(log.size(), 9u);
-  const std::vector<std::pair<int, int>> want{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0}, {2, 1}, {2, 2}, {2, 3}, {3, 0}};
+  const std::vector<std::pair<int, int>> want{{1, 0}, {1, 1}, {1, 2}, {1, 3}, {2, 0},
+                                              {2, 1}, {2, 2}, {2, 3}, {3, 0}};
   for (std::size_t i = 0; i < want.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(log[i].bar, want[i].first);
@@ -186,13 +187,36 @@ TEST_F(transport, thesongplayedoncecoversthewholesongandendsatbarzero) {
   control::looptime = 7;
   const auto out = rendersongonce();
   EXPECT_EQ(out.size(), 2 * std::size_t(stepsample(48)));
-  const auto want = reference({{0, slot(0).voice, 60, 1}, {stepsample(32), slot(0).voice, 60, 1}}, stepsample(48));
+  const auto want =
+      reference({{0, slot(0).voice, 60, 1}, {stepsample(32), slot(0).voice, 60, 1}}, stepsample(48));
   EXPECT_LT(maxdifference(out, want), 1e-5f);
   EXPECT_EQ(control::arrange.loopstart, 0);
   EXPECT_EQ(control::arrange.loopend, 3);
   EXPECT_EQ(control::arrange.currentbar, 0);
   EXPECT_EQ(control::looptime, 0);
   EXPECT_FALSE(control::musicplaying);
+}
+
+// Loading a song restarts the streaming: the next step falls on the first sample rendered,
+// and what was sounding fades out at once.
+TEST_F(transport, restartingthestreamingplaysthenextstepatonce) {
+  pattern(0).addnote(0, 60, 16);
+  offlinerender r;
+  std::vector<played> log;
+  watch(r, log);
+  std::vector<float> out;
+  r.render(stepsample(2.5), out);
+  ASSERT_EQ(log.size(), 3u);
+  control::looptime = 0;
+  control::restartstreaming();
+  std::vector<float> after;
+  r.render(stepsample(1), after);
+  ASSERT_EQ(log.size(), 4u);
+  EXPECT_EQ(log.back().step, 0);
+  EXPECT_EQ(log.back().sample, 0) << "counted from the restart";
+  const auto fresh = reference({{0, slot(0).voice, 60, 16}}, stepsample(1));
+  const std::size_t fade = 2 * 441;  // 10 ms: the old note has gone by then
+  EXPECT_LT(maxdifference({after.begin() + fade, after.end()}, {fresh.begin() + fade, fresh.end()}), 1e-5f);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ int runplay(std::span<const std::string> args) {
   return 0;
 }
 
-const clicommand::registrar reg({"play-default", "play the start-up or demo song through the audio device", usage,
-                                 runplay});
+const clicommand::registrar reg({"play-default", "play the start-up or demo song through the audio device",
+                                 usage, runplay});
 
 }  // namespace

@@ -49,9 +49,12 @@ int runrender(std::span<const std::string> args) {
     const std::string& value = args[++i];
     if (a == "-o") {
       outpath = value;
-    } else if (!toint(value, a == "--bars" ? bars : buffer) || (a == "--bars" ? bars < 1 || bars > 1000 : false)) {
-      std::fprintf(stderr, "render-default: %s wants a whole number%s, not '%s'\n", a.c_str(),
-                   a == "--bars" ? " from 1 to 1000" : "", value.c_str());
+    } else if (a == "--bars" && (!toint(value, bars) || bars < 1 || bars > arrangementclass::maxbars)) {
+      std::fprintf(stderr, "render-default: --bars wants a whole number from 1 to 1000, not '%s'\n",
+                   value.c_str());
+      return 2;
+    } else if (a == "--buffer" && !toint(value, buffer)) {
+      std::fprintf(stderr, "render-default: --buffer wants a whole number, not '%s'\n", value.c_str());
       return 2;
     }
   }

@@ -173,8 +173,10 @@ TEST_F(livesoundtest, editingthesongwhiletheaudiothreadplaysit) {
     platform::audiolock hold(livesound::lockid());
     const int k = edits % demosong::channels;
     musicphraseclass& p = control::musicbox[std::size_t(k)];
-    if (p.numnotes < 100) p.addnote(edits % 16, 40 + edits % 40, 1 + edits % 3);
-    else p.deletenote(0);
+    if (p.numnotes < 100)
+      p.addnote(edits % 16, 40 + edits % 40, 1 + edits % 3);
+    else
+      p.deletenote(0);
     p.recordfilter = edits % 2;
     p.cutoffgraph[std::size_t(edits % 32)] = edits % 129;
     instrumentclass& slot = control::instrument[std::size_t(k)];
