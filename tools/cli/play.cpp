@@ -1,7 +1,6 @@
 // zavolirrum-cli play-default: plays the start-up song (or the demo song) through the default
 // audio device for a while, as the program does from launch. SDL_AUDIODRIVER picks the driver
 // (e.g. "disk" writes the sound to the file named by SDL_DISKAUDIOFILE).
-#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -22,11 +21,6 @@ constexpr const char* usage =
     "  --demo      the built-in demo song instead of the start-up song (one empty bar)\n"
     "  --buffer N  output buffer size: 2048, 4096 or 8192 (default 2048)";
 
-bool toint(const std::string& s, int& out) {
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
-}
-
 int runplay(std::span<const std::string> args) {
   bool demo = false;
   int seconds = 5, buffer = 2048;
@@ -35,7 +29,8 @@ int runplay(std::span<const std::string> args) {
     if (a == "--demo") {
       demo = true;
     } else if ((a == "--seconds" || a == "--buffer") && i + 1 < args.size()) {
-      if (!toint(args[++i], a == "--seconds" ? seconds : buffer) || seconds < 0 || seconds > 3600) {
+      if (!clicommand::toint(args[++i], a == "--seconds" ? seconds : buffer) || seconds < 0 ||
+          seconds > 3600) {
         std::fprintf(stderr, "play-default: %s wants a whole number, not '%s'\n", a.c_str(), args[i].c_str());
         return 2;
       }

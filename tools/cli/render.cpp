@@ -1,6 +1,5 @@
 // zavolirrum-cli render-default: renders the start-up song (or the built-in demo song)
 // offline, through the sequencer and synthesizer, to a WAV file.
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -23,11 +22,6 @@ constexpr const char* usage =
     "  --bars N    play N bars round the loop region (default: the song once)\n"
     "  --buffer N  synthesizer buffer size: 2048, 4096 or 8192 (default 2048)";
 
-bool toint(const std::string& s, int& out) {
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
-}
-
 int runrender(std::span<const std::string> args) {
   std::string outpath;
   bool demo = false;
@@ -49,11 +43,12 @@ int runrender(std::span<const std::string> args) {
     const std::string& value = args[++i];
     if (a == "-o") {
       outpath = value;
-    } else if (a == "--bars" && (!toint(value, bars) || bars < 1 || bars > arrangementclass::maxbars)) {
+    } else if (a == "--bars" &&
+               (!clicommand::toint(value, bars) || bars < 1 || bars > arrangementclass::maxbars)) {
       std::fprintf(stderr, "render-default: --bars wants a whole number from 1 to 1000, not '%s'\n",
                    value.c_str());
       return 2;
-    } else if (a == "--buffer" && !toint(value, buffer)) {
+    } else if (a == "--buffer" && !clicommand::toint(value, buffer)) {
       std::fprintf(stderr, "render-default: --buffer wants a whole number, not '%s'\n", value.c_str());
       return 2;
     }
