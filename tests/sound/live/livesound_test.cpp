@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
@@ -138,9 +139,18 @@ TEST_F(livesoundtest, thedisksoutputmatchestheofflinerender) {
 
   const auto raw = platformtest::readfile(file);
   ASSERT_TRUE(raw.has_value());
-  ASSERT_GE(raw->size(), sizeof(float) * 2 * frames);
-  std::vector<float> live(2 * frames);
-  std::memcpy(live.data(), raw->data(), sizeof(float) * live.size());
+  // A device plays silence while paused, so the file may begin with whole buffers of it
+  // written before start() let the synthesizer in.
+  std::vector<float> pulled(raw->size() / sizeof(float));
+  std::memcpy(pulled.data(), raw->data(), sizeof(float) * pulled.size());
+  constexpr std::size_t buffer = 2 * 2048;
+  std::size_t from = 0;
+  while (from + buffer <= pulled.size() &&
+         std::all_of(pulled.begin() + long(from), pulled.begin() + long(from + buffer),
+                     [](float x) { return x == 0.0f; }))
+    from += buffer;
+  ASSERT_GE(pulled.size() - from, 2 * std::size_t(frames));
+  const std::vector<float> live(pulled.begin() + long(from), pulled.begin() + long(from) + 2 * frames);
 
   control::looptime = 0;
   control::arrange.currentbar = 0;
