@@ -124,18 +124,20 @@ void note::fmgenerate(float* out, int n) {
 
     if (k == 0 && feedback_ > 0.0f) {
       // Self-feedback makes each sample depend on the last two: one sample at a time, so this
-      // loop's latency bounds the cost of a feedback voice. Levels are at most 1 and feedback_
-      // at most half a cycle, so the shift stays within one cycle (2^24 before the << 8) and
-      // needs no clamp.
+      // loop's latency bounds the cost of a feedback voice. The history is kept already scaled
+      // to phase units (w = output * fbscale, the scale folded into the level off the chain),
+      // and the sine is the shorter one. Levels are at most 1 and feedback_ at most half a
+      // cycle, so the shift stays within one cycle (2^24 before the << 8) and needs no clamp.
       std::uint32_t p = o.phase;
       float h0 = fbhistory_[0], h1 = fbhistory_[1];
       const float fbscale = feedback_ * 16777216.0f;
       for (int i = 0; i < n; ++i) {
-        const std::uint32_t shift = std::uint32_t(std::int32_t((h0 + h1) * fbscale)) << 8;
-        const float v = sinephase(p + shift) * (o.level0 + step * float(first + i));
+        const std::uint32_t shift = std::uint32_t(std::int32_t(h0 + h1)) << 8;
+        const float level = o.level0 + step * float(first + i);
+        const float sine = sinephaseshort(p + shift);
         h1 = h0;
-        h0 = v;
-        y[i] = v;
+        h0 = sine * (level * fbscale);
+        y[i] = sine * level;
         p += o.inc;
       }
       o.phase = p;

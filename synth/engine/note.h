@@ -107,11 +107,11 @@ class note {
   };
   std::array<fmop, 4> op_{};
   int algorithm_ = 0;
-  float feedback_ = 0.0f;  // cycles of phase per unit of operator 1's averaged output
-  float fbhistory_[2] = {0, 0};
-  double lfophase_ = 0.0;  // cycles
-  double lfostep_ = 0.0;   // cycles per sample
-  bool lfoheard_ = false;  // some operator has ams > 0
+  float feedback_ = 0.0f;        // cycles of phase per unit of operator 1's averaged output
+  float fbhistory_[2] = {0, 0};  // operator 1's last two outputs, scaled to 2^-24 cycles of phase
+  double lfophase_ = 0.0;        // cycles
+  double lfostep_ = 0.0;         // cycles per sample
+  bool lfoheard_ = false;        // some operator has ams > 0
 
   // --- filter
   lowpass filter_;

@@ -17,4 +17,14 @@ inline float sinephase(std::uint32_t phase) {
   return x * (1.0f - x2) * p;
 }
 
+// The same to within 1e-5 (P of degree 3): one step shorter, for the feedback loop, whose
+// cost is the length of its per-sample chain.
+inline float sinephaseshort(std::uint32_t phase) {
+  const float x = float(std::int32_t(phase)) * (1.0f / 2147483648.0f);
+  constexpr float a0 = 3.14153531f, a1 = -2.02491364f, a2 = 0.517848166f, a3 = -0.0639468477f;
+  const float x2 = x * x;
+  const float p = (a0 + a1 * x2) + (x2 * x2) * (a2 + a3 * x2);
+  return x * (1.0f - x2) * p;
+}
+
 }  // namespace synth::engine
