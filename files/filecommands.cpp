@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "files/songcontrol.h"
+#include "files/songreader.h"
 #include "files/songtext.h"
 #include "platform/files.h"
 
@@ -43,12 +45,20 @@ filestatus onsavevebo(const std::string& file) {
   return status;
 }
 
+filestatus readsongfile(const std::string& path, songrecord& out) {
+  const platform::readresult r = platform::readwholefile(path, maxsongfilebytes);
+  if (!r.ok()) return filestatus::failure(r.message);
+  return readsongtext(std::string_view(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size()), out);
+}
+
 filestatus invokevebo(const std::string& t) {
-  const platform::readresult r = platform::readwholefile(t, maxsongfilebytes);
-  filestatus status =
-      r.ok() ? loadfilestring(std::string_view(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size()))
-             : filestatus::failure(r.message);
-  if (status.ok && restartplayback != nullptr) restartplayback();
+  songrecord song;
+  filestatus status = readsongfile(t, song);
+  if (status.ok) {
+    applysong(song);
+    if (restartplayback != nullptr) restartplayback();
+    status = filestatus::success("SONG LOADED");
+  }
   control::showmessage(status.message);
   return status;
 }

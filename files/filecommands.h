@@ -35,6 +35,11 @@ std::string songfilepath(const std::string& file);
 // and returns that status.
 filestatus onsavevebo(const std::string& file);
 
+// Reads and checks the song file at path without touching control (the
+// command-line tool, and a load that parses before it takes the audio lock).
+// Refuses a file larger than any song unread.
+filestatus readsongfile(const std::string& path, songrecord& out);
+
 // Loads the song file at path t, whatever its extension: a file that cannot be
 // read, is larger than any song, or is not a whole song leaves the song as it
 // was. Shows "SONG LOADED" or why not, and returns that status.
