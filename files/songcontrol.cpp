@@ -124,7 +124,8 @@ void applysong(const songrecord& song) {
   control::currentinstrument = std::clamp(control::currentinstrument, 0, control::numinstrument - 1);
   control::instrumentmanagerview =
       std::clamp(control::instrumentmanagerview, 0, std::max(control::numinstrument - 6, 0));
-  control::patternmanagerview = std::clamp(control::patternmanagerview, 0, std::max(control::numboxes - 6, 0));
+  control::patternmanagerview =
+      std::clamp(control::patternmanagerview, 0, std::max(control::numboxes - 6, 0));
   if (control::numboxes > 0) {
     control::changemusicbox(0);
   } else {

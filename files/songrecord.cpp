@@ -10,8 +10,8 @@ bool patternrecord::operator==(const patternrecord& o) const {
   };
   return key == o.key && scale == o.scale && instr == o.instr && palette == o.palette &&
          std::equal(notes.begin(), notes.end(), o.notes.begin(), o.notes.end(), samenote) &&
-         recordfilter == o.recordfilter && cutoffgraph == o.cutoffgraph && resonancegraph == o.resonancegraph &&
-         volumegraph == o.volumegraph;
+         recordfilter == o.recordfilter && cutoffgraph == o.cutoffgraph &&
+         resonancegraph == o.resonancegraph && volumegraph == o.volumegraph;
 }
 
 }  // namespace files

@@ -18,12 +18,12 @@
 namespace files {
 
 // Limits of the song text; the tables in control are sized to match.
-inline constexpr int maxinstruments = control::maxinstruments;     // 16
-inline constexpr int maxpatterns = control::maxpatterns;           // 4096
-inline constexpr int maxnotes = musicphraseclass::maxnotes;        // 128
-inline constexpr int maxbars = arrangementclass::maxbars;          // 1000
-inline constexpr int graphsteps = musicphraseclass::graphsteps;    // 32
-inline constexpr int catalogrows = voicelistclass::catalogsize;    // 366
+inline constexpr int maxinstruments = control::maxinstruments;   // 16
+inline constexpr int maxpatterns = control::maxpatterns;         // 4096
+inline constexpr int maxnotes = musicphraseclass::maxnotes;      // 128
+inline constexpr int maxbars = arrangementclass::maxbars;        // 1000
+inline constexpr int graphsteps = musicphraseclass::graphsteps;  // 32
+inline constexpr int catalogrows = voicelistclass::catalogsize;  // 366
 inline constexpr int currentversion = 3;
 inline constexpr int maxeffectvalue = 130;  // the strength slider's width in pixels
 

@@ -16,19 +16,19 @@ namespace {
 // A small version-3 song whose fields the cases below change one at a time.
 std::vector<std::string> basefields() {
   std::vector<std::string> f = {
-      "3", "2", "1", "50", "120", "16", "4",                  // 0..6 version, swing, effect, bpm, lengths
-      "2",                                                    // 7 slots
-      "10", "0", "1", "100", "2", "200",                      // 8..13 slot 0
-      "363", "1", "20", "128", "0", "256",                    // 14..19 slot 1, a drum kit
-      "2",                                                    // 20 patterns
-      "2", "1", "0", "1", "2", "60", "1", "0", "0", "64", "2", "4", "0", "0",  // 21..34 pattern 0
-      "0", "0", "1", "20", "1", "3", "1", "8", "0", "1",      // 35..44 pattern 1, filter recording
+      "3",   "2", "1",  "50",  "120", "16",  "4",  // 0..6 version, swing, effect, bpm, lengths
+      "2",                                         // 7 slots
+      "10",  "0", "1",  "100", "2",   "200",       // 8..13 slot 0
+      "363", "1", "20", "128", "0",   "256",       // 14..19 slot 1, a drum kit
+      "2",                                         // 20 patterns
+      "2",   "1", "0",  "1",   "2",   "60",  "1", "0", "0", "64", "2", "4", "0", "0",  // 21..34 pattern 0
+      "0",   "0", "1",  "20",  "1",   "3",   "1", "8", "0", "1",  // 35..44 pattern 1, filter recording
   };
   for (int s = 0; s < 32; ++s) f.insert(f.end(), {"256", "128", "0"});  // 45..140
-  f.insert(f.end(), {"3", "0", "2"});                                    // 141..143 bars, loop
-  const std::vector<std::string> cells = {"0", "1", "-1", "-1", "-1", "-1", "-1", "-1",  //
+  f.insert(f.end(), {"3", "0", "2"});                                   // 141..143 bars, loop
+  const std::vector<std::string> cells = {"0",  "1",  "-1", "-1", "-1", "-1", "-1", "-1",  //
                                           "-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1",  //
-                                          "1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"};
+                                          "1",  "-1", "-1", "-1", "-1", "-1", "-1", "-1"};
   f.insert(f.end(), cells.begin(), cells.end());  // 144..167
   return f;
 }
@@ -41,7 +41,9 @@ std::string join(const std::vector<std::string>& fields) {
 
 musicphraseclass& pat(int i) { return control::musicbox[static_cast<std::size_t>(i)]; }
 instrumentclass& ins(int t) { return control::instrument[static_cast<std::size_t>(t)]; }
-int cellat(int b, int c) { return control::arrange.bar[static_cast<std::size_t>(b)].channel[static_cast<std::size_t>(c)]; }
+int cellat(int b, int c) {
+  return control::arrange.bar[static_cast<std::size_t>(b)].channel[static_cast<std::size_t>(c)];
+}
 
 // What every loaded song must hold, whatever the text said.
 void expectinrange() {
@@ -165,14 +167,17 @@ const std::vector<mutation>& mutations() {
       {45, "999", nullptr, [] { return pat(1).volumegraph[0] == 256; }},
       {46, "-1", nullptr, [] { return pat(1).cutoffgraph[0] == 0; }},
       {47, "10", nullptr, [] { return pat(1).resonancegraph[0] == 9; }},
-      {26, "2147483647", nullptr, [] { return pat(0).notes[0].pitch == INT_MAX && pat(0).topnote == INT_MAX; }},
+      {26, "2147483647", nullptr,
+       [] { return pat(0).notes[0].pitch == INT_MAX && pat(0).topnote == INT_MAX; }},
       {27, "-5", nullptr, [] { return pat(0).notes[0].length == -5; }},
       {28, "99999999999999", nullptr, [] { return pat(0).notes[0].position == INT_MAX; }},
-      {40, "-2147483648", nullptr, [] { return pat(1).notes[0].pitch == INT_MIN && pat(1).bottomnote == INT_MIN; }},
+      {40, "-2147483648", nullptr,
+       [] { return pat(1).notes[0].pitch == INT_MIN && pat(1).bottomnote == INT_MIN; }},
       // The loop region and the cells.
       {142, "5", nullptr, [] { return control::arrange.loopstart == 5 && control::arrange.loopend == 6; }},
       {142, "-3", nullptr, [] { return control::arrange.loopstart == 0; }},
-      {142, "1000", nullptr, [] { return control::arrange.loopstart == 999 && control::arrange.loopend == 1000; }},
+      {142, "1000", nullptr,
+       [] { return control::arrange.loopstart == 999 && control::arrange.loopend == 1000; }},
       {143, "1001", nullptr, [] { return control::arrange.loopend == 1000; }},
       {143, "0", nullptr, [] { return control::arrange.loopend == 1; }},
       {144, "2", nullptr, [] { return cellat(0, 0) == -1; }},
@@ -248,7 +253,8 @@ TEST_F(damaged, hostilecountsfailfast) {
 // Writers other than ours: spaces, line breaks and fractions between the commas.
 TEST_F(damaged, handeditedtextloads) {
   ASSERT_TRUE(
-      files::loadfilestring("3, 0, 0, 0, 120.0, 16, 4, 1,\n0, 0, 0, 128, 0, 256,\n0,\n1, 0, 1,\n0,-1,-1,-1,-1,-1,-1,-1\n")
+      files::loadfilestring(
+          "3, 0, 0, 0, 120.0, 16, 4, 1,\n0, 0, 0, 128, 0, 256,\n0,\n1, 0, 1,\n0,-1,-1,-1,-1,-1,-1,-1\n")
           .ok);
   EXPECT_EQ(control::bpm, 120);
   EXPECT_EQ(control::numboxes, 0);

@@ -28,9 +28,9 @@ TEST(fileHasExtension, comparesthelastextensionofthenameinlowercase) {
     bool want;
   };
   const extcase cases[] = {
-      {"tune.vebo", true},   {"TUNE.VEBO", true},   {"/home/a/Tune.Vebo", true}, {"tune", false},
-      {"tune.txt", false},   {"tune.vebo.txt", false}, {"tune.txt.vebo", true}, {"tune.", false},
-      {".vebo", false},      {"dir.vebo/tune", false}, {"tune.veb", false},     {"tune.veboo", false},
+      {"tune.vebo", true}, {"TUNE.VEBO", true},      {"/home/a/Tune.Vebo", true}, {"tune", false},
+      {"tune.txt", false}, {"tune.vebo.txt", false}, {"tune.txt.vebo", true},     {"tune.", false},
+      {".vebo", false},    {"dir.vebo/tune", false}, {"tune.veb", false},         {"tune.veboo", false},
       {"", false},
   };
   for (const auto& c : cases) {
@@ -154,12 +154,9 @@ TEST_F(filecommands, filesthatarenosongarerefused) {
     const char* message;
   };
   const filecase cases[] = {
-      {"text.vebo", "CANNOT LOAD: NOT A SONG FILE"},
-      {"empty.vebo", "CANNOT LOAD: NOT A SONG FILE"},
-      {"cut.vebo", "CANNOT LOAD: FILE IS CUT SHORT"},
-      {"missing.vebo", "FILE NOT FOUND"},
-      {"folder.vebo", "CANNOT READ FILE: IT IS A FOLDER"},
-      {"huge.vebo", "CANNOT READ FILE: FILE TOO LARGE"},
+      {"text.vebo", "CANNOT LOAD: NOT A SONG FILE"},       {"empty.vebo", "CANNOT LOAD: NOT A SONG FILE"},
+      {"cut.vebo", "CANNOT LOAD: FILE IS CUT SHORT"},      {"missing.vebo", "FILE NOT FOUND"},
+      {"folder.vebo", "CANNOT READ FILE: IT IS A FOLDER"}, {"huge.vebo", "CANNOT READ FILE: FILE TOO LARGE"},
   };
   somesong();
   static int restarts = 0;

@@ -17,7 +17,8 @@ std::string repeat(const std::string& s, int n) {
 
 // Version 1: tempo 100, one slot on catalogue row 5 with colour 2, one pattern
 // with one note (pitch 60, length 2, step 0) in bar 0.
-constexpr const char* version1text = "1,100,16,4,1,5,0,2,128,0,1,0,0,0,2,1,60,2,0,0,0,1,0,1,0,-1,-1,-1,-1,-1,-1,-1,";
+constexpr const char* version1text =
+    "1,100,16,4,1,5,0,2,128,0,1,0,0,0,2,1,60,2,0,0,0,1,0,1,0,-1,-1,-1,-1,-1,-1,-1,";
 
 // Version 2: swing -4, tempo 130, a voice slot and a drum-kit slot with
 // volumes, a pattern with 16 graph steps and a drum pattern, two bars.
@@ -114,8 +115,8 @@ TEST_F(legacy, version2loadsandsavesasversion3) {
   }
   EXPECT_EQ(cell(1, 7), 1);
   EXPECT_EQ(files::makefilestring(),
-            "3,-4,0,0,130,16,4,2,7,0,1,100,2,180,363,1,20,64,5,90,2,3,1,0,1,1,48,4,0,0,1," + version2graphs() +
-                repeat("256,128,0,", 16) +
+            "3,-4,0,0,130,16,4,2,7,0,1,100,2,180,363,1,20,64,5,90,2,3,1,0,1,1,48,4,0,0,1," +
+                version2graphs() + repeat("256,128,0,", 16) +
                 "0,0,1,20,2,0,1,0,0,3,1,4,0,0,2,0,2,0,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,1,");
 }
 

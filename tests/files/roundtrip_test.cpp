@@ -6,6 +6,7 @@
 
 #include "files/songcontrol.h"
 #include "files/songtext.h"
+#include "tests/files/maximalsong.h"
 #include "tests/files/songfiles_fixture.h"
 
 namespace {
@@ -16,54 +17,8 @@ constexpr const char* freshsongtext =
 musicphraseclass& pat(int i) { return control::musicbox[static_cast<std::size_t>(i)]; }
 instrumentclass& ins(int t) { return control::instrument[static_cast<std::size_t>(t)]; }
 
-void setslot(int t, int row, int cutoff, int resonance, int volume) {
-  control::currentinstrument = t;
-  control::changeinstrumentvoice(row);
-  ins(t).setfilter(cutoff, resonance);
-  ins(t).setvolume(volume);
-  ins(t).updatefilter();
-  if (drumkitclass* k = ins(t).kit(control::drumkit)) {  // as the instrument editor does for a kit
-    k->updatefilter(cutoff, resonance);
-    k->updatevolume(volume);
-  }
-}
-
-void filtergraphs(musicphraseclass& p, int seed) {
-  p.recordfilter = 1;
-  for (int s = 0; s < musicphraseclass::graphsteps; ++s) {
-    p.cutoffgraph[s] = (seed * 7 + s * 5) % 129;
-    p.resonancegraph[s] = (seed + s) % 10;
-    p.volumegraph[s] = (seed * 11 + s * 9) % 257;
-  }
-}
-
-// Every table full: 16 slots, 4096 patterns of 128 notes, 1000 bars of 8 cells.
-void maximal() {
-  control::swing = -7;
-  control::effecttype = 3;
-  control::effectvalue = 130;
-  control::bpm = 215;
-  control::setboxcount(32);
-  control::barcount = 8;
-  while (control::addinstrument()) {
-  }
-  for (int t = 0; t < control::maxinstruments; ++t) setslot(t, (t * 23) % 366, 128 - t * 8, t % 10, 256 - t * 16);
-  control::numboxes = 0;
-  for (int i = 0; i < control::maxpatterns; ++i) {
-    control::currentinstrument = i % control::maxinstruments;
-    ASSERT_TRUE(control::addmusicbox());
-    musicphraseclass& p = pat(i);
-    p.key = i % 12;
-    p.scale = i % control::numscales;
-    for (int n = 0; n < musicphraseclass::maxnotes; ++n) p.addnote(n % 32, 20 + (i + n) % 80, 1 + n % 5);
-    if (i % 3 == 0) filtergraphs(p, i);
-  }
-  for (int b = 0; b < arrangementclass::maxbars; ++b)
-    for (int c = 0; c < barclass::channels; ++c)
-      control::arrange.addpattern(b, c, (b + c) % 5 == 0 ? -1 : (b * 8 + c) % control::maxpatterns);
-  control::arrange.loopstart = 120;
-  control::arrange.loopend = 1000;
-}
+using songfixture::filtergraphs;
+using songfixture::setslot;
 
 void allslots() {
   while (control::addinstrument()) {
@@ -140,7 +95,7 @@ struct songcase {
 
 constexpr songcase songs[] = {
     {"fresh", [] {}},
-    {"maximal", maximal},
+    {"maximal", songfixture::buildmaximalsong},
     {"allslots", allslots},
     {"drumkits", drumkits},
     {"filterrecording", filterrecording},
@@ -199,6 +154,15 @@ TEST_F(roundtrip, saveloadsavegivesthesametextandstate) {
     EXPECT_EQ(statedump(), state);
     EXPECT_EQ(files::makefilestring(), text);
   }
+}
+
+TEST_F(roundtrip, maximalsongfillseverytable) {
+  songfixture::buildmaximalsong();
+  ASSERT_TRUE(files::loadfilestring(files::makefilestring()).ok);
+  EXPECT_EQ(control::numinstrument, 16);
+  EXPECT_EQ(control::numboxes, 4096);
+  EXPECT_EQ(control::arrange.lastbar, 1000);
+  for (int i = 0; i < control::numboxes; ++i) ASSERT_EQ(pat(i).numnotes, 128) << i;
 }
 
 TEST_F(roundtrip, graphtriplesareallthirtytwosteps) {
@@ -277,7 +241,8 @@ TEST_F(roundtrip, loadappliesthetempoandtheeffect) {
   const std::string text = files::makefilestring();
   control::reset();
   control::applyeffect = [] {
-    hooklog.push_back("effect " + std::to_string(control::effecttype) + " " + std::to_string(control::effectvalue));
+    hooklog.push_back("effect " + std::to_string(control::effecttype) + " " +
+                      std::to_string(control::effectvalue));
   };
   control::applytempo = [] { hooklog.push_back("tempo " + std::to_string(control::bpm)); };
   ASSERT_TRUE(files::loadfilestring(text).ok);

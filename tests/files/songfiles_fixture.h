@@ -34,14 +34,15 @@ class songfiles : public songstate {
       const instrumentclass& s = slot(t);
       o << "slot " << t << ' ' << s.index << ' ' << s.type << ' ' << s.palette << ' ' << s.category << '/'
         << s.name << ' ' << s.cutoff << ' ' << s.resonance << ' ' << s.volume << " voice "
-        << (s.type == 0 ? s.voice.key() : "(kit)") << ' ' << s.voice.velocity() << ' ' << s.voice.filter().cutoff << ' ' << s.voice.filter().resonance
-        << '\n';
+        << (s.type == 0 ? s.voice.key() : "(kit)") << ' ' << s.voice.velocity() << ' '
+        << s.voice.filter().cutoff << ' ' << s.voice.filter().resonance << '\n';
     }
     for (int t = 0; t < control::numinstrument; ++t) {  // kits of other slots may follow those slots
       const drumkitclass* k = slot(t).kit(control::drumkit);
       if (k == nullptr) continue;
       o << "kit of slot " << t;
-      for (const auto& v : k->voicelist) o << ' ' << v.velocity() << '/' << v.filter().cutoff << '/' << v.filter().resonance;
+      for (const auto& v : k->voicelist)
+        o << ' ' << v.velocity() << '/' << v.filter().cutoff << '/' << v.filter().resonance;
       o << '\n';
     }
     for (int i = 0; i < control::numboxes; ++i) {

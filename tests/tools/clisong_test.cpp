@@ -1,7 +1,6 @@
 // zavolirrum-cli info and convert on song files: output, exit status, errors.
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -41,7 +40,8 @@ runresult cli(const std::string& args) {
 // Version 2: swing -4, tempo 130, a piano (row 0) and the first drum kit, one
 // pattern for each, filter recording on the drum pattern (16 steps), two bars.
 std::string version2song() {
-  std::string s = "2,-4,130,16,4,2,0,0,0,100,2,180,363,1,20,64,5,90,2,3,1,0,0,1,48,4,0,0,0,0,0,1,20,1,0,1,0,0,1,";
+  std::string s =
+      "2,-4,130,16,4,2,0,0,0,100,2,180,363,1,20,64,5,90,2,3,1,0,0,1,48,4,0,0,0,0,0,1,20,1,0,1,0,0,1,";
   for (int i = 0; i < 16; ++i) s += "256,128,0,";
   return s + "2,0,2,0,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,1,";
 }
@@ -82,7 +82,8 @@ TEST(cliinfo, describesthesong) {
 
 TEST(cliconvert, writesversion3) {
   testfolder dir;
-  writefile(dir / "old.vebo", "1,100,16,4,1,5,0,2,128,0,1,0,0,0,2,1,60,2,0,0,0,1,0,1,0,-1,-1,-1,-1,-1,-1,-1,");
+  writefile(dir / "old.vebo",
+            "1,100,16,4,1,5,0,2,128,0,1,0,0,0,2,1,60,2,0,0,0,1,0,1,0,-1,-1,-1,-1,-1,-1,-1,");
   const runresult r = cli("convert " + quoted(dir / "old.vebo") + " -o " + quoted(dir / "new.vebo"));
   EXPECT_EQ(r.status, 0) << r.out;
   EXPECT_EQ(readfile(dir / "new.vebo"),
@@ -105,8 +106,10 @@ TEST(clisong, badinputfailsclearly) {
       {"info " + quoted(dir / "missing.vebo"), 1, "missing.vebo: FILE NOT FOUND"},
       {"info " + quoted(dir / "text.vebo"), 1, "text.vebo: CANNOT LOAD: NOT A SONG FILE"},
       {"convert " + quoted(dir / "good.vebo"), 2, "usage: zavolirrum-cli convert"},
-      {"convert " + quoted(dir / "text.vebo") + " -o " + quoted(dir / "out.vebo"), 1, "CANNOT LOAD: NOT A SONG FILE"},
-      {"convert " + quoted(dir / "good.vebo") + " -o " + quoted(dir / "no/out.vebo"), 1, "CANNOT WRITE FILE: "},
+      {"convert " + quoted(dir / "text.vebo") + " -o " + quoted(dir / "out.vebo"), 1,
+       "CANNOT LOAD: NOT A SONG FILE"},
+      {"convert " + quoted(dir / "good.vebo") + " -o " + quoted(dir / "no/out.vebo"), 1,
+       "CANNOT WRITE FILE: "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);

@@ -48,6 +48,7 @@ int runconvert(std::span<const std::string> args) {
   return 0;
 }
 
-const clicommand::registrar reg({"convert", "save a song file of any version as version 3", usage, runconvert});
+const clicommand::registrar reg({"convert", "save a song file of any version as version 3", usage,
+                                 runconvert});
 
 }  // namespace

@@ -52,8 +52,8 @@ void printtext(const files::songrecord& s) {
   std::printf("instruments   %zu\n", s.instruments.size());
   for (std::size_t i = 0; i < s.instruments.size(); ++i) {
     const auto& r = s.instruments[i];
-    std::printf("  %2zu  %-9s %-24s cutoff %3d  resonance %d  volume %3d\n", i + 1, rowcategory(r.index).c_str(),
-                rowname(r.index).c_str(), r.cutoff, r.resonance, r.volume);
+    std::printf("  %2zu  %-9s %-24s cutoff %3d  resonance %d  volume %3d\n", i + 1,
+                rowcategory(r.index).c_str(), rowname(r.index).c_str(), r.cutoff, r.resonance, r.volume);
   }
   std::printf("patterns      %zu\n", s.patterns.size());
   for (std::size_t i = 0; i < s.patterns.size(); ++i) {
