@@ -15,6 +15,7 @@
 // commands) is reached through the hooks below, which those layers set at
 // start-up; an unset hook is skipped.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -172,6 +173,11 @@ class control {
   static void changeinstrumentvoice(int row);
   // The same by display name; an unknown name gives row 0.
   static void changeinstrumentvoice(std::string_view name);
+  // Cuts the catalogue's over-wide names (voicelistclass::fixlengths, `width`
+  // measuring text in pixels) and gives every slot the cut name of its row, so
+  // slots set up before the font existed show what the lists show. Once, after
+  // the font exists.
+  static void fixlengths(const std::function<int(std::string_view)>& width);
   // The next or previous row of the current slot's category, wrapping round.
   static void nextinstrument();
   static void previousinstrument();
@@ -216,6 +222,8 @@ class control {
   static void buildtables();
   // The start-up song shared by init and reset: every song and selection field.
   static void defaultsong();
+  // Tempo, pattern length, beat division and effect of a new song.
+  static void defaultsettings();
   // Clears slot t and points it at `row`, as at start-up.
   static void freshslot(int t, int row);
   // A catalogue row drawn uniformly from the random source.

@@ -9,7 +9,7 @@ bool isslot(int t) { return t >= 0 && t < control::maxinstruments; }
 bool iskit(int t) { return t >= 0 && t < drumkitclass::numkits; }
 
 randomsource& fallbackrandom() {
-  static defaultrandomsource source;
+  static clockrandom source;
   return source;
 }
 
@@ -64,6 +64,13 @@ void control::changeinstrumentvoice(int row) {
 
 void control::changeinstrumentvoice(std::string_view name) {
   changeinstrumentvoice(voicelist.getvoice(name));
+}
+
+void control::fixlengths(const std::function<int(std::string_view)>& width) {
+  voicelist.fixlengths(width);
+  for (instrumentclass& s : instrument) {
+    if (voicelist.isrow(s.index)) s.name = voicelist.name[static_cast<std::size_t>(s.index)];
+  }
 }
 
 // Stepping goes by the slot's row number, never its name: names repeat

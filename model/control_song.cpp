@@ -17,11 +17,17 @@ constexpr int widepattern = 16;  // longer patterns need the 32-column editor
 
 }  // namespace
 
-void control::defaultsong() {
+void control::defaultsettings() {
   bpm = defaultbpm;
-  swing = 0;
+  setboxcount(defaultboxcount);
+  barcount = defaultbarcount;
   effecttype = 0;
   effectvalue = 0;
+}
+
+void control::defaultsong() {
+  defaultsettings();
+  swing = 0;
   patternmanagerview = 0;
   looptime = 0;
   barposition = 0.0;
@@ -48,8 +54,6 @@ void control::defaultsong() {
   currentbox = 0;
   notelength = 1;
   currentinstrument = 0;
-  setboxcount(defaultboxcount);
-  barcount = defaultbarcount;
 }
 
 void control::init() {
@@ -72,11 +76,7 @@ void control::init() {
 void control::newsong() {
   callhook(showfiletab);
 
-  bpm = defaultbpm;
-  setboxcount(defaultboxcount);
-  barcount = defaultbarcount;
-  effectvalue = 0;
-  effecttype = 0;
+  defaultsettings();
   callhook(applyeffect);
   callhook(applytempo);
 

@@ -1,26 +1,39 @@
 #pragma once
 // Uniform random numbers for the song state (the start-up voices of instrument
-// slots 1 to 15, the voice a freed slot takes). Behind an interface so a test
-// can put a seeded or scripted source in place (control::setrandomsource).
-// Interface thread only.
+// slots 1 to 15, the voice a freed slot takes), behind an interface so that tests
+// can fix the sequence (control::setrandomsource). One source per user; not
+// shared between threads.
 #include <cstdint>
 #include <random>
 
 class randomsource {
  public:
   virtual ~randomsource() = default;
-  // A number in [0, 1), every value equally likely.
-  virtual double uniform() = 0;
+  virtual double uniform() = 0;  // in [0, 1)
+  // An integer in lo..hi, both included, each equally likely; lo when hi < lo.
+  virtual int between(int lo, int hi) = 0;
 };
 
-// Mersenne twister; seeded from the clock unless a seed is given.
-class defaultrandomsource final : public randomsource {
+// A Mersenne twister. Its numbers are computed here from the raw 32-bit output, not
+// through the standard distributions, so one seed gives one sequence on every library.
+class twisterrandom : public randomsource {
  public:
-  defaultrandomsource();
-  explicit defaultrandomsource(std::uint32_t seed) : engine(seed) {}
-
+  explicit twisterrandom(std::uint32_t seed) : engine_(seed) {}
   double uniform() override;
+  int between(int lo, int hi) override;
 
  private:
-  std::mt19937 engine;
+  std::mt19937 engine_;
+};
+
+// The program's source: seeded from the clock, so every run draws differently.
+class clockrandom : public twisterrandom {
+ public:
+  clockrandom();
+};
+
+// The tests' source: the same seed, the same numbers.
+class seededrandom : public twisterrandom {
+ public:
+  explicit seededrandom(std::uint32_t seed) : twisterrandom(seed) {}
 };

@@ -16,6 +16,7 @@ class scriptedrandom final : public randomsource {
     ++draws;
     return next < values.size() ? values[next++] : 0.0;
   }
+  int between(int lo, int /*hi*/) override { return lo; }
   std::vector<double> values;
   std::size_t next = 0;
   int draws = 0;
@@ -41,7 +42,8 @@ class songstate : public ::testing::Test {
     control::applyeffect = nullptr;
     control::applytempo = nullptr;
     control::rebuildtab = nullptr;
-    control::setrandomsource(&seeded);  // a test's own source is gone by now
+    control::setrandomsource(&seeded);      // a test's own source is gone by now
+    control::voicelist = voicelistclass{};  // names a test has cut come back whole
     control::reset();
     control::setrandomsource(nullptr);
   }
@@ -62,5 +64,5 @@ class songstate : public ::testing::Test {
     return control::arrange.bar[static_cast<std::size_t>(bar)].channel[static_cast<std::size_t>(channel)];
   }
 
-  defaultrandomsource seeded{20240601};
+  seededrandom seeded{20240601};
 };

@@ -117,6 +117,29 @@ TEST_F(instruments, namesresolvetotheirfirstrowandunknownnamestorowzero) {
   EXPECT_EQ(slot(0).name, "Grand Piano");
 }
 
+// Slots are set up before the font exists; once the names are cut, a slot
+// shows its row's cut name and still steps and chooses by its row.
+TEST_F(instruments, cutnamesreachtheslots) {
+  pointslot(2, 308);  // "Piano1 (ML1,10,05,01)", 21 characters
+  pointslot(3, 225);  // the BELL "Marimba", short enough to stay whole
+  control::fixlengths([](std::string_view s) { return static_cast<int>(s.size()) * 10; });
+  EXPECT_EQ(control::voicelist.name[308], "Piano1 (ML1,10,05,0");
+  EXPECT_EQ(slot(2).name, "Piano1 (ML1,10,05,0");
+  EXPECT_EQ(slot(3).name, "Marimba");
+  EXPECT_EQ(slot(0).name, "Grand Piano");
+  for (int t = 0; t < control::maxinstruments; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(slot(t).name, control::voicelist.name[static_cast<std::size_t>(slot(t).index)]);
+  }
+
+  control::currentinstrument = 2;
+  control::previousinstrument();
+  EXPECT_EQ(slot(2).index, 307);
+  control::nextinstrument();
+  EXPECT_EQ(slot(2).index, 308);
+  EXPECT_EQ(slot(2).name, "Piano1 (ML1,10,05,0");
+}
+
 TEST_F(instruments, outofrangeslotsandrowsdonothing) {
   pointslot(0, 130);
   control::changeinstrumentvoice(366);

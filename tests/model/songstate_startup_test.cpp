@@ -110,7 +110,7 @@ TEST_F(startup, slotsonetofifteendrawfromthewholecatalogue) {
 
 TEST_F(startup, aseededsourcedrawsthesameslotseverytime) {
   auto draw = [] {
-    defaultrandomsource source(7);
+    seededrandom source(7);
     control::setrandomsource(&source);
     control::init();
     control::setrandomsource(nullptr);
