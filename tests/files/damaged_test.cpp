@@ -250,6 +250,17 @@ TEST_F(damaged, hostilecountsfailfast) {
   }
 }
 
+// A text longer than the largest song is refused before a field is read.
+TEST_F(damaged, oversizedtextisrefusedunread) {
+  std::string text = join(basefields());
+  text.resize(files::maxsongfilebytes + 1, ' ');
+  const std::string before = untouched();
+  const files::filestatus s = files::loadfilestring(text);
+  EXPECT_FALSE(s.ok);
+  EXPECT_EQ(s.message, "CANNOT LOAD: FILE TOO LARGE");
+  EXPECT_EQ(untouched(), before);
+}
+
 // Writers other than ours: spaces, line breaks and fractions between the commas.
 TEST_F(damaged, handeditedtextloads) {
   ASSERT_TRUE(
