@@ -67,4 +67,13 @@ inline std::uint32_t le(const std::string& b, std::size_t at, int bytes) {
   return v;
 }
 
+// Version 2: swing -4, tempo 130, a piano (row 0) and the first drum kit, one
+// pattern for each, filter recording on the drum pattern (16 steps), two bars.
+inline std::string version2song() {
+  std::string s =
+      "2,-4,130,16,4,2,0,0,0,100,2,180,363,1,20,64,5,90,2,3,1,0,0,1,48,4,0,0,0,0,0,1,20,1,0,1,0,0,1,";
+  for (int i = 0; i < 16; ++i) s += "256,128,0,";
+  return s + "2,0,2,0,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,1,";
+}
+
 }  // namespace clirun
