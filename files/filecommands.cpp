@@ -6,6 +6,7 @@
 #include "files/songcontrol.h"
 #include "files/songreader.h"
 #include "files/songtext.h"
+#include "model/control.h"
 #include "platform/files.h"
 
 namespace files {
@@ -15,6 +16,13 @@ namespace {
 constexpr std::string_view songextension = "vebo";
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// A WAV capture plays and records the song as it stands: nothing may save, load or
+// replace it meanwhile.
+filestatus refusedwhileexporting() {
+  control::showmessage(control::exportingmessage);
+  return filestatus::failure(std::string(control::exportingmessage));
+}
 
 }  // namespace
 
@@ -39,6 +47,7 @@ std::string songfilepath(const std::string& file) {
 }
 
 filestatus onsavevebo(const std::string& file) {
+  if (control::nowexporting) return refusedwhileexporting();
   const platform::writeresult w = platform::atomicwrite(songfilepath(file), makefilestring());
   const filestatus status = w.ok() ? filestatus::success("SONG SAVED") : filestatus::failure(w.message);
   control::showmessage(status.message);
@@ -52,6 +61,7 @@ filestatus readsongfile(const std::string& path, songrecord& out) {
 }
 
 filestatus invokevebo(const std::string& t) {
+  if (control::nowexporting) return refusedwhileexporting();
   songrecord song;
   filestatus status = readsongfile(t, song);
   if (status.ok) {

@@ -29,6 +29,9 @@ inline void (*restartplayback)() = nullptr;
 // "tune.txt.vebo" and "TUNE.VEBO" stays.
 std::string songfilepath(const std::string& file);
 
+// While a WAV capture runs (control::nowexporting) SAVE, LOAD and the hand-over
+// are refused: they show control::exportingmessage and touch nothing.
+
 // SAVE of the chosen file: the song's text replaces the file at
 // songfilepath(file) in one step, so a failed write leaves the old file as it
 // was. Shows "SONG SAVED" only once the file is in place, otherwise why not,

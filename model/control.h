@@ -150,7 +150,8 @@ class control {
   static void init();
   // Replaces the song with a new one: tempo, length, effect, arrangement,
   // pattern 0 and slot 0 back to their defaults. Keeps swing, notelength, the
-  // copy buffer, the transport and slots 1 to 15.
+  // copy buffer, the transport and slots 1 to 15. While a WAV capture runs it
+  // only shows exportingmessage.
   static void newsong();
   // Pattern length in steps, held to 1..32; keeps doublesize in step.
   static void setboxcount(int t);
@@ -215,7 +216,9 @@ class control {
   // thread, everything else on the interface thread with the audio lock held.
   static bool musicplaying;  // the sequencer advances; true from launch
   static int swingoff;       // 1 while a swung step interval is in force, else 0
-  static bool nowexporting;  // a WAV capture is running
+  static bool nowexporting;  // a WAV capture is running: transport and file commands wait
+  // Shown when a file command is refused while a WAV capture runs.
+  static constexpr std::string_view exportingmessage = "WAIT UNTIL THE WAV EXPORT ENDS";
   // The synthesizer the sequencer plays and the effect is built in; nullptr
   // until the sound has started (SetSwing, the effect and the tempo then do
   // nothing, and the step callback starts no notes).
@@ -225,6 +228,8 @@ class control {
   static void _onTimerInterruption();
   // Sets the time until the next step call from swing and looptime.
   static void SetSwing();
+  // The transport does nothing while a WAV capture runs: the capture plays the song once
+  // from its start to its end by itself.
   static void startmusic();   // plays on from currentbar and looptime as they stand
   static void pausemusic();   // halts; the position stays
   static void stopmusic();    // halts and goes back to step 0 of loopstart; nothing while paused
