@@ -1,10 +1,6 @@
 // A WAV export that cannot finish: files that cannot be written, sound that does not come.
 // Each one shows why, stops the capture and playback, and leaves no file behind.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -105,30 +101,18 @@ TEST_F(wavexportfailure, anunwritablechoiceleavesnohalffile) {
   EXPECT_TRUE(dir.names("folder.wav").empty());
 }
 
-// The disk fills up while the song plays. A file size limit on a child process makes that
-// happen for any user, root included: writes past it fail as on a full disk.
+// The disk fills up while the song plays (a file size limit on a child process).
 TEST_F(wavexportfailure, afulldiskstopsthecapture) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);  // else the kernel ends the process instead of failing the write
-    const rlimit limit{64 * 1024, 64 * 1024};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(platformtest::underfilesizelimit(64 * 1024, [&] {
     makesong({"2 bars"});
     offlinerender r;
     platform::scripteddialogs d;
     d.answerpath(dir / "song.wav");
     runexport(r, d);
-    const bool right = control::message == "CANNOT WRITE FILE: DISK FULL" &&
-                       wavexport::state() == phase::idle && !control::nowexporting &&
-                       !control::musicplaying && d.requests().empty() &&
-                       hooks.follow == std::vector<bool>{true, false};
-    ::_exit(right ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the capture should have stopped on a full disk";
+    return control::message == "CANNOT WRITE FILE: DISK FULL" && wavexport::state() == phase::idle &&
+           !control::nowexporting && !control::musicplaying && d.requests().empty() &&
+           hooks.follow == std::vector<bool>{true, false};
+  })) << "the capture should have stopped on a full disk";
   EXPECT_TRUE(recordings().empty());
   EXPECT_EQ(dir.names(), std::vector<std::string>{"recording"});
 }
@@ -140,10 +124,7 @@ TEST_F(wavexportfailure, acapturewithoutsoundgivesup) {
   offlinerender r;
   platform::scripteddialogs d;
   wavexport::exportwav();
-  for (int i = 0; i < 10; ++i) {
-    pull(r);
-    wavexport::logicstep(d);
-  }
+  play(r, d, 10);
   for (int i = 1; i < wavexport::stallsteps; ++i) wavexport::logicstep(d);
   EXPECT_EQ(wavexport::state(), phase::capturing) << "a device may stall for a while";
   wavexport::logicstep(d);

@@ -59,7 +59,7 @@ TEST_F(wavexportlimits, theaudiosideallocatesnothing) {
   }
   EXPECT_EQ(allocations, 0);
   EXPECT_GT(buffers, 150);
-  while (wavexport::state() != phase::idle) wavexport::logicstep(d);
+  finish(r, d);
   EXPECT_EQ(control::message, "SONG EXPORTED AS WAV");
 }
 
@@ -85,7 +85,7 @@ TEST_F(wavexportlimits, acapturestopsattheformatslimit) {
   EXPECT_FALSE(control::musicplaying);
   EXPECT_EQ(control::arrange.currentbar, 0);
   EXPECT_EQ(control::looptime, 0);
-  while (wavexport::state() != phase::idle) wavexport::logicstep(d);
+  finish(r, d);
   EXPECT_EQ(control::message, "SONG EXPORTED AS WAV, CUT AT 4 GB");
   const std::string cut = readfile(dir / "cut.wav").value_or("");
   ASSERT_EQ(cut.size(), 44u + 176400);

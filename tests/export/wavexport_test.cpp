@@ -69,6 +69,7 @@ TEST_F(wavexport_, therecordingequalstheofflinerender) {
     EXPECT_GT(recorded.size(), 44u + 4 * 44100);
     EXPECT_EQ(firstdifference(recorded, offline), "same");
   }
+  EXPECT_NE(exportedfile({"delay", 2, 128, 0, 0, 60}), exportedfile({"dry"})) << "the effect is recorded";
 }
 
 // A song that was playing when the export began: its sounding notes are cut with the
@@ -109,10 +110,7 @@ TEST_F(wavexport_, anexportplaysthewholesongonceandendsstoppedatitsstart) {
   EXPECT_EQ(control::arrange.loopend, 3);
   EXPECT_EQ(control::arrange.currentbar, 0);
   EXPECT_EQ(control::looptime, 0);
-  while (wavexport::state() != phase::idle) {
-    if (wavexport::state() == phase::capturing) pull(r);
-    wavexport::logicstep(d);
-  }
+  finish(r, d);
   ASSERT_EQ(d.requests().size(), 1u);
   const platform::dialogrequest& q = d.requests()[0];
   EXPECT_EQ(q.kind, platform::dialogkind::save);
@@ -199,10 +197,7 @@ TEST_F(wavexport_, acancelleddialogwritesnothing) {
     }
     wavexport::exportwav();
     control::showmessage("BEFORE");
-    while (wavexport::state() != phase::idle) {
-      if (wavexport::state() == phase::capturing) pull(r);
-      wavexport::logicstep(d);
-    }
+    finish(r, d);
     EXPECT_EQ(control::message, fails ? "NO FILE DIALOG: INSTALL ZENITY" : "BEFORE");
     EXPECT_TRUE(recordings().empty());
     EXPECT_EQ(dir.names(), std::vector<std::string>{"recording"});
@@ -269,10 +264,7 @@ TEST_F(wavexport_, transportandfilecommandswaitforthecapture) {
   platform::scripteddialogs d;
   d.answerpath(dir / "touched.wav");
   wavexport::exportwav();
-  for (int i = 0; i < 20; ++i) {
-    pull(r);
-    wavexport::logicstep(d);
-  }
+  play(r, d, 20);
   const int bar = control::arrange.currentbar, step = control::looptime;
   control::pausemusic();
   control::stopmusic();
@@ -287,10 +279,7 @@ TEST_F(wavexport_, transportandfilecommandswaitforthecapture) {
   control::newsong();
   EXPECT_EQ(control::numboxes, demosong::channels) << "no new song";
   EXPECT_EQ(control::message, "WAIT UNTIL THE WAV EXPORT ENDS");
-  while (wavexport::state() != phase::idle) {
-    if (wavexport::state() == phase::capturing) pull(r);
-    wavexport::logicstep(d);
-  }
+  finish(r, d);
   EXPECT_FALSE(std::filesystem::exists(dir / "saved.vebo"));
   EXPECT_EQ(firstdifference(readfile(dir / "touched.wav").value_or(""), untouched), "same");
   control::startmusic();
@@ -306,10 +295,7 @@ TEST_F(wavexport_, asecondexportstartsover) {
   platform::scripteddialogs d;
   d.answerpath(dir / "again.wav");
   wavexport::exportwav();
-  for (int i = 0; i < 50; ++i) {
-    pull(r);
-    wavexport::logicstep(d);
-  }
+  play(r, d, 50);
   ASSERT_EQ(control::arrange.currentbar, 1);
   runexport(r, d);
   EXPECT_EQ(d.requests().size(), 1u);

@@ -108,17 +108,25 @@ class wavexporttest : public soundtest::soundtestbase {
     soundtestbase::startover();
     wavexport::install();
   }
-  // Runs an export started now to its end: one buffer rendered before each logic step
-  // while it captures, logic steps until it is idle again (at most `maxsteps`).
-  static int runexport(offlinerender& r, platform::dialogs& d, int maxsteps = 200000) {
-    wavexport::exportwav();
-    int steps = 0;
-    while (steps < maxsteps && wavexport::state() != phase::idle) {
+  // `buffers` logic steps of a capture, each after one buffer rendered.
+  static void play(offlinerender& r, platform::dialogs& d, int buffers) {
+    for (int i = 0; i < buffers; ++i) {
+      pull(r);
+      wavexport::logicstep(d);
+    }
+  }
+  // Runs the export under way to its end: one buffer rendered before each logic step while
+  // it captures, logic steps until it is idle again (at most `maxsteps`).
+  static void finish(offlinerender& r, platform::dialogs& d, int maxsteps = 200000) {
+    for (int steps = 0; steps < maxsteps && wavexport::state() != phase::idle; ++steps) {
       if (wavexport::state() == phase::capturing) pull(r);
       wavexport::logicstep(d);
-      ++steps;
     }
-    return steps;
+  }
+  // An export started now, run to its end.
+  static void runexport(offlinerender& r, platform::dialogs& d) {
+    wavexport::exportwav();
+    finish(r, d);
   }
   // The file the offline renderer makes of the song: the reference a recording must equal.
   static std::string offlinefile(const songcase& c) {

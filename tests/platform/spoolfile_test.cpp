@@ -3,10 +3,7 @@
 #include "platform/spoolfile.h"
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -125,16 +122,11 @@ TEST(spoolfile, afailedplacekeepsbothfiles) {
 }
 
 // The disk fills up half-way: the failure sticks, the file cannot be placed, and once it is
-// dropped nothing is left. A file size limit on a child makes that happen for any user.
+// dropped nothing is left.
 TEST(spoolfile, afulldiskspoilsthefile) {
   testfolder dir;
   writefile(dir / "song.wav", "old");
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);  // else the kernel ends the process instead of failing the write
-    const rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(platformtest::underfilesizelimit(4096, [&] {
     spoolfile f;
     bool right = f.create(dir.path(), "song.wav").ok() && f.append(bytes(std::string(3000, 'a'))).ok();
     const auto full = f.append(bytes(std::string(3000, 'b')));
@@ -142,12 +134,8 @@ TEST(spoolfile, afulldiskspoilsthefile) {
     right = right && f.append(bytes("c")).error == fileerror::diskfull;
     right = right && f.placeat(dir / "song.wav").error == fileerror::diskfull;
     f.discard();
-    ::_exit(right ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+    return right;
+  }));
   EXPECT_EQ(readfile(dir / "song.wav"), "old");
   EXPECT_EQ(dir.names(), std::vector<std::string>{"song.wav"});
 }
