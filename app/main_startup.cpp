@@ -1,0 +1,188 @@
+// Main: the start-up sequence, the real loop, window events and the sound output.
+#include <algorithm>
+#include <cstdio>
+
+#include "app/main.h"
+#include "app/mainhooks.h"
+#include "app/soundlock.h"
+#include "app/windowbridge.h"
+#include "model/control.h"
+#include "render/gfx.h"
+#include "render/help.h"
+
+namespace {
+
+// The three buffer sizes the sound-buffer list offers, in frames.
+int storedbuffersize(const platform::settingsstore& s) {
+  const auto v = platform::getint(s, platform::settingkey::buffersize);
+  return v && (*v == 2048 || *v == 4096 || *v == 8192) ? *v : 2048;
+}
+
+}  // namespace
+
+void mainhooks::reset() {
+  drawpatterneditor = drawarrangementeditor = drawtimeline = drawpatternmanager = nullptr;
+  drawinstrumentlist = drawinstrument = nullptr;
+  drawarrangementcursor = drawtimeline_cursor = drawpatternmanager_cursor = drawpatterneditor_cursor = nullptr;
+  drawbuttons = drawlist = nullptr;
+  drawmusicbox = nullptr;
+  checkinput = hover = copypaste = patternediting = panelclick = heldpress = dragrelease = wheel = keyboard =
+      nullptr;
+  helpwindowdragged = ongridcell = nullptr;
+  listclick = nullptr;
+  helptour = rebuildtab = openfirstrun = nullptr;
+  helpcondition_set = nullptr;
+  loadsong = nullptr;
+  musicplaying = nullptr;
+}
+
+Main::Main(platformparts parts) : parts_(std::move(parts)) {
+  running_ = this;
+  platform::settingsstore& store = *parts_.settings;
+
+  // 1 to 3: names, the open-with path handed in (the listener itself was set up by
+  // the program before the window opened), the input poller (a member).
+  control::resetinterface();
+  control::invokefile = parts_.invokefile.empty() ? "null" : parts_.invokefile;
+
+  // 4: the song state, then the sound output with the stored buffer size. A store
+  // without a buffer size is a first start: it is seeded.
+  control::reset();
+  if (!store.has(platform::settingkey::buffersize)) {
+    platform::setint(store, platform::settingkey::buffersize, 2048);
+    platform::setint(store, platform::settingkey::fullscreen, 0);
+    platform::setint(store, platform::settingkey::windowsize, 2);
+  }
+  control::buffersize = storedbuffersize(store);
+  platform::audioopen opened = parts_.openaudio(control::buffersize, &Main::soundtrampoline, this);
+  audio_ = std::move(opened.device);
+  if (!opened.error.empty()) std::fprintf(stderr, "zavolirrum: %s\n", opened.error.c_str());
+  if (audio_) audio_->start();
+  control::startup = 1;
+
+  // 5 and 6: the drawing surface on the window; resize events come through pumpevents.
+  bridge_ = std::make_unique<windowbridge>(*parts_.window);
+  gfx::init(bridge_.get());
+
+  // 7 and 8: pictures, the FILE tab.
+  gfx::loadpictures();
+  changetab(control::MENUTAB_FILE);
+
+  // 9: the frame goes to the window.
+  gfx::presenthook = &Main::presentframe;
+
+  // 10: the screen settings.
+  loadscreensettings();
+  updategraphicsmode();
+  changescalemode(gfx::scalemode);
+
+  // 11: the welcome window of a first run; the press in progress is not a click.
+  if (firstrun_) {
+    if (mainhooks::openfirstrun) mainhooks::openfirstrun();
+    if (mainhooks::rebuildtab) mainhooks::rebuildtab();
+    control::clicklist = true;
+  }
+
+  // 12: a song handed over on the command line opens now that everything it draws on
+  // exists; then the window shows and the loop may start.
+  if (control::invokefile != "null") {
+    const std::string path = control::invokefile;
+    control::invokefile = "null";
+    if (mainhooks::loadsong) mainhooks::loadsong(path.c_str());
+  }
+  parts_.window->show();
+}
+
+Main::~Main() {
+  if (audio_) audio_->stop();
+  gfx::presenthook = nullptr;
+  gfx::window = nullptr;
+  if (running_ == this) running_ = nullptr;
+}
+
+void Main::run() {
+  double next = parts_.clock();
+  while (tick()) {
+    next += timerms;
+    const double now = parts_.clock();
+    // A tick that ran late starts the next one at once; the loop never tries to catch
+    // up ticks, it measures time instead.
+    if (next < now) next = now;
+    parts_.window->waitevent(int(next - now));
+  }
+}
+
+bool Main::tick() {
+  pumpevents();
+  if (!quit_) mainloop();
+  return !quit_;
+}
+
+void Main::pumpevents() {
+  using platform::eventkind;
+  platform::windowevent e;
+  while (!quit_ && parts_.window->pollevent(e)) {
+    switch (e.kind) {
+      case eventkind::motion:
+        pointerx_ = e.x;
+        pointery_ = e.y;
+        break;
+      case eventkind::buttondown:
+      case eventkind::buttonup:
+        pointerx_ = e.x;
+        pointery_ = e.y;
+        key.handle(e);
+        break;
+      case eventkind::keydown:
+      case eventkind::keyup:
+      case eventkind::wheel: key.handle(e); break;
+      case eventkind::focusgained:
+      case eventkind::focuslost:
+        key.handle(e);
+        activate(e.kind == eventkind::focusgained);
+        break;
+      case eventkind::resized: {
+        soundlock hold(audio_.get());
+        handleResize(std::make_pair(e.w, e.h));
+        break;
+      }
+      case eventkind::quit: quit_ = true; break;
+    }
+  }
+}
+
+void Main::activate(bool active) { gfx::changeframerate(active ? 30 : 1); }
+
+void Main::onInvokeEvent(const std::string& path) {
+  if (path.empty()) return;
+  if (control::startup == 0) {
+    control::invokefile = path;
+    return;
+  }
+  if (mainhooks::loadsong) mainhooks::loadsong(path.c_str());
+}
+
+void Main::setsoundsource(platform::audiocallback render, void* context) {
+  soundrender_ = render;
+  soundcontext_ = context;
+}
+
+void Main::soundtrampoline(void* context, float* out, int frames) {
+  const Main* self = static_cast<const Main*>(context);
+  if (self->soundrender_ != nullptr) {
+    self->soundrender_(self->soundcontext_, out, frames);
+    return;
+  }
+  std::fill(out, out + 2 * frames, 0.0f);
+}
+
+void Main::presentframe() {
+  if (running_ != nullptr) running_->framepending_ = true;
+}
+
+void Main::present() {
+  if (!framepending_) return;
+  framepending_ = false;
+  parts_.window->present(gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight,
+                         std::min(gfx::screenwidth, gfx::framewidth), std::min(gfx::screenheight, gfx::frameheight));
+}
