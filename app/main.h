@@ -83,8 +83,8 @@ class Main {
   void generickeypoll();  // input stage 1: the six direction and action keys, Ctrl+F
   void menubarclick();    // a click in the menu bar
 
-  // Sound output: a render function pulled on the audio thread (silence while none).
-  // Set it while no audio callback runs (the device paused, or under a soundlock).
+  // Sound output: a render function pulled on the audio thread (silence while none),
+  // swapped in under the audio lock.
   void setsoundsource(platform::audiocallback render, void* context);
   const platform::audiodevice* audio() const { return audio_.get(); }
 
@@ -106,6 +106,7 @@ class Main {
   static void soundtrampoline(void* context, float* out, int frames);
   static void presentframe();  // gfx::render's hook: marks the frame as finished
   void present();              // the finished frame to the window
+  void setframerate(int fps);  // the frame's rate choice, held at 1 while the window is inactive
 
   void drawmenubar();
   void drawexportscreen();
@@ -123,5 +124,6 @@ class Main {
   bool quit_ = false;
   bool firstrun_ = false;
   bool framepending_ = false;
+  bool active_ = true;  // the window has the focus
   static inline Main* running_ = nullptr;  // the one Main alive, for gfx's present hook
 };

@@ -95,6 +95,9 @@ void Main::input() {
   if (mainhooks::helptour) mainhooks::helptour();
   // 14: Escape ends the program at once, whatever is open.
   if (key.isDown(keyescape)) quit();
+  // A wheel turn belongs to the step that saw it: one that nothing took must not act
+  // later, when the mouse has moved on to an editor.
+  key.mousewheel = 0;
 }
 
 void Main::menubarclick() {

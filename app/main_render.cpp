@@ -103,7 +103,7 @@ void Main::render() {
   const int sw = gfx::screenwidth, sh = gfx::screenheight;
   // 1: the background, or 2: its copy.
   if (gfx::updatebackground > 0) {
-    gfx::changeframerate(30);
+    setframerate(30);
     gfx::fillrect(0, 0, sw, sh, 1);
     drawmenubar();
     if (control::nowexporting) {
@@ -119,7 +119,7 @@ void Main::render() {
     drawtabpanels();
     if (--gfx::updatebackground == 0) gfx::cachebackground();
   } else {
-    if (!(mainhooks::musicplaying && mainhooks::musicplaying())) gfx::changeframerate(15);
+    if (!(mainhooks::musicplaying && mainhooks::musicplaying())) setframerate(15);
     gfx::restorebackground();
   }
   // 3: the arrangement's moving parts, the pattern list drawn again over a cursor

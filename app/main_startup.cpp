@@ -151,7 +151,15 @@ void Main::pumpevents() {
   }
 }
 
-void Main::activate(bool active) { gfx::changeframerate(active ? 30 : 1); }
+void Main::activate(bool active) {
+  active_ = active;
+  gfx::changeframerate(active ? 30 : 1);
+}
+
+void Main::setframerate(int fps) {
+  // An inactive window stays at one frame a second, whatever the frame would choose.
+  gfx::changeframerate(active_ ? fps : 1);
+}
 
 void Main::onInvokeEvent(const std::string& path) {
   if (path.empty()) return;
@@ -163,6 +171,7 @@ void Main::onInvokeEvent(const std::string& path) {
 }
 
 void Main::setsoundsource(platform::audiocallback render, void* context) {
+  soundlock hold(audio_.get());
   soundrender_ = render;
   soundcontext_ = context;
 }
