@@ -105,6 +105,7 @@ class Main {
  private:
   static void soundtrampoline(void* context, float* out, int frames);
   static void presentframe();  // gfx::render's hook: marks the frame as finished
+  static void showfiletab();   // NEW SONG's hook
   void present();              // the finished frame to the window
   void setframerate(int fps);  // the frame's rate choice, held at 1 while the window is inactive
 

@@ -125,5 +125,5 @@ void Main::menubarclick() {
 void Main::changetab(int t) {
   control::currenttab = t;
   gfx::updatebackground = 5;
-  if (mainhooks::rebuildtab) mainhooks::rebuildtab();
+  if (control::rebuildtab) control::rebuildtab();
 }

@@ -1,6 +1,8 @@
 // Main: the start-up sequence, the real loop, window events and the sound output.
 #include <algorithm>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "app/main.h"
 #include "app/mainhooks.h"
@@ -30,7 +32,7 @@ void mainhooks::reset() {
       nullptr;
   helpwindowdragged = ongridcell = nullptr;
   listclick = nullptr;
-  helptour = rebuildtab = openfirstrun = nullptr;
+  helptour = openfirstrun = nullptr;
   helpcondition_set = nullptr;
   loadsong = nullptr;
   musicplaying = nullptr;
@@ -40,14 +42,14 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   running_ = this;
   platform::settingsstore& store = *parts_.settings;
 
-  // 1 to 3: names, the open-with path handed in (the listener itself was set up by
-  // the program before the window opened), the input poller (a member).
+  // 1 to 3: names, the input poller (a member). The open-with listener was set up
+  // by the program before the window opened; a song path it was given waits for
+  // step 12.
   control::resetinterface();
-  control::invokefile = parts_.invokefile.empty() ? "null" : parts_.invokefile;
+  control::showfiletab = &Main::showfiletab;
 
-  // 4: the song state, then the sound output with the stored buffer size. A store
-  // without a buffer size is a first start: it is seeded.
-  control::reset();
+  // 4: the sound output with the stored buffer size (a store without one is a
+  // first start and is seeded), then the song state, which starts the sound.
   if (!store.has(platform::settingkey::buffersize)) {
     platform::setint(store, platform::settingkey::buffersize, 2048);
     platform::setint(store, platform::settingkey::fullscreen, 0);
@@ -58,15 +60,16 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   audio_ = std::move(opened.device);
   if (!opened.error.empty()) std::fprintf(stderr, "zavolirrum: %s\n", opened.error.c_str());
   if (audio_) audio_->start();
-  control::startup = 1;
+  control::init();
 
   // 5 and 6: the drawing surface on the window; resize events come through pumpevents.
   bridge_ = std::make_unique<windowbridge>(*parts_.window);
   gfx::init(bridge_.get());
 
-  // 7 and 8: pictures, the FILE tab.
+  // 7 and 8: pictures, the FILE tab, voice names cut to what the lists can show.
   gfx::loadpictures();
   changetab(control::MENUTAB_FILE);
+  control::fixlengths([](std::string_view text) { return gfx::len(std::string(text)); });
 
   // 9: the frame goes to the window.
   gfx::presenthook = &Main::presentframe;
@@ -79,22 +82,21 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   // 11: the welcome window of a first run; the press in progress is not a click.
   if (firstrun_) {
     if (mainhooks::openfirstrun) mainhooks::openfirstrun();
-    if (mainhooks::rebuildtab) mainhooks::rebuildtab();
+    if (control::rebuildtab) control::rebuildtab();
     control::clicklist = true;
   }
 
-  // 12: a song handed over on the command line opens now that everything it draws on
-  // exists; then the window shows and the loop may start.
-  if (control::invokefile != "null") {
-    const std::string path = control::invokefile;
-    control::invokefile = "null";
-    if (mainhooks::loadsong) mainhooks::loadsong(path.c_str());
-  }
+  // 12: a song handed over on the command line (or before start-up ended) opens now
+  // that everything it draws on exists; then the window shows and the loop may start.
+  std::string handed = control::invokefile != "null" ? control::invokefile : parts_.invokefile;
+  control::invokefile = "null";
+  if (!handed.empty() && handed != "null" && mainhooks::loadsong) mainhooks::loadsong(handed.c_str());
   parts_.window->show();
 }
 
 Main::~Main() {
   if (audio_) audio_->stop();
+  if (control::showfiletab == &Main::showfiletab) control::showfiletab = nullptr;
   gfx::presenthook = nullptr;
   gfx::window = nullptr;
   if (running_ == this) running_ = nullptr;
@@ -183,6 +185,10 @@ void Main::soundtrampoline(void* context, float* out, int frames) {
     return;
   }
   std::fill(out, out + 2 * frames, 0.0f);
+}
+
+void Main::showfiletab() {
+  if (running_ != nullptr) running_->changetab(control::MENUTAB_FILE);
 }
 
 void Main::presentframe() {

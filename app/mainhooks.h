@@ -1,5 +1,6 @@
 #pragma once
-// Where the parts that fill the frame and the input step plug into Main. The
+// Where the parts that fill the frame and the input step plug into Main (the
+// current tab's controls are rebuilt through control::rebuildtab). The
 // toolkit, the editors, the lists, the help tour and the sequencer each set their
 // entries at start-up; an entry that is not set is skipped (for the lower half:
 // drawn as a plain fill). Interface thread only.
@@ -40,7 +41,6 @@ struct mainhooks {
   static inline void (*helpcondition_set)(const char* condition) = nullptr;  // an action the tour may await
 
   // ---- Shell ----
-  static inline void (*rebuildtab)() = nullptr;  // the current tab's controls, built anew (also after a resize)
   static inline void (*openfirstrun)() = nullptr;                 // the welcome window of the first run
   static inline void (*loadsong)(const char* path) = nullptr;     // open a handed-over song file
   static inline bool (*musicplaying)() = nullptr;                 // the sequencer advances

@@ -3,8 +3,6 @@
 
 int control::currenttab = control::MENUTAB_FILE;
 bool control::fullscreen = false;
-int control::startup = 0;
-std::string control::invokefile = "null";
 std::string control::ctrl = "Ctrl";
 int control::buffersize = 2048;
 int control::mx = 0, control::my = 0;
@@ -22,23 +20,14 @@ int control::dragx = 0, control::dragy = 0;
 bool control::clicklist = false;
 bool control::clicksecondlist = false;
 bool control::fixmouseclicks = false;
-std::string control::message;
-int control::messagedelay = 0;
 bool control::press_left = false, control::press_right = false, control::press_up = false;
 bool control::press_down = false, control::press_space = false, control::press_enter = false;
 bool control::keyheld = false;
 bool control::fullscreentoggleheld = false;
 
-void control::showmessage(std::string_view text) {
-  message = text;
-  messagedelay = messageshowing;
-}
-
 void control::resetinterface() {
   currenttab = MENUTAB_FILE;
   fullscreen = false;
-  startup = 0;
-  invokefile = "null";
   ctrl = "Ctrl";
   buffersize = 2048;
   mx = my = 0;
@@ -51,8 +40,6 @@ void control::resetinterface() {
   dragpattern = -1;
   dragx = dragy = 0;
   clicklist = clicksecondlist = fixmouseclicks = false;
-  message.clear();
-  messagedelay = 0;
   press_left = press_right = press_up = press_down = press_space = press_enter = false;
   keyheld = fullscreentoggleheld = false;
 }
