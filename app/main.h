@@ -29,12 +29,13 @@ class Main {
  public:
   // What the program runs on.
   struct platformparts {
-    platform::appwindow* window = nullptr;       // must outlive Main
-    platform::settingsstore* settings = nullptr;  // the store "zavolirrum_settings"
+    platform::appwindow* window = nullptr;                   // must outlive Main
+    platform::settingsstore* settings = nullptr;             // the store "zavolirrum_settings"
     std::function<double()> clock = platform::milliseconds;  // ms, steady
     platform::handoversource* handovers = nullptr;           // songs handed over while running; may be null
     // Opens the sound output with a buffer size in frames; the real device by default.
-    std::function<platform::audioopen(int, platform::audiocallback, void*)> openaudio = platform::openaudiodevice;
+    std::function<platform::audioopen(int, platform::audiocallback, void*)> openaudio =
+        platform::openaudiodevice;
     std::string invokefile = "null";  // a song path from the command line, "null" for none
   };
 
@@ -70,7 +71,7 @@ class Main {
 
   // The window's new inner size, or nothing to take windowwidth x windowheight again.
   void handleResize(std::optional<std::pair<int, int>> size = std::nullopt);
-  void updategraphicsmode();  // applies control::fullscreen, then saves the screen settings
+  void updategraphicsmode();                    // applies control::fullscreen, then saves the screen settings
   void onInvokeEvent(const std::string& path);  // the operating system hands over a song file
   void activate(bool active);                   // the window gained (true) or lost the focus
   void changescalemode(int t);                  // scale 1 (0) or 1.5 (1); resize forced next step
@@ -125,6 +126,6 @@ class Main {
   bool quit_ = false;
   bool firstrun_ = false;
   bool framepending_ = false;
-  bool active_ = true;  // the window has the focus
+  bool active_ = true;                     // the window has the focus
   static inline Main* running_ = nullptr;  // the one Main alive, for gfx's present hook
 };

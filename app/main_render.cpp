@@ -27,9 +27,12 @@ void Main::drawmenubar() {
   const bool helporcredits = tab == control::MENUTAB_HELP || tab == control::MENUTAB_CREDITS;
   const int current = helporcredits ? 0 : tab;
   gfx::fillrect(current * w, 0, w, gfx::linesize, 5);
-  const char* first = tab == control::MENUTAB_HELP ? "HELP" : tab == control::MENUTAB_CREDITS ? "CREDITS" : "FILE";
+  const char* first = tab == control::MENUTAB_HELP      ? "HELP"
+                      : tab == control::MENUTAB_CREDITS ? "CREDITS"
+                                                        : "FILE";
   const char* captions[4] = {first, "ARRANGEMENT", "INSTRUMENT", "ADVANCED"};
-  for (int slot = 0; slot < 4; slot++) gfx::print(14 + slot * w, 0, captions[slot], slot == current ? 0 : 2, true);
+  for (int slot = 0; slot < 4; slot++)
+    gfx::print(14 + slot * w, 0, captions[slot], slot == current ? 0 : 2, true);
   gfx::fillrect(4 * w, 0, 42, gfx::linesize, 3);
   gfx::drawicon(4 * w + 12, 1, control::fullscreen ? 5 : 4);
 }
@@ -45,8 +48,8 @@ void Main::drawexportscreen() {
   }
   if (s < 32) {
     const std::string text = "NOW EXPORTING AS WAV, PLEASE WAIT";
-    gfx::print(gfx::screenwidthmid - gfx::len(text) / 2, lowerhalftop + (sh - gfx::hig("WAV") - lowerhalftop) / 2,
-               text, 0, true);
+    gfx::print(gfx::screenwidthmid - gfx::len(text) / 2,
+               lowerhalftop + (sh - gfx::hig("WAV") - lowerhalftop) / 2, text, 0, true);
   }
   gfx::updatebackground = 5;  // drawn anew every frame while the export runs
 }
@@ -62,7 +65,9 @@ void Main::drawtabpanels() {
       gfx::fillrect(sw - t - 384, 20, 408, 200, 5);
       break;
     }
-    case control::MENUTAB_HELP: gfx::fillrect((sw - 768) / 2, 20, 768, 200, 5); break;
+    case control::MENUTAB_HELP:
+      gfx::fillrect((sw - 768) / 2, 20, 768, 200, 5);
+      break;
     case control::MENUTAB_ARRANGEMENT:
       call(mainhooks::drawarrangementeditor);
       call(mainhooks::drawtimeline);
@@ -72,7 +77,8 @@ void Main::drawtabpanels() {
       call(mainhooks::drawinstrumentlist);
       call(mainhooks::drawinstrument);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

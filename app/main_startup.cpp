@@ -25,7 +25,8 @@ int storedbuffersize(const platform::settingsstore& s) {
 void mainhooks::reset() {
   drawpatterneditor = drawarrangementeditor = drawtimeline = drawpatternmanager = nullptr;
   drawinstrumentlist = drawinstrument = nullptr;
-  drawarrangementcursor = drawtimeline_cursor = drawpatternmanager_cursor = drawpatterneditor_cursor = nullptr;
+  drawarrangementcursor = drawtimeline_cursor = drawpatternmanager_cursor = drawpatterneditor_cursor =
+      nullptr;
   drawbuttons = drawlist = nullptr;
   drawmusicbox = nullptr;
   checkinput = hover = copypaste = patternediting = panelclick = heldpress = dragrelease = wheel = keyboard =
@@ -137,7 +138,9 @@ void Main::pumpevents() {
         break;
       case eventkind::keydown:
       case eventkind::keyup:
-      case eventkind::wheel: key.handle(e); break;
+      case eventkind::wheel:
+        key.handle(e);
+        break;
       case eventkind::focusgained:
       case eventkind::focuslost:
         key.handle(e);
@@ -148,7 +151,9 @@ void Main::pumpevents() {
         handleResize(std::make_pair(e.w, e.h));
         break;
       }
-      case eventkind::quit: quit_ = true; break;
+      case eventkind::quit:
+        quit_ = true;
+        break;
     }
   }
 }
@@ -199,5 +204,6 @@ void Main::present() {
   if (!framepending_) return;
   framepending_ = false;
   parts_.window->present(gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight,
-                         std::min(gfx::screenwidth, gfx::framewidth), std::min(gfx::screenheight, gfx::frameheight));
+                         std::min(gfx::screenwidth, gfx::framewidth),
+                         std::min(gfx::screenheight, gfx::frameheight));
 }

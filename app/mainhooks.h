@@ -20,8 +20,8 @@ struct mainhooks {
   static inline void (*drawtimeline_cursor)() = nullptr;
   static inline void (*drawpatternmanager_cursor)() = nullptr;
   static inline void (*drawpatterneditor_cursor)() = nullptr;
-  static inline void (*drawbuttons)() = nullptr;                         // toolkit elements and help windows
-  static inline void (*drawlist)() = nullptr;                            // the open dropdown lists
+  static inline void (*drawbuttons)() = nullptr;  // toolkit elements and help windows
+  static inline void (*drawlist)() = nullptr;     // the open dropdown lists
   static inline void (*drawmusicbox)(int x, int y, int pattern) = nullptr;  // a pattern thumbnail
 
   // ---- Input step stages (numbers as in Main::input) ----
@@ -31,19 +31,19 @@ struct mainhooks {
   static inline void (*copypaste)(KeyPoll& key) = nullptr;       // 8
   static inline bool (*ongridcell)() = nullptr;                  // 9: the pattern-editor cursor is on a cell
   static inline void (*patternediting)(KeyPoll& key) = nullptr;  // 9
-  static inline bool (*listclick)(KeyPoll& key) = nullptr;       // 9: second list, then first; true when taken
-  static inline void (*panelclick)(KeyPoll& key) = nullptr;      // 9: upper panel tabs, then the key column
-  static inline void (*heldpress)(KeyPoll& key) = nullptr;       // 9: held, right and middle presses
-  static inline void (*dragrelease)(KeyPoll& key) = nullptr;     // 10
-  static inline void (*wheel)(KeyPoll& key) = nullptr;           // 11
-  static inline void (*keyboard)(KeyPoll& key) = nullptr;        // 12: scrolling, note length, play toggle
-  static inline void (*helptour)() = nullptr;                    // 13
+  static inline bool (*listclick)(KeyPoll& key) = nullptr;    // 9: second list, then first; true when taken
+  static inline void (*panelclick)(KeyPoll& key) = nullptr;   // 9: upper panel tabs, then the key column
+  static inline void (*heldpress)(KeyPoll& key) = nullptr;    // 9: held, right and middle presses
+  static inline void (*dragrelease)(KeyPoll& key) = nullptr;  // 10
+  static inline void (*wheel)(KeyPoll& key) = nullptr;        // 11
+  static inline void (*keyboard)(KeyPoll& key) = nullptr;     // 12: scrolling, note length, play toggle
+  static inline void (*helptour)() = nullptr;                 // 13
   static inline void (*helpcondition_set)(const char* condition) = nullptr;  // an action the tour may await
 
   // ---- Shell ----
-  static inline void (*openfirstrun)() = nullptr;                 // the welcome window of the first run
-  static inline void (*loadsong)(const char* path) = nullptr;     // open a handed-over song file
-  static inline bool (*musicplaying)() = nullptr;                 // the sequencer advances
+  static inline void (*openfirstrun)() = nullptr;              // the welcome window of the first run
+  static inline void (*loadsong)(const char* path) = nullptr;  // open a handed-over song file
+  static inline bool (*musicplaying)() = nullptr;              // the sequencer advances
 
   static void reset();  // every entry unset (tests)
 };

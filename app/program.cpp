@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     }
     platform::listenresult listening = platform::listenforhandovers(place.path);
     listener = std::move(listening.listener);
-    if (!listener && !listening.error.empty()) std::fprintf(stderr, "zavolirrum: %s\n", listening.error.c_str());
+    if (!listener && !listening.error.empty())
+      std::fprintf(stderr, "zavolirrum: %s\n", listening.error.c_str());
   } else {
     std::fprintf(stderr, "zavolirrum: no open-with hand-over: %s\n", place.error.c_str());
   }

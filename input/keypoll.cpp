@@ -80,24 +80,41 @@ void KeyPoll::handle(const platform::windowevent& e) {
   using platform::eventkind;
   using platform::mousebutton;
   switch (e.kind) {
-    case eventkind::keydown: keyDownListener(e.key); break;
-    case eventkind::keyup: keyUpListener(e.key); break;
-    case eventkind::focusgained: activateListener(); break;
-    case eventkind::focuslost: deactivateListener(); break;
+    case eventkind::keydown:
+      keyDownListener(e.key);
+      break;
+    case eventkind::keyup:
+      keyUpListener(e.key);
+      break;
+    case eventkind::focusgained:
+      activateListener();
+      break;
+    case eventkind::focuslost:
+      deactivateListener();
+      break;
     case eventkind::buttondown:
-      if (e.button == mousebutton::left) mouseDownListener();
-      else if (e.button == mousebutton::right) mouserightDownListener();
-      else mousemiddleDownListener();
+      if (e.button == mousebutton::left)
+        mouseDownListener();
+      else if (e.button == mousebutton::right)
+        mouserightDownListener();
+      else
+        mousemiddleDownListener();
       break;
     case eventkind::buttonup:
-      if (e.button == mousebutton::left) mouseUpListener();
-      else if (e.button == mousebutton::right) mouserightUpListener();
-      else mousemiddleUpListener();
+      if (e.button == mousebutton::left)
+        mouseUpListener();
+      else if (e.button == mousebutton::right)
+        mouserightUpListener();
+      else
+        mousemiddleUpListener();
       break;
-    case eventkind::wheel: mousewheelHandler(e.wheel); break;
+    case eventkind::wheel:
+      mousewheelHandler(e.wheel);
+      break;
     case eventkind::motion:
     case eventkind::resized:
-    case eventkind::quit: break;
+    case eventkind::quit:
+      break;
   }
 }
 

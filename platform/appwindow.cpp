@@ -96,7 +96,8 @@ bool sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int
   lastpresent_ = now;
   if (texture_ == nullptr || texturew_ != framew || textureh_ != frameh) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, framew, frameh);
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, framew, frameh);
     texturew_ = framew;
     textureh_ = frameh;
     if (texture_ == nullptr) return false;

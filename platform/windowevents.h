@@ -33,11 +33,15 @@ struct windowevent {
 
   static windowevent keydown(int code) { return {eventkind::keydown, code}; }
   static windowevent keyup(int code) { return {eventkind::keyup, code}; }
-  static windowevent buttondown(mousebutton b, int x, int y) { return {eventkind::buttondown, -1, b, 0, x, y}; }
+  static windowevent buttondown(mousebutton b, int x, int y) {
+    return {eventkind::buttondown, -1, b, 0, x, y};
+  }
   static windowevent buttonup(mousebutton b, int x, int y) { return {eventkind::buttonup, -1, b, 0, x, y}; }
   static windowevent motion(int x, int y) { return {eventkind::motion, -1, mousebutton::left, 0, x, y}; }
   static windowevent wheelturn(int delta) { return {eventkind::wheel, -1, mousebutton::left, delta}; }
-  static windowevent resized(int w, int h) { return {eventkind::resized, -1, mousebutton::left, 0, 0, 0, w, h}; }
+  static windowevent resized(int w, int h) {
+    return {eventkind::resized, -1, mousebutton::left, 0, 0, 0, w, h};
+  }
   static windowevent of(eventkind k) { return {k}; }
 };
 

@@ -76,7 +76,9 @@ class appfixture : public ::testing::Test {
   void keydown(int code) { window.push(platform::windowevent::keydown(code)); }
   void keyup(int code) { window.push(platform::windowevent::keyup(code)); }
 
-  static uint32_t pixel(int x, int y) { return gfx::backbuffer[size_t(y) * size_t(gfx::framewidth) + size_t(x)]; }
+  static uint32_t pixel(int x, int y) {
+    return gfx::backbuffer[size_t(y) * size_t(gfx::framewidth) + size_t(x)];
+  }
   static uint32_t colour(int c) { return uint32_t(gfx::colourof(c)); }
 
   platform::headlesswindow window;

@@ -17,7 +17,8 @@ class frame : public appfixture {
   }
   static int slotwidth() { return (gfx::screenwidth - 40) / 4; }
   static bool cached(const std::string& text, int colour, bool shadow) {
-    return gfx::cachedtextindex.count(text + "_" + std::to_string(colour) + (shadow ? "_shadow" : "_noshadow")) > 0;
+    return gfx::cachedtextindex.count(text + "_" + std::to_string(colour) +
+                                      (shadow ? "_shadow" : "_noshadow")) > 0;
   }
 };
 
@@ -28,9 +29,9 @@ struct tabcase {
 };
 
 constexpr tabcase tabcases[] = {
-    {control::MENUTAB_FILE, 0, "FILE"},         {control::MENUTAB_ARRANGEMENT, 1, "FILE"},
-    {control::MENUTAB_INSTRUMENT, 2, "FILE"},   {control::MENUTAB_ADVANCED, 3, "FILE"},
-    {control::MENUTAB_CREDITS, 0, "CREDITS"},   {control::MENUTAB_HELP, 0, "HELP"},
+    {control::MENUTAB_FILE, 0, "FILE"},       {control::MENUTAB_ARRANGEMENT, 1, "FILE"},
+    {control::MENUTAB_INSTRUMENT, 2, "FILE"}, {control::MENUTAB_ADVANCED, 3, "FILE"},
+    {control::MENUTAB_CREDITS, 0, "CREDITS"}, {control::MENUTAB_HELP, 0, "HELP"},
 };
 
 TEST_F(frame, menubarshowsthetab) {
@@ -40,7 +41,8 @@ TEST_F(frame, menubarshowsthetab) {
     app->changetab(c.tab);
     steps(1);
     const int w = slotwidth();
-    for (int slot = 0; slot < 4; slot++) EXPECT_EQ(pixel(slot * w + w - 3, 2), colour(slot == c.highlighted ? 5 : 1));
+    for (int slot = 0; slot < 4; slot++)
+      EXPECT_EQ(pixel(slot * w + w - 3, 2), colour(slot == c.highlighted ? 5 : 1));
     EXPECT_TRUE(cached(c.first, 0, true)) << "the first caption in white when current";
     EXPECT_EQ(pixel(4 * w + 2, 2), colour(3));  // the full-screen box
   }
@@ -183,13 +185,14 @@ TEST_F(frame, overlaysinorder) {
   mainhooks::drawlist = [] { calls.push_back("lists"); };
   startandsettle();
   app->changetab(control::MENUTAB_ARRANGEMENT);
-  steps(10);  // background settled
+  steps(10);         // background settled
   moveto(700, 100);  // over the pattern list: it is drawn again over the cursors
   steps(1);
   calls.clear();
   steps(1);
-  const std::vector<std::string> want{"arrangementcursor", "patternmanager", "timelinecursor",
-                                      "patternmanagercursor", "editorcursor", "buttons", "lists"};
+  const std::vector<std::string> want{
+      "arrangementcursor", "patternmanager", "timelinecursor", "patternmanagercursor",
+      "editorcursor",      "buttons",        "lists"};
   EXPECT_EQ(calls, want);
 }
 

@@ -20,11 +20,16 @@ struct menucase {
 };
 
 constexpr menucase menucases[] = {
-    {0, control::MENUTAB_FILE},          {181, control::MENUTAB_FILE},
-    {182, control::MENUTAB_ARRANGEMENT}, {363, control::MENUTAB_ARRANGEMENT},
-    {364, control::MENUTAB_INSTRUMENT},  {545, control::MENUTAB_INSTRUMENT},
-    {546, control::MENUTAB_ADVANCED},    {727, control::MENUTAB_ADVANCED},
-    {728, -1},                           {767, -1},
+    {0, control::MENUTAB_FILE},
+    {181, control::MENUTAB_FILE},
+    {182, control::MENUTAB_ARRANGEMENT},
+    {363, control::MENUTAB_ARRANGEMENT},
+    {364, control::MENUTAB_INSTRUMENT},
+    {545, control::MENUTAB_INSTRUMENT},
+    {546, control::MENUTAB_ADVANCED},
+    {727, control::MENUTAB_ADVANCED},
+    {728, -1},
+    {767, -1},
 };
 
 TEST_F(inputstep, menubarclicks) {
@@ -80,8 +85,8 @@ TEST_F(inputstep, stagesinorder) {
   press(300, 100);
   seen.clear();
   steps(1);
-  const std::vector<std::string> want{"toolkit", "hover", "copypaste", "lists", "panel", "held",
-                                      "release", "wheel", "keyboard", "tour"};
+  const std::vector<std::string> want{"toolkit", "hover",   "copypaste", "lists",    "panel",
+                                      "held",    "release", "wheel",     "keyboard", "tour"};
   EXPECT_EQ(seen, want);
 }
 
@@ -176,7 +181,8 @@ TEST_F(inputstep, songfromthecommandlineopensafterstartup) {
   mainhooks::loadsong = [](const char* path) {
     opened = path;
     // Everything a load draws on exists: song state, drawing surface, pictures, settings.
-    ready = control::startup == 1 && gfx::images.size() == 13 && gfx::window != nullptr && gfx::screenwidth == 768;
+    ready = control::startup == 1 && gfx::images.size() == 13 && gfx::window != nullptr &&
+            gfx::screenwidth == 768;
   };
   start("/songs/a.vebo");
   EXPECT_EQ(opened, "/songs/a.vebo");

@@ -20,13 +20,13 @@ struct backlogcase {
 };
 
 constexpr backlogcase backlogcases[] = {
-    {4, 0, 0},      // not a step's worth yet: no frame either
-    {33.4, 1, 1},   // one step, then its frame
-    {110, 3, 1},    // three steps, one frame
-    {320, 9, 1},    // the most one tick runs
-    {340, 0, 1},    // ten steps' time and a little: the ten are dropped, the frame is not
-    {410, 2, 1},    // 410 - 333.3 leaves two steps
-    {710, 1, 1},    // two multiples dropped
+    {4, 0, 0},     // not a step's worth yet: no frame either
+    {33.4, 1, 1},  // one step, then its frame
+    {110, 3, 1},   // three steps, one frame
+    {320, 9, 1},   // the most one tick runs
+    {340, 0, 1},   // ten steps' time and a little: the ten are dropped, the frame is not
+    {410, 2, 1},   // 410 - 333.3 leaves two steps
+    {710, 1, 1},   // two multiples dropped
 };
 
 TEST_F(loop, stepsandframespertick) {

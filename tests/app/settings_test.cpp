@@ -35,8 +35,8 @@ TEST_F(screensettings, firstrunopensthewelcomewindowandspendsthepress) {
 
 TEST_F(screensettings, persistacrosstwostarts) {
   startandsettle();
-  app->changescalemode(1);  // the ADVANCED tab's SCALE UP
-  steps(10);                // forced resize, minimum enforced: 1152 x 690
+  app->changescalemode(1);           // the ADVANCED tab's SCALE UP
+  steps(10);                         // forced resize, minimum enforced: 1152 x 690
   click(gfx::screenwidth - 20, 10);  // full screen
   steps(20);
   EXPECT_TRUE(window.fullscreen());
@@ -77,7 +77,8 @@ const damagedcase damagedcases[] = {
     {"huge sizes", "windowwidth=100000\nwindowheight=100000\n", 7680, 4320, 0, false, 2048},
     {"past int", "windowwidth=99999999999999999999\nwindowheight=12abc\n", 768, 560, 0, false, 2048},
     {"below the 1.5 minimum", "scalemode=1\nwindowwidth=800\nwindowheight=600\n", 1152, 690, 1, false, 2048},
-    {"odd scale mode and full screen", "buffersize=4096\nscalemode=7\nfullscreen=-3\n", 1152, 690, 1, true, 4096},
+    {"odd scale mode and full screen", "buffersize=4096\nscalemode=7\nfullscreen=-3\n", 1152, 690, 1, true,
+     4096},
     {"words", "scalemode=big\nfullscreen=yes\nbuffersize=lots\n", 768, 560, 0, false, 2048},
     {"buffer sizes not offered", "buffersize=1000\n", 768, 560, 0, false, 2048},
     {"a buffer size offered", "buffersize=8192\n", 768, 560, 0, false, 8192},

@@ -12,13 +12,13 @@ struct keycase {
 
 // Every key the program reads, and the families around them.
 constexpr keycase keycases[] = {
-    {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_LGUI, 15},   {SDLK_RGUI, 15},     {SDLK_LSHIFT, 16},
-    {SDLK_RSHIFT, 16}, {SDLK_LCTRL, 17},    {SDLK_RCTRL, 17},  {SDLK_ESCAPE, 27},   {SDLK_SPACE, 32},
-    {SDLK_LEFT, 37},   {SDLK_UP, 38},       {SDLK_RIGHT, 39},  {SDLK_DOWN, 40},     {SDLK_a, 65},
-    {SDLK_c, 67},      {SDLK_d, 68},        {SDLK_f, 70},      {SDLK_s, 83},        {SDLK_v, 86},
-    {SDLK_w, 87},      {SDLK_z, 90},        {SDLK_0, 48},      {SDLK_9, 57},        {SDLK_F1, 112},
-    {SDLK_F12, 123},   {SDLK_KP_0, 96},     {SDLK_KP_9, 105},  {SDLK_BACKSPACE, 8}, {SDLK_DELETE, 46},
-    {SDLK_COMMA, 188}, {SDLK_MINUS, 189},   {SDLK_PERIOD, 190}, {SDLK_F13, -1},     {SDLK_MUTE, -1},
+    {SDLK_RETURN, 13}, {SDLK_KP_ENTER, 13}, {SDLK_LGUI, 15},    {SDLK_RGUI, 15},     {SDLK_LSHIFT, 16},
+    {SDLK_RSHIFT, 16}, {SDLK_LCTRL, 17},    {SDLK_RCTRL, 17},   {SDLK_ESCAPE, 27},   {SDLK_SPACE, 32},
+    {SDLK_LEFT, 37},   {SDLK_UP, 38},       {SDLK_RIGHT, 39},   {SDLK_DOWN, 40},     {SDLK_a, 65},
+    {SDLK_c, 67},      {SDLK_d, 68},        {SDLK_f, 70},       {SDLK_s, 83},        {SDLK_v, 86},
+    {SDLK_w, 87},      {SDLK_z, 90},        {SDLK_0, 48},       {SDLK_9, 57},        {SDLK_F1, 112},
+    {SDLK_F12, 123},   {SDLK_KP_0, 96},     {SDLK_KP_9, 105},   {SDLK_BACKSPACE, 8}, {SDLK_DELETE, 46},
+    {SDLK_COMMA, 188}, {SDLK_MINUS, 189},   {SDLK_PERIOD, 190}, {SDLK_F13, -1},      {SDLK_MUTE, -1},
 };
 
 TEST(sdlevents, virtualkeys) {
