@@ -22,7 +22,7 @@ void Main::mainloop() {
     soundlock hold(audio_.get());
     _input();
     _logic();
-    key.clearclicks();
+    key.stepdone();
     ++stepsrun;
     if (parts_.handovers != nullptr)
       if (auto path = parts_.handovers->poll()) onInvokeEvent(*path);

@@ -4,6 +4,8 @@
 
 void KeyPoll::reset() {
   states.fill(0);
+  unseen.fill(0);
+  releaselater.fill(0);
   press = click = hasclicked = hasreleased = false;
   rightpress = rightclick = hasrightclicked = false;
   middlepress = middleclick = hasmiddleclicked = hasmiddlereleased = false;
@@ -13,14 +15,22 @@ void KeyPoll::reset() {
 
 void KeyPoll::keyDownListener(int code) {
   if (code < 0 || code > 255) return;
-  states[std::size_t(code >> 3)] |= std::uint8_t(1u << (code & 7));
+  const auto bit = std::uint8_t(1u << (code & 7));
+  states[std::size_t(code >> 3)] |= bit;
+  unseen[std::size_t(code >> 3)] |= bit;
+  releaselater[std::size_t(code >> 3)] &= std::uint8_t(~bit);
   if (code == shiftkey) shiftheld = true;
   if (code == controlkey) ctrlheld = true;
 }
 
+// A key let go before any step saw it down stays down until the end of the next
+// step, so a quick tap still acts once.
 void KeyPoll::keyUpListener(int code) {
   if (code < 0 || code > 255) return;
-  states[std::size_t(code >> 3)] &= std::uint8_t(~(1u << (code & 7)));
+  const auto bit = std::uint8_t(1u << (code & 7));
+  const std::size_t i = std::size_t(code >> 3);
+  if (unseen[i] & bit) releaselater[i] |= bit;
+  else states[i] &= std::uint8_t(~bit);
   if (code == shiftkey) shiftheld = false;
   if (code == controlkey) ctrlheld = false;
 }
@@ -28,6 +38,8 @@ void KeyPoll::keyUpListener(int code) {
 void KeyPoll::activateListener() {
   // Keys pressed or released while another window had the focus were never seen.
   states.fill(0);
+  unseen.fill(0);
+  releaselater.fill(0);
   shiftheld = ctrlheld = false;
 }
 
@@ -36,6 +48,8 @@ void KeyPoll::deactivateListener() {
   // Shift held while switching away would turn every later click into a middle
   // click, and a button held would keep a drag going after the user let go.
   states.fill(0);
+  unseen.fill(0);
+  releaselater.fill(0);
   shiftheld = ctrlheld = false;
   releaseall();
 }
@@ -50,19 +64,30 @@ void KeyPoll::mouseDownListener() {
   if (ctrlheld) rightpress = rightclick = hasrightclicked = true;
 }
 
+// A release keeps a click that no logic step has seen yet (a touchpad tap sends the
+// press and the release together): the next step sees the click with the release,
+// and the main loop clears it after that step as usual.
 void KeyPoll::mouseUpListener() {
-  press = click = hasclicked = false;
+  press = false;
+  hasclicked = click;
   hasreleased = true;
   if (shiftheld || middlepress) {
-    middlepress = middleclick = hasmiddleclicked = false;
+    middlepress = false;
+    hasmiddleclicked = middleclick;
     hasmiddlereleased = true;
   }
-  if (ctrlheld || rightpress) rightpress = rightclick = hasrightclicked = false;
+  if (ctrlheld || rightpress) {
+    rightpress = false;
+    hasrightclicked = rightclick;
+  }
 }
 
 void KeyPoll::mouserightDownListener() { rightpress = rightclick = hasrightclicked = true; }
 
-void KeyPoll::mouserightUpListener() { rightpress = rightclick = hasrightclicked = false; }
+void KeyPoll::mouserightUpListener() {
+  rightpress = false;
+  hasrightclicked = rightclick;
+}
 
 void KeyPoll::mousemiddleDownListener() {
   middlepress = middleclick = hasmiddleclicked = true;
@@ -70,7 +95,8 @@ void KeyPoll::mousemiddleDownListener() {
 }
 
 void KeyPoll::mousemiddleUpListener() {
-  middlepress = middleclick = hasmiddleclicked = false;
+  middlepress = false;
+  hasmiddleclicked = middleclick;
   hasmiddlereleased = true;
 }
 
@@ -131,7 +157,12 @@ void KeyPoll::releaseall() {
   rightpress = rightclick = hasrightclicked = false;
 }
 
-void KeyPoll::clearclicks() {
+void KeyPoll::stepdone() {
+  for (std::size_t i = 0; i < states.size(); i++) {
+    states[i] &= std::uint8_t(~releaselater[i]);
+    releaselater[i] = 0;
+    unseen[i] = 0;
+  }
   if (hasclicked) click = false;
   if (hasrightclicked) rightclick = false;
   if (hasmiddleclicked) middleclick = false;

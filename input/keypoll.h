@@ -8,6 +8,9 @@
 // Per button: a level flag (press: held), an edge flag (click: went down and no logic
 // step has finished since), hasclicked (tells the main loop to clear click after the
 // step) and, for left and middle, hasreleased (a release no consumer has handled yet).
+// A press and release that both arrive between two steps still give that one click
+// to the next step, together with the release; a key tapped between two steps reads
+// as down for that one step.
 //
 // Interface thread only; nothing here allocates.
 #include <array>
@@ -47,10 +50,12 @@ class KeyPoll {
   // hasmiddlereleased true (even when nothing was held, so the release handling runs once).
   void releaseall();
   // After each logic step: the one-step click flags of the buttons whose press has
-  // been reported are cleared.
-  void clearclicks();
+  // been reported are cleared, and keys tapped before the step let go.
+  void stepdone();
 
   std::array<std::uint8_t, 32> states{};  // bit (code & 7) of byte (code >> 3): key code down
+  std::array<std::uint8_t, 32> unseen{};        // went down since the last step ended
+  std::array<std::uint8_t, 32> releaselater{};  // came up before a step saw them down
   bool press = false, click = false, hasclicked = false, hasreleased = false;
   bool rightpress = false, rightclick = false, hasrightclicked = false;
   bool middlepress = false, middleclick = false, hasmiddleclicked = false, hasmiddlereleased = false;

@@ -114,20 +114,13 @@ TEST_F(inputstep, aclickisseenbyonestepevenwhenseveralrun) {
   EXPECT_EQ(seen, (std::vector<std::string>{"click", "press", "press"}));
 }
 
-TEST_F(inputstep, pressandreleasebetweenstepsleaveonlythereleaseflag) {
-  static bool released;
-  released = false;
-  mainhooks::checkinput = [](KeyPoll& k) {
-    seen.push_back(k.click || k.press ? "pressed" : "-");
-    released = k.hasreleased;
-  };
+TEST_F(inputstep, atapbetweenstepsactsonce) {
   startandsettle();
-  press(300, 300);
-  release(300, 300);
-  seen.clear();
+  press(300, 10);
+  release(300, 10);  // both before the next step, as a touchpad tap sends them
   steps(1);
-  EXPECT_EQ(seen, std::vector<std::string>{"-"});
-  EXPECT_TRUE(released);
+  EXPECT_EQ(control::currenttab, control::MENUTAB_ARRANGEMENT);
+  EXPECT_FALSE(app->key.click);
 }
 
 TEST_F(inputstep, adialogsreleaseisputright) {

@@ -10,7 +10,25 @@ using platform::mousebutton;
 using platform::windowevent;
 
 // What one logic step does with the flags at its end.
-void endofstep(KeyPoll& k) { k.clearclicks(); }
+void endofstep(KeyPoll& k) { k.stepdone(); }
+
+TEST(keypoll, akeytappedbetweenstepsisdownforonestep) {
+  KeyPoll k;
+  k.keyDownListener(27);
+  k.keyUpListener(27);
+  EXPECT_TRUE(k.isDown(27));  // the next step sees it
+  endofstep(k);
+  EXPECT_TRUE(k.isUp(27));
+  k.keyDownListener(70);  // held across a step, then let go: up at once
+  endofstep(k);
+  k.keyUpListener(70);
+  EXPECT_TRUE(k.isUp(70));
+  k.keyDownListener(65);  // tapped, then pressed again before the step: down, and stays
+  k.keyUpListener(65);
+  k.keyDownListener(65);
+  endofstep(k);
+  EXPECT_TRUE(k.isDown(65));
+}
 
 TEST(keypoll, keytable) {
   KeyPoll k;
@@ -20,6 +38,7 @@ TEST(keypoll, keytable) {
     k.keyDownListener(int(code));
     EXPECT_TRUE(k.isDown(code));
     EXPECT_EQ(k.states[code >> 3], 1u << (code & 7));  // one bit, its own
+    endofstep(k);
     k.keyUpListener(int(code));
     EXPECT_TRUE(k.isUp(code));
   }
@@ -49,15 +68,42 @@ TEST(keypoll, clicklastsonestep) {
   EXPECT_FALSE(k.click);
   EXPECT_TRUE(k.press);
   k.mouseUpListener();
-  EXPECT_FALSE(k.press || k.click || k.hasclicked);
+  EXPECT_FALSE(k.press || k.click);
   EXPECT_TRUE(k.hasreleased);
+  endofstep(k);
+  EXPECT_FALSE(k.click);
 }
 
-TEST(keypoll, pressandreleasebeforeastepleaveonlythereleased) {
-  KeyPoll k;
+// A tap: press and release between two steps. The next step sees the click and the
+// release, the one after sees nothing.
+TEST(keypoll, atapbetweenstepsisstillaclick) {
+  struct tapcase {
+    const char* name;
+    void (KeyPoll::*down)();
+    void (KeyPoll::*up)();
+    bool KeyPoll::*click;
+    bool KeyPoll::*press;
+  };
+  const tapcase cases[] = {
+      {"left", &KeyPoll::mouseDownListener, &KeyPoll::mouseUpListener, &KeyPoll::click, &KeyPoll::press},
+      {"right", &KeyPoll::mouserightDownListener, &KeyPoll::mouserightUpListener, &KeyPoll::rightclick,
+       &KeyPoll::rightpress},
+      {"middle", &KeyPoll::mousemiddleDownListener, &KeyPoll::mousemiddleUpListener, &KeyPoll::middleclick,
+       &KeyPoll::middlepress},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    KeyPoll k;
+    (k.*c.down)();
+    (k.*c.up)();
+    EXPECT_TRUE(k.*c.click);
+    EXPECT_FALSE(k.*c.press);
+    endofstep(k);
+    EXPECT_FALSE(k.*c.click);
+  }
+  KeyPoll k;  // the release flag comes with the left tap
   k.mouseDownListener();
   k.mouseUpListener();
-  EXPECT_FALSE(k.click || k.press);
   EXPECT_TRUE(k.hasreleased);
 }
 
@@ -67,9 +113,10 @@ TEST(keypoll, shiftaddsamiddlepressthatendswiththeleftbutton) {
   k.mouseDownListener();
   EXPECT_TRUE(k.click && k.middleclick && k.middlepress);
   EXPECT_FALSE(k.rightpress);
+  endofstep(k);
   k.keyUpListener(16);  // Shift let go first
   k.mouseUpListener();
-  EXPECT_FALSE(k.middlepress || k.middleclick || k.hasmiddleclicked);
+  EXPECT_FALSE(k.middlepress || k.middleclick);
   EXPECT_TRUE(k.hasmiddlereleased);
 }
 
@@ -78,9 +125,10 @@ TEST(keypoll, controladdsarightpress) {
   k.keyDownListener(17);
   k.mouseDownListener();
   EXPECT_TRUE(k.click && k.rightclick && k.rightpress && k.hasrightclicked);
+  endofstep(k);
   k.keyUpListener(17);
   k.mouseUpListener();
-  EXPECT_FALSE(k.rightpress || k.rightclick || k.hasrightclicked);
+  EXPECT_FALSE(k.rightpress || k.rightclick);
 }
 
 TEST(keypoll, leftreleaseendsarealmiddlepress) {
