@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstring>
 
 #include "platform/sdlevents.h"
 
@@ -75,7 +76,11 @@ bool sdlwindow::pollevent(windowevent& e) {
   SDL_Event ev;
   while (SDL_PollEvent(&ev) != 0) {
     // A window uncovered again shows the last frame at once, whatever the frame rate.
-    if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_EXPOSED) lastpresent_ = -1e9;
+    if (ev.type == SDL_WINDOWEVENT &&
+        (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      lastpresent_ = -1e9;
+      mustpresent_ = true;
+    }
     if (auto t = translate(ev)) {
       e = *t;
       return true;
@@ -94,6 +99,15 @@ bool sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int
   // arriving a tick early.
   if (now - lastpresent_ < 1000.0 / fps_ - 6.0) return false;
   lastpresent_ = now;
+  // An idle program draws the same frame over and over: the screen already shows it.
+  const std::size_t n = std::size_t(framew) * std::size_t(srch);
+  const bool same = !mustpresent_ && shownw_ == srcw && shownh_ == srch && shown_.size() == n &&
+                    std::memcmp(shown_.data(), pixels, n * sizeof(std::uint32_t)) == 0;
+  if (same) return false;
+  shown_.assign(pixels, pixels + n);
+  shownw_ = srcw;
+  shownh_ = srch;
+  mustpresent_ = false;
   if (texture_ == nullptr || texturew_ != framew || textureh_ != frameh) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ =

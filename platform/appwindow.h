@@ -9,6 +9,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/windowevents.h"
 
@@ -37,7 +38,7 @@ class appwindow {
   virtual void waitevent(int ms) = 0;
   // Shows the top-left srcw x srch of the frame (0x00RRGGBB, framew x frameh, row
   // after row) stretched over the whole window. Returns false when the frame rate
-  // asked it to skip this one.
+  // asked it to skip this one, or when the window shows that very frame already.
   virtual bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) = 0;
 };
 
@@ -74,6 +75,9 @@ class sdlwindow : public appwindow {
   double lastpresent_ = -1e9;  // ms; far in the past makes the next present go through
   bool fullscreen_ = false;
   bool videoinited_ = false;
+  std::vector<std::uint32_t> shown_;  // the rows last presented, framew wide
+  int shownw_ = 0, shownh_ = 0;
+  bool mustpresent_ = true;  // uncovered or resized: present even an unchanged frame
 };
 
 // No window at all: sizes are kept as a window manager that honours every request
