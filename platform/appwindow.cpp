@@ -79,7 +79,7 @@ bool sdlwindow::pollevent(windowevent& e) {
     if (ev.type == SDL_WINDOWEVENT &&
         (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
       lastpresent_ = -1e9;
-      mustpresent_ = true;
+      refreshuntil_ = milliseconds() + 500.0;
     }
     if (auto t = translate(ev)) {
       e = *t;
@@ -99,15 +99,18 @@ bool sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int
   // arriving a tick early.
   if (now - lastpresent_ < 1000.0 / fps_ - 6.0) return false;
   lastpresent_ = now;
-  // An idle program draws the same frame over and over: the screen already shows it.
+  // An idle program draws the same frame over and over, and the screen shows it
+  // already. Still, for a while after the window was resized or uncovered, and twice
+  // a second anyway, it goes out: a window manager may have resized the drawable
+  // after SDL took the new size.
   const std::size_t n = std::size_t(framew) * std::size_t(srch);
-  const bool same = !mustpresent_ && shownw_ == srcw && shownh_ == srch && shown_.size() == n &&
+  const bool same = shownw_ == srcw && shownh_ == srch && shown_.size() == n &&
                     std::memcmp(shown_.data(), pixels, n * sizeof(std::uint32_t)) == 0;
-  if (same) return false;
+  if (same && now >= refreshuntil_ && now - lastupload_ < 500.0) return false;
   shown_.assign(pixels, pixels + n);
   shownw_ = srcw;
   shownh_ = srch;
-  mustpresent_ = false;
+  lastupload_ = now;
   if (texture_ == nullptr || texturew_ != framew || textureh_ != frameh) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ =
