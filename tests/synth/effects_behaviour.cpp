@@ -34,13 +34,20 @@ struct stereo {
 std::vector<double> songparams(effectkind kind, double v) {
   const double x = v / 100.0;
   switch (kind) {
-    case effectkind::delay: return {300 * x, 0.1, 0};
-    case effectkind::chorus: return {20, 0.2, 4, 10 + 50 * x};
-    case effectkind::reverb: return {0.7, 0.4 + 0.5 * x, 0.8, 0.3};
-    case effectkind::distortion: return {-20 - 80 * x, 18, 2400, 1};
-    case effectkind::lowboost: return {3000, 1, 4 + 6 * x};
-    case effectkind::compressor: return {0.7, 50, 20, 20, -6, 0.2 + 0.6 * x};
-    case effectkind::highpass: return {x, 0.9};
+    case effectkind::delay:
+      return {300 * x, 0.1, 0};
+    case effectkind::chorus:
+      return {20, 0.2, 4, 10 + 50 * x};
+    case effectkind::reverb:
+      return {0.7, 0.4 + 0.5 * x, 0.8, 0.3};
+    case effectkind::distortion:
+      return {-20 - 80 * x, 18, 2400, 1};
+    case effectkind::lowboost:
+      return {3000, 1, 4 + 6 * x};
+    case effectkind::compressor:
+      return {0.7, 50, 20, 20, -6, 0.2 + 0.6 * x};
+    case effectkind::highpass:
+      return {x, 0.9};
   }
   return {};
 }
@@ -67,7 +74,8 @@ stereo sine(double hz, double amplitude, double seconds) {
 
 double rms(const std::vector<float>& x, int from, int to) {
   double sum = 0;
-  for (int i = from; i < to; ++i) sum += double(x[static_cast<std::size_t>(i)]) * x[static_cast<std::size_t>(i)];
+  for (int i = from; i < to; ++i)
+    sum += double(x[static_cast<std::size_t>(i)]) * x[static_cast<std::size_t>(i)];
   return std::sqrt(sum / std::max(1, to - from));
 }
 
@@ -188,7 +196,8 @@ TEST(effectchorus, keepsthelevelofnoise) {
     SCOPED_TRACE(v);
     auto fx = make(effectkind::chorus, songparams(effectkind::chorus, v));
     stereo s(2 * rate);
-    for (int i = 0; i < s.size(); ++i) s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] = u(rng);
+    for (int i = 0; i < s.size(); ++i)
+      s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] = u(rng);
     const double in = rms(s.l, rate / 2, s.size());
     run(*fx, s);
     EXPECT_NEAR(db(rms(s.l, rate / 2, s.size()) / in), 0.0, 1.0);
@@ -209,7 +218,8 @@ TEST(effectreverb, impulseleavesadecayingtail) {
     // Energy in 50 ms windows from 0.2 s on: present, and falling window to window
     // once the tail has built up.
     std::vector<double> level;
-    for (int i = rate / 5; i + rate / 20 <= s.size(); i += rate / 20) level.push_back(rms(s.l, i, i + rate / 20));
+    for (int i = rate / 5; i + rate / 20 <= s.size(); i += rate / 20)
+      level.push_back(rms(s.l, i, i + rate / 20));
     EXPECT_GT(db(level[1]), -80.0) << "tail at 0.25 s";
     int falls = 0;
     for (std::size_t i = 1; i < 20; ++i) falls += level[i] < level[i - 1];
@@ -327,8 +337,8 @@ TEST(effectcompressor, loudsignalsarepulleddowntowardthepivot) {
   for (double v : {6.0, 50.0, 100.0, 130.0}) {
     SCOPED_TRACE(v);
     auto fx = make(effectkind::compressor, songparams(effectkind::compressor, v));
-    const double loud = gainat(*fx, 500, 0.5);     // -9 dBFS mean power
-    const double quiet = gainat(*fx, 500, 0.01);   // -43 dBFS
+    const double loud = gainat(*fx, 500, 0.5);                    // -9 dBFS mean power
+    const double quiet = gainat(*fx, 500, 0.01);                  // -43 dBFS
     const double pivot = gainat(*fx, 500, 0.1 * std::sqrt(2.0));  // -20 dBFS
     const double spread = quiet - loud;
     EXPECT_GT(spread, v == 6.0 ? 1.5 : lastspread + 1.0);
@@ -418,7 +428,8 @@ TEST(effecthighpass, cornerfollowsthecontrol) {
   struct row {
     double control, cornerhz;
   };
-  for (const row& c : {row{0.06, 49.0}, row{0.5, 226.3}, row{1.0, 1280.0}, row{1.3, 3620.0}, row{1.6, 10240.0}}) {
+  for (const row& c :
+       {row{0.06, 49.0}, row{0.5, 226.3}, row{1.0, 1280.0}, row{1.3, 3620.0}, row{1.6, 10240.0}}) {
     SCOPED_TRACE(c.control);
     const std::vector<double> p = {c.control, 0.9};
     auto fx = make(effectkind::highpass, p);

@@ -9,9 +9,9 @@
 namespace clicommand {
 
 struct command {
-  std::string_view name;     // as typed: "play-mml"
-  std::string_view summary;  // one line for the command list
-  std::string_view usage;    // the full --help text
+  std::string_view name;                          // as typed: "play-mml"
+  std::string_view summary;                       // one line for the command list
+  std::string_view usage;                         // the full --help text
   int (*run)(std::span<const std::string> args);  // arguments after the name; returns the exit status
 };
 

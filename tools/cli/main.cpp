@@ -23,9 +23,11 @@ bool wantshelp(std::span<const std::string> args) {
 namespace {
 
 void printusage(std::FILE* to) {
-  std::fprintf(to, "usage: zavolirrum-cli <command> [arguments]   (zavolirrum-cli <command> --help)\n\ncommands:\n");
+  std::fprintf(
+      to, "usage: zavolirrum-cli <command> [arguments]   (zavolirrum-cli <command> --help)\n\ncommands:\n");
   for (const auto& c : clicommand::all())
-    std::fprintf(to, "  %-12.*s %.*s\n", int(c.name.size()), c.name.data(), int(c.summary.size()), c.summary.data());
+    std::fprintf(to, "  %-12.*s %.*s\n", int(c.name.size()), c.name.data(), int(c.summary.size()),
+                 c.summary.data());
 }
 
 }  // namespace
