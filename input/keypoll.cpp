@@ -29,8 +29,10 @@ void KeyPoll::keyUpListener(int code) {
   if (code < 0 || code > 255) return;
   const auto bit = std::uint8_t(1u << (code & 7));
   const std::size_t i = std::size_t(code >> 3);
-  if (unseen[i] & bit) releaselater[i] |= bit;
-  else states[i] &= std::uint8_t(~bit);
+  if (unseen[i] & bit)
+    releaselater[i] |= bit;
+  else
+    states[i] &= std::uint8_t(~bit);
   if (code == shiftkey) shiftheld = false;
   if (code == controlkey) ctrlheld = false;
 }

@@ -53,7 +53,7 @@ class KeyPoll {
   // been reported are cleared, and keys tapped before the step let go.
   void stepdone();
 
-  std::array<std::uint8_t, 32> states{};  // bit (code & 7) of byte (code >> 3): key code down
+  std::array<std::uint8_t, 32> states{};        // bit (code & 7) of byte (code >> 3): key code down
   std::array<std::uint8_t, 32> unseen{};        // went down since the last step ended
   std::array<std::uint8_t, 32> releaselater{};  // came up before a step saw them down
   bool press = false, click = false, hasclicked = false, hasreleased = false;

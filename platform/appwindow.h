@@ -77,7 +77,7 @@ class sdlwindow : public appwindow {
   bool videoinited_ = false;
   std::vector<std::uint32_t> shown_;  // the rows last presented, framew wide
   int shownw_ = 0, shownh_ = 0;
-  double refreshuntil_ = 0;  // ms; until then even an unchanged frame is presented
+  double refreshuntil_ = 0;   // ms; until then even an unchanged frame is presented
   double lastupload_ = -1e9;  // ms of the last frame that went out
 };
 

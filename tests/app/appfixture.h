@@ -26,19 +26,23 @@ class appfixture : public ::testing::Test {
     control::reset();
   }
 
+  // What a headless run of the program stands on, with the given store.
+  Main::platformparts headlessparts(platform::settingsstore& store) {
+    Main::platformparts parts;
+    parts.window = &window;
+    parts.settings = &store;
+    parts.clock = [this] { return now; };
+    parts.openaudio = platform::opennullaudiodevice;
+    parts.handovers = handovers;
+    return parts;
+  }
+
   // Starts the program; the store keeps what earlier starts wrote.
   void start(const std::string& invokefile = "null") {
     app.reset();
     gfx::reset();
     help::reset();
-    Main::platformparts parts;
-    parts.window = &window;
-    parts.settings = &settings;
-    parts.clock = [this] { return now; };
-    parts.openaudio = [](int frames, platform::audiocallback cb, void* ctx) {
-      return platform::audioopen{std::make_unique<platform::nullaudiodevice>(frames, cb, ctx), ""};
-    };
-    parts.handovers = handovers;
+    Main::platformparts parts = headlessparts(settings);
     parts.invokefile = invokefile;
     app = std::make_unique<Main>(parts);
   }

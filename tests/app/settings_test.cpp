@@ -115,14 +115,7 @@ TEST_F(screensettings, binaryjunkfilestartswithdefaults) {
   }
   {
     platform::filesettings store(path);
-    Main::platformparts parts;
-    parts.window = &window;
-    parts.settings = &store;
-    parts.clock = [this] { return now; };
-    parts.openaudio = [](int frames, platform::audiocallback cb, void* ctx) {
-      return platform::audioopen{std::make_unique<platform::nullaudiodevice>(frames, cb, ctx), ""};
-    };
-    app = std::make_unique<Main>(parts);
+    app = std::make_unique<Main>(headlessparts(store));
     steps(10);
     EXPECT_EQ(gfx::windowwidth, 768);
     EXPECT_EQ(gfx::windowheight, 560);

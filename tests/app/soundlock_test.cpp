@@ -22,11 +22,8 @@ class soundlocktest : public appfixture {};
 
 TEST_F(soundlocktest, stepsandframesholdtheaudiolock) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  Main::platformparts parts;
-  parts.window = &window;
-  parts.settings = &settings;
-  parts.clock = [this] { return now; };
-  settings.set("buffersize", "2048");
+  Main::platformparts parts = headlessparts(settings);
+  parts.openaudio = platform::openaudiodevice;  // the real device, on SDL's dummy driver
   app = std::make_unique<Main>(parts);
   if (app->audio()->silent()) GTEST_SKIP() << "no SDL audio driver here";
   app->setsoundsource(&render, nullptr);
