@@ -11,6 +11,7 @@ namespace {
 int editedbystep = 0;  // plain ints on purpose: only the lock keeps them apart
 int seenbysound = 0;
 int callbacks = 0;
+int callbacksinstep = 0;  // callbacks as a step saw them (under the lock)
 
 void render(void*, float* out, int frames) {
   seenbysound = editedbystep;
@@ -27,9 +28,12 @@ TEST_F(soundlocktest, stepsandframesholdtheaudiolock) {
   app = std::make_unique<Main>(parts);
   if (app->audio()->silent()) GTEST_SKIP() << "no SDL audio driver here";
   app->setsoundsource(&render, nullptr);
-  mainhooks::checkinput = [](KeyPoll&) { ++editedbystep; };
+  mainhooks::checkinput = [](KeyPoll&) {
+    ++editedbystep;
+    callbacksinstep = callbacks;
+  };
   mainhooks::drawbuttons = [] { editedbystep += 2; };
-  for (int i = 0; i < 200 && (callbacks < 5 || i < 60); i++) {
+  for (int i = 0; i < 200 && (callbacksinstep < 5 || i < 60); i++) {
     steps(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
