@@ -71,11 +71,13 @@ class Main {
 
   // The window's new inner size, or nothing to take windowwidth x windowheight again.
   void handleResize(std::optional<std::pair<int, int>> size = std::nullopt);
-  void updategraphicsmode();                    // applies control::fullscreen, then saves the screen settings
-  void onInvokeEvent(const std::string& path);  // the operating system hands over a song file
-  void activate(bool active);                   // the window gained (true) or lost the focus
-  void changescalemode(int t);                  // scale 1 (0) or 1.5 (1); resize forced next step
-  void changetab(int t);                        // shows tab t (control::MENUTAB_...)
+  void updategraphicsmode();  // applies control::fullscreen, then saves the screen settings
+  // The operating system hands over a song file; called within a logic step (under
+  // the audio lock): kept for the end of start-up, or loaded at once.
+  void onInvokeEvent(const std::string& path);
+  void activate(bool active);   // the window gained (true) or lost the focus
+  void changescalemode(int t);  // scale 1 (0) or 1.5 (1); resize forced next step
+  void changetab(int t);        // shows tab t (control::MENUTAB_...)
   void togglefullscreen();
 
   void loadscreensettings();  // fullscreen, scale mode and window size from the store

@@ -8,6 +8,7 @@
 #include "app/mainhooks.h"
 #include "app/soundlock.h"
 #include "app/windowbridge.h"
+#include "files/filecommands.h"
 #include "model/control.h"
 #include "render/gfx.h"
 #include "render/help.h"
@@ -35,7 +36,6 @@ void mainhooks::reset() {
   listclick = nullptr;
   helptour = openfirstrun = nullptr;
   helpcondition_set = nullptr;
-  loadsong = nullptr;
   musicplaying = nullptr;
 }
 
@@ -91,7 +91,11 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   // that everything it draws on exists; then the window shows and the loop may start.
   std::string handed = control::invokefile != "null" ? control::invokefile : parts_.invokefile;
   control::invokefile = "null";
-  if (!handed.empty() && handed != "null" && mainhooks::loadsong) mainhooks::loadsong(handed.c_str());
+  // (control::loadinvokefile stays unset: init would load the song too early.)
+  if (!handed.empty() && handed != "null") {
+    soundlock hold(audio_.get());  // a load rewrites the song the step callback reads
+    files::invokevebo(handed);
+  }
   parts_.window->show();
 }
 
@@ -174,7 +178,7 @@ void Main::onInvokeEvent(const std::string& path) {
     control::invokefile = path;
     return;
   }
-  if (mainhooks::loadsong) mainhooks::loadsong(path.c_str());
+  files::invokevebo(path);
 }
 
 void Main::setsoundsource(platform::audiocallback render, void* context) {

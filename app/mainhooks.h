@@ -41,9 +41,8 @@ struct mainhooks {
   static inline void (*helpcondition_set)(const char* condition) = nullptr;  // an action the tour may await
 
   // ---- Shell ----
-  static inline void (*openfirstrun)() = nullptr;              // the welcome window of the first run
-  static inline void (*loadsong)(const char* path) = nullptr;  // open a handed-over song file
-  static inline bool (*musicplaying)() = nullptr;              // the sequencer advances
+  static inline void (*openfirstrun)() = nullptr;  // the welcome window of the first run
+  static inline bool (*musicplaying)() = nullptr;  // the sequencer advances
 
   static void reset();  // every entry unset (tests)
 };

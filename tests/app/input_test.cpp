@@ -1,8 +1,12 @@
 // The input step: stage order, click lifetime through the loop, the menu bar,
 // dialogs' spent releases and songs handed over.
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "files/filecommands.h"
 #include "platform/singleinstance.h"
 #include "tests/app/appfixture.h"
 
@@ -166,37 +170,52 @@ TEST_F(inputstep, keyheldwaitsforallsixkeys) {
   EXPECT_FALSE(control::keyheld);
 }
 
+// A song file as SAVE writes it, with a tempo the start-up song does not have.
+std::string savedsong(const std::string& name, int bpm) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("zlapp-" + std::to_string(::getpid()) + "-" + name + ".vebo"))
+                               .string();
+  control::reset();
+  control::bpm = bpm;
+  EXPECT_TRUE(files::onsavevebo(path).ok);
+  control::reset();
+  return path;
+}
+
 TEST_F(inputstep, songfromthecommandlineopensafterstartup) {
-  static bool ready;
-  static std::string opened;
-  ready = false;
-  opened.clear();
-  mainhooks::loadsong = [](const char* path) {
-    opened = path;
-    // Everything a load draws on exists: song state, drawing surface, pictures, settings.
-    ready = control::startup == 1 && gfx::images.size() == 13 && gfx::window != nullptr &&
-            gfx::screenwidth == 768;
-  };
-  start("/songs/a.vebo");
-  EXPECT_EQ(opened, "/songs/a.vebo");
-  EXPECT_TRUE(ready);
+  const std::string path = savedsong("a", 95);
+  start(path);
+  EXPECT_EQ(control::bpm, 95);
+  EXPECT_EQ(control::message, "SONG LOADED");
   EXPECT_EQ(control::invokefile, "null");
+  EXPECT_EQ(control::loadinvokefile, nullptr);  // not loaded inside init, before the drawing surface
+  std::filesystem::remove(path);
+}
+
+TEST_F(inputstep, abrokensongfromthecommandlinestartsthedefaultsong) {
+  start("/nonexistent/folder/a.vebo");
+  EXPECT_EQ(control::bpm, 120);
+  EXPECT_NE(control::message, "SONG LOADED");
+  EXPECT_GT(control::messagedelay, 0);  // why not, on the status line
+  steps(3);
+  EXPECT_FALSE(app->quitting());
 }
 
 TEST_F(inputstep, songhandedoverwhilerunningopensatonce) {
-  static std::vector<std::string> opened;
-  opened.clear();
-  mainhooks::loadsong = [](const char* path) { opened.emplace_back(path); };
+  const std::string b = savedsong("b", 100), c = savedsong("c", 140);
   platform::scriptedhandovers source;
   handovers = &source;
   startandsettle();
-  EXPECT_TRUE(opened.empty());
-  source.push("/songs/b.vebo");
-  source.push("/songs/c.vebo");
+  EXPECT_EQ(control::bpm, 120);
+  source.push(b);
+  source.push(c);
   steps(1);
-  EXPECT_EQ(opened, std::vector<std::string>{"/songs/b.vebo"});  // one per step
+  EXPECT_EQ(control::bpm, 100);  // one per step
+  EXPECT_EQ(control::message, "SONG LOADED");
   steps(1);
-  EXPECT_EQ(opened.size(), 2u);
+  EXPECT_EQ(control::bpm, 140);
+  std::filesystem::remove(b);
+  std::filesystem::remove(c);
 }
 
 }  // namespace
