@@ -5,8 +5,8 @@
 // after the steps that were due, and keeps the window and the screen settings.
 //
 // The same code runs with the real SDL window or headless: a test hands in a
-// headless window, an in-memory settings store, a clock of its own and the null
-// audio device, pushes window events, and calls tick() or the steps directly.
+// headless window, an in-memory settings store, a clock of its own and no sound, pushes window events, and
+// calls tick() or the steps directly.
 //
 // Thread rule: interface thread only. Every logic step and every frame draw runs
 // under the audio device lock (soundlock), so the audio thread's step callback
@@ -19,7 +19,6 @@
 
 #include "input/keypoll.h"
 #include "platform/appwindow.h"
-#include "platform/audiodevice.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 
@@ -33,9 +32,9 @@ class Main {
     platform::settingsstore* settings = nullptr;             // the store "zavolirrum_settings"
     std::function<double()> clock = platform::milliseconds;  // ms, steady
     platform::handoversource* handovers = nullptr;           // songs handed over while running; may be null
-    // Opens the sound output with a buffer size in frames; the real device by default.
-    std::function<platform::audioopen(int, platform::audiocallback, void*)> openaudio =
-        platform::openaudiodevice;
+    // The live sound (sound/livesound): the synthesizer on the default audio device.
+    // Headless runs go without: no synthesizer, nothing to lock.
+    bool sound = true;
     std::string invokefile = "null";  // a song path from the command line, "null" for none
   };
 
@@ -86,11 +85,6 @@ class Main {
   void generickeypoll();  // input stage 1: the six direction and action keys, Ctrl+F
   void menubarclick();    // a click in the menu bar
 
-  // Sound output: a render function pulled on the audio thread (silence while none),
-  // swapped in under the audio lock.
-  void setsoundsource(platform::audiocallback render, void* context);
-  const platform::audiodevice* audio() const { return audio_.get(); }
-
   KeyPoll key;
   bool quitting() const { return quit_; }
   void quit() { quit_ = true; }
@@ -106,7 +100,6 @@ class Main {
   long framesdrawn = 0;
 
  private:
-  static void soundtrampoline(void* context, float* out, int frames);
   static void presentframe();  // gfx::render's hook: marks the frame as finished
   static void showfiletab();   // NEW SONG's hook
   void present();              // the finished frame to the window
@@ -121,9 +114,6 @@ class Main {
 
   platformparts parts_;
   std::unique_ptr<windowbridge> bridge_;
-  std::unique_ptr<platform::audiodevice> audio_;
-  platform::audiocallback soundrender_ = nullptr;
-  void* soundcontext_ = nullptr;
   int pointerx_ = 0, pointery_ = 0;
   bool quit_ = false;
   bool firstrun_ = false;

@@ -19,7 +19,7 @@ void Main::mainloop() {
   _delta = std::fmod(_delta, _skip);
   while (_delta >= _rate) {
     _delta -= _rate;
-    soundlock hold(audio_.get());
+    soundlock hold;
     _input();
     _logic();
     key.stepdone();
@@ -28,7 +28,7 @@ void Main::mainloop() {
       if (auto path = parts_.handovers->poll()) onInvokeEvent(*path);
   }
   {
-    soundlock hold(audio_.get());
+    soundlock hold;
     _render();
   }
   present();

@@ -125,7 +125,7 @@ void Main::render() {
     drawtabpanels();
     if (--gfx::updatebackground == 0) gfx::cachebackground();
   } else {
-    if (!(mainhooks::musicplaying && mainhooks::musicplaying())) setframerate(15);
+    if (!control::musicplaying) setframerate(15);
     gfx::restorebackground();
   }
   // 3: the arrangement's moving parts, the pattern list drawn again over a cursor

@@ -1,4 +1,4 @@
-// Main: the start-up sequence, the real loop, window events and the sound output.
+// Main: the start-up sequence, the real loop and window events.
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -13,16 +13,6 @@
 #include "render/gfx.h"
 #include "render/help.h"
 
-namespace {
-
-// The three buffer sizes the sound-buffer list offers, in frames.
-int storedbuffersize(const platform::settingsstore& s) {
-  const auto v = platform::getint(s, platform::settingkey::buffersize);
-  return v && (*v == 2048 || *v == 4096 || *v == 8192) ? *v : 2048;
-}
-
-}  // namespace
-
 void mainhooks::reset() {
   drawpatterneditor = drawarrangementeditor = drawtimeline = drawpatternmanager = nullptr;
   drawinstrumentlist = drawinstrument = nullptr;
@@ -36,7 +26,6 @@ void mainhooks::reset() {
   listclick = nullptr;
   helptour = openfirstrun = nullptr;
   helpcondition_set = nullptr;
-  musicplaying = nullptr;
 }
 
 Main::Main(platformparts parts) : parts_(std::move(parts)) {
@@ -49,19 +38,19 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   control::resetinterface();
   control::showfiletab = &Main::showfiletab;
 
-  // 4: the sound output with the stored buffer size (a store without one is a
-  // first start and is seeded), then the song state, which starts the sound.
+  // 4: the song state, which ends by starting the sound with the stored buffer size
+  // (a store without one is a first start and is seeded).
   if (!store.has(platform::settingkey::buffersize)) {
     platform::setint(store, platform::settingkey::buffersize, 2048);
     platform::setint(store, platform::settingkey::fullscreen, 0);
     platform::setint(store, platform::settingkey::windowsize, 2);
   }
-  control::buffersize = storedbuffersize(store);
-  platform::audioopen opened = parts_.openaudio(control::buffersize, &Main::soundtrampoline, this);
-  audio_ = std::move(opened.device);
-  if (!opened.error.empty()) std::fprintf(stderr, "zavolirrum: %s\n", opened.error.c_str());
-  if (audio_) audio_->start();
+  control::settings = &store;
+  control::readbuffersize();
+  if (parts_.sound) livesound::install();
   control::init();
+  if (parts_.sound && !livesound::error().empty())
+    std::fprintf(stderr, "zavolirrum: %s\n", livesound::error().c_str());
 
   // 5 and 6: the drawing surface on the window; resize events come through pumpevents.
   bridge_ = std::make_unique<windowbridge>(*parts_.window);
@@ -93,14 +82,15 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   control::invokefile = "null";
   // (control::loadinvokefile stays unset: init would load the song too early.)
   if (!handed.empty() && handed != "null") {
-    soundlock hold(audio_.get());  // a load rewrites the song the step callback reads
+    soundlock hold;  // a load rewrites the song the step callback reads
     files::invokevebo(handed);
   }
   parts_.window->show();
 }
 
 Main::~Main() {
-  if (audio_) audio_->stop();
+  if (parts_.sound) livesound::shutdown();
+  if (control::settings == parts_.settings) control::settings = nullptr;
   if (control::showfiletab == &Main::showfiletab) control::showfiletab = nullptr;
   gfx::presenthook = nullptr;
   gfx::window = nullptr;
@@ -151,7 +141,7 @@ void Main::pumpevents() {
         activate(e.kind == eventkind::focusgained);
         break;
       case eventkind::resized: {
-        soundlock hold(audio_.get());
+        soundlock hold;
         handleResize(std::make_pair(e.w, e.h));
         break;
       }
@@ -179,21 +169,6 @@ void Main::onInvokeEvent(const std::string& path) {
     return;
   }
   files::invokevebo(path);
-}
-
-void Main::setsoundsource(platform::audiocallback render, void* context) {
-  soundlock hold(audio_.get());
-  soundrender_ = render;
-  soundcontext_ = context;
-}
-
-void Main::soundtrampoline(void* context, float* out, int frames) {
-  const Main* self = static_cast<const Main*>(context);
-  if (self->soundrender_ != nullptr) {
-    self->soundrender_(self->soundcontext_, out, frames);
-    return;
-  }
-  std::fill(out, out + 2 * frames, 0.0f);
 }
 
 void Main::showfiletab() {

@@ -1,14 +1,15 @@
 #pragma once
 // While a soundlock exists the audio callback is not running: the interface holds
 // one around every logic step and every frame draw, so the sequencer's step
-// callback always sees a finished edit. For a device without an audio thread (the
-// null device) it does nothing. Interface thread only; hold it for one step or one
-// frame, never across a wait.
-#include "platform/audiodevice.h"
+// callback always sees a finished edit. Without a sound device it does nothing. Interface thread only; hold
+// it for one step or one frame, never across a wait.
+#include <SDL.h>
+
+#include "sound/livesound.h"
 
 class soundlock {
  public:
-  explicit soundlock(const platform::audiodevice* device) : id_(device != nullptr ? device->id() : 0) {
+  soundlock() : id_(livesound::lockid()) {
     if (id_ != 0) SDL_LockAudioDevice(id_);
   }
   ~soundlock() {

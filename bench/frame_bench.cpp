@@ -23,7 +23,7 @@ struct headlessprogram {
     parts.window = &window;
     parts.settings = &settings;
     parts.clock = [this] { return now; };
-    parts.openaudio = platform::opennullaudiodevice;
+    parts.sound = false;
     app = std::make_unique<Main>(parts);
     for (int i = 0; i < 10; i++) {  // start-up's forced resize, and every text in the cache
       now += 40;

@@ -103,8 +103,4 @@ audioopen openaudiodevice(int buffersize, audiocallback callback, void* context)
   return result;
 }
 
-audioopen opennullaudiodevice(int buffersize, audiocallback callback, void* context) {
-  return {std::make_unique<nullaudiodevice>(heldbuffersize(buffersize), callback, context), ""};
-}
-
 }  // namespace platform

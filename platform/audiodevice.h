@@ -79,7 +79,5 @@ struct audioopen {
 // starts paused. When no device can be opened the result is a null device and the
 // reason; the program goes on without sound. Interface thread.
 audioopen openaudiodevice(int buffersize, audiocallback callback, void* context);
-// The same call giving a null device at once (tests, tools, headless runs).
-audioopen opennullaudiodevice(int buffersize, audiocallback callback, void* context);
 
 }  // namespace platform

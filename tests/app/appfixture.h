@@ -1,6 +1,6 @@
 #pragma once
 // Main started headless: a headless window, an in-memory settings store, a clock the
-// test moves by hand and the null audio device. Helpers press keys and click at
+// test moves by hand and no sound. Helpers press keys and click at
 // logical positions, and run logic steps through the real main loop.
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ class appfixture : public ::testing::Test {
     parts.window = &window;
     parts.settings = &store;
     parts.clock = [this] { return now; };
-    parts.openaudio = platform::opennullaudiodevice;
+    parts.sound = false;
     parts.handovers = handovers;
     return parts;
   }

@@ -51,6 +51,7 @@ TEST_F(frame, menubarshowsthetab) {
 TEST_F(frame, backgroundisdrawnforfiveframesafteraninputevent) {
   mainhooks::drawpatterneditor = [] { backgrounds++; };
   startandsettle();
+  control::musicplaying = false;  // stopped: an unchanged frame goes out at 15 a second
   steps(10);
   const int before = backgrounds;
   steps(10);

@@ -1,22 +1,24 @@
-// Logic steps and frames run under the audio lock: with SDL's audio thread pulling
-// sound all along, a value the step writes and the audio callback reads is never
-// touched by both at once (ThreadSanitizer watches this test).
+// Logic steps and frames run under the audio lock: with the live sound playing the
+// default song on SDL's audio thread (the dummy driver), the pattern the steps and
+// frames edit is never read by the step callback at the same time (ThreadSanitizer
+// watches this test; without the lock it reports the race).
+#include "app/soundlock.h"
+
 #include <cstdlib>
 #include <thread>
 
+#include "sound/livesound.h"
 #include "tests/app/appfixture.h"
 
 namespace {
 
-int editedbystep = 0;  // plain ints on purpose: only the lock keeps them apart
-int seenbysound = 0;
-int callbacks = 0;
-int callbacksinstep = 0;  // callbacks as a step saw them (under the lock)
+int lastlooptime = -1, looptimechanges = 0;  // the sequencer's position, as the steps saw it
 
-void render(void*, float* out, int frames) {
-  seenbysound = editedbystep;
-  ++callbacks;
-  for (int i = 0; i < 2 * frames; i++) out[i] = 0.0f;
+// Notes added and taken away again in pattern 0, the pattern bar 0 plays.
+void editpattern() {
+  musicphraseclass& p = control::musicbox[0];
+  p.addnote(0, 60, 1);
+  p.clear();
 }
 
 class soundlocktest : public appfixture {};
@@ -24,24 +26,26 @@ class soundlocktest : public appfixture {};
 TEST_F(soundlocktest, stepsandframesholdtheaudiolock) {
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
   Main::platformparts parts = headlessparts(settings);
-  parts.openaudio = platform::openaudiodevice;  // the real device, on SDL's dummy driver
+  parts.sound = true;
   app = std::make_unique<Main>(parts);
-  if (app->audio()->silent()) GTEST_SKIP() << "no SDL audio driver here";
-  app->setsoundsource(&render, nullptr);
-  mainhooks::checkinput = [](KeyPoll&) {
-    ++editedbystep;
-    callbacksinstep = callbacks;
-  };
-  mainhooks::drawbuttons = [] { editedbystep += 2; };
-  for (int i = 0; i < 200 && (callbacksinstep < 5 || i < 60); i++) {
-    steps(1);
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  if (!livesound::audible()) GTEST_SKIP() << "no SDL audio driver here: " << livesound::error();
+  {
+    soundlock hold;
+    control::bpm = 220;
+    control::updatetempo();  // a step every 68 ms
   }
-  app->setsoundsource(nullptr, nullptr);
-  const int heard = callbacks;
-  EXPECT_GE(heard, 2);
-  EXPECT_GT(seenbysound, 0);
-  app.reset();  // the device is closed: its thread has ended
+  mainhooks::checkinput = [](KeyPoll&) {
+    editpattern();
+    if (control::looptime != lastlooptime) looptimechanges++;
+    lastlooptime = control::looptime;
+  };
+  mainhooks::drawbuttons = editpattern;
+  for (int i = 0; i < 80; i++) {
+    steps(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_GT(looptimechanges, 3);  // the sequencer ran meanwhile
+  app.reset();                    // the device is closed: its thread has ended
 }
 
 }  // namespace
