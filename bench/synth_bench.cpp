@@ -1,6 +1,7 @@
 // How many notes the synthesizer renders at once in real time on one core, by kind of
 // source: FM, chip waves, noise drums. Each run holds `voices` notes sounding (sustained,
-// spread over four octaves) and renders one second of audio in buffers of 2048 frames.
+// spread over four octaves, started on different samples) and renders one second of audio
+// in buffers of 2048 frames.
 // The counter "realtime" is the number of such notes that would render at exactly 1x real
 // time on this core: voices x (audio seconds / CPU seconds).
 #include <benchmark/benchmark.h>
@@ -53,8 +54,12 @@ void notesinrealtime(benchmark::State& state, const char* key, int cutoff) {
   synth::synthesizer s(block, voices);
   synth::voice v(key);
   v.setfilter(0, cutoff, cutoff < 128 ? 4 : 0);
-  for (int i = 0; i < voices; ++i) s.startnote(v, 36 + (i * 7) % 48, 1'000'000);
   std::vector<float> out(2 * block);
+  for (int i = 0; i < voices; ++i) {
+    // Starts spread over the first samples, as a song's notes fall anywhere.
+    if (i % 10 == 9) s.render(out.data(), 3);
+    s.startnote(v, 36 + (i * 7) % 48, 1'000'000);
+  }
   s.render(out.data(), block);  // past every attack
   for (auto _ : state) {
     for (int at = 0; at < rate; at += block) s.render(out.data(), std::min(block, rate - at));

@@ -217,3 +217,22 @@ TEST(enginemml, badtextgivesitsplaceandnosound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(enginemml, voicewithfieldsoutofrangegivestextthatplaysthesame) {
+  synth::preset wild = fmbright();
+  wild.fm.algorithm = 9;
+  wild.fm.feedback = -3;
+  wild.fm.op[0].tl = 300;
+  wild.fm.op[1].ml = 40;
+  wild.fm.op[2].ar = 99;
+  wild.fm.op[3].rr = -1;
+  synth::registerpreset("test.fmwild", wild);
+  const std::string text = synth::mmlvoicetext(synth::voice("test.fmwild"), 5) + " %6@5 o4 c";
+  const auto r = synth::rendermml(text);
+  ASSERT_TRUE(r.ok) << r.error.text() << "\n" << text;
+  EXPECT_EQ(firstdifference(r.stereo, direct(wild, {{0, 22050, 48}}, r.stereo.size() / 2)), -1);
+}
+
+}  // namespace
