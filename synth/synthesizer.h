@@ -14,6 +14,12 @@
 // Voices. A note keeps a pointer to the voice it was started with, to follow its velocity
 // while the voice's volume update is on. A voice must therefore outlive its notes (instrument
 // slots and drum kits live for the whole run) or be handed to forgetvoice() before it goes.
+//
+// Exactness. Output depends only on what was started when, never on how the caller splits
+// its render calls: notes update their envelopes and gains on a grid of 32 samples counted
+// from this synthesizer's first sample, and the mix adds chip and noise notes, then FM notes,
+// each in the order they started. Two synthesizers fed the same calls at the same samples
+// give the same bits.
 #include <cstdint>
 #include <memory>
 #include <vector>
