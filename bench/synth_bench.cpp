@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "synth/mml/mmlwriter.h"
+#include "synth/mmlplayer.h"
 #include "synth/preset.h"
 #include "synth/synthesizer.h"
 #include "synth/voice.h"
@@ -94,5 +96,35 @@ BENCHMARK_CAPTURE(notesinrealtime, pitchednoise, "bench.pitchednoise", 128)
 BENCHMARK_CAPTURE(notesinrealtime, periodicnoise, "bench.periodicnoise", 128)
     ->Arg(3000)
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// An MML text like a song export: 8 tracks of sixteenth notes and ties over 16 FM voices,
+// rendered offline whole. "realtime" is audio seconds per CPU second.
+void mmlrenderspeed(benchmark::State& state) {
+  static const char* const names[] = {"c", "d", "e", "f", "g", "a", "b"};
+  std::string text;
+  for (int v = 0; v < 16; ++v) {
+    synth::fmpatch p = enginetest::fmbright().fm;
+    p.algorithm = v % 8;
+    text += synth::fmpatchtext(p, v) + "\n";
+  }
+  for (int t = 0; t < 8; ++t) {
+    text += "t130 l16 %6@" + std::to_string(t * 2) + " o" + std::to_string(3 + t % 3) + " ";
+    for (int step = 0; step < 16 * 32; ++step)
+      text += step % 5 == 4 ? "r " : std::string(names[(step * (t + 3)) % 7]) + (step % 3 ? " " : " & ");
+    text += ";\n";
+  }
+  double seconds = 0.0;
+  for (auto _ : state) {
+    const auto r = synth::rendermml(text);
+    seconds += double(r.stereo.size() / 2) / synth::synthesizer::samplerate;
+    benchmark::DoNotOptimize(r.stereo.data());
+  }
+  state.counters["realtime"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(mmlrenderspeed)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -76,6 +76,9 @@ TEST(enginemml, everycommandreachesthenotesitplays) {
        {{0, 22050, 60, 256, 64, 5}, {22050, 22050, 60, 256, 0, 9}, {44100, 22050, 60}}},
       {"c8 ; %6@1 r8 e8 ; %6@1 v4 l2 g", {{0, 11025, 60}, {0, 44100, 67, 64}, {11025, 11025, 64}}},
       {"t200 c t50 c", {{0, at(480, 200), 60}, {at(480, 200), 52920, 60}}},
+      // Tempo changes in one track move the notes of every track.
+      {"t200 l8 c t61 c t97 c16 ; %6@1 l4 r c",
+       {{0, 6615, 60}, {6615, 21688, 60}, {28303, 6819, 60}, {28303, 27278, 60}}},
   };
   for (const auto& c : cases) {
     const std::string text = synth::fmpatchtext(bright(), 1) + " %6@1 " + c.text;
