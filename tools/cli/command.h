@@ -24,4 +24,10 @@ struct registrar {
 // True when args holds --help or -h.
 bool wantshelp(std::span<const std::string> args);
 
+// Reads the common "INPUT [-o OUTPUT]" arguments into in and out. On a stray or missing
+// argument (no input; no output when needoutput) prints what is wrong and `usage` to stderr
+// as "zavolirrum-cli NAME: ..." and returns false; the command then exits with status 2.
+bool inputandoutput(std::span<const std::string> args, std::string_view name, std::string_view usage,
+                    bool needoutput, std::string& in, std::string& out);
+
 }  // namespace clicommand
