@@ -9,7 +9,9 @@
 // and reset(), control_song.cpp start-up, NEW SONG and the song-wide settings,
 // control_patterns.cpp adding, copying, deleting and selecting patterns,
 // control_instruments.cpp the instrument slots and drum kits,
-// control_scales.cpp the key, scale and piano-roll operations.
+// control_scales.cpp the key, scale and piano-roll operations; the sequencer,
+// transport, global effect and audio buffer size are defined in sound/
+// (zl::sound), the only layer that drives the synthesizer.
 //
 // Work that belongs to higher layers (the synthesizer, the tabs, the file
 // commands) is reached through the hooks below, which those layers set at
@@ -25,6 +27,13 @@
 #include "model/musicphraseclass.h"
 #include "model/randomsource.h"
 #include "model/voicelistclass.h"
+
+namespace synth {
+class synthesizer;
+}
+namespace platform {
+class settingsstore;
+}
 
 class control {
  public:
@@ -199,6 +208,57 @@ class control {
   // The source behind the random slot voices; nullptr puts the clock-seeded
   // default back. The source must outlive its use.
   static void setrandomsource(randomsource* source);
+
+  // ---- Sequencer and transport (defined in sound/, zl::sound) ----
+  // The step callback, the swing and the transport run under the thread rule
+  // above: the step callback inside the synthesizer's render on the audio
+  // thread, everything else on the interface thread with the audio lock held.
+  static bool musicplaying;  // the sequencer advances; true from launch
+  static int swingoff;       // 1 while a swung step interval is in force, else 0
+  static bool nowexporting;  // a WAV capture is running
+  // The synthesizer the sequencer plays and the effect is built in; nullptr
+  // until the sound has started (SetSwing, the effect and the tempo then do
+  // nothing, and the step callback starts no notes).
+  static synth::synthesizer* musicsynth;
+  // Called once per step by the synthesizer: ends the bar, wraps the loop,
+  // starts the notes of this step on all eight channels, advances looptime.
+  static void _onTimerInterruption();
+  // Sets the time until the next step call from swing and looptime.
+  static void SetSwing();
+  static void startmusic();   // plays on from currentbar and looptime as they stand
+  static void pausemusic();   // halts; the position stays
+  static void stopmusic();    // halts and goes back to step 0 of loopstart; nothing while paused
+  static void notecut();      // kept for pause and stop: sounding notes end after their own length
+  static void updatetempo();  // hands bpm to the synthesizer
+  // Restarts the synthesizer's streaming as at start-up (song load, MIDI
+  // import): sounding notes fade out and the next step falls at once.
+  static void restartstreaming();
+  // Hooks of the WAV capture, called on the audio thread inside the render,
+  // so they must not allocate, lock, log or touch files. onstreamhook gets
+  // every rendered buffer (interleaved stereo, full scale +-1); savewavhook is
+  // called by the step callback when a capture has played its last bar (it
+  // has then cleared musicplaying) and may only take note of that.
+  static void (*onstreamhook)(const float* interleaved, int frames);
+  static void (*savewavhook)();
+
+  // ---- Global effect and audio buffer (defined in sound/) ----
+  static constexpr int defaultbuffersize = 2048;  // frames per output buffer
+  static int buffersize;                          // chosen: 2048, 4096 or 8192; stored in the settings
+  static int currentbuffersize;                   // the size the running synthesizer was made with
+  // The settings store the buffer size is kept in; set by the program before
+  // init. nullptr: 2048 is used and nothing is stored.
+  static platform::settingsstore* settings;
+  // Rebuilds the synthesizer's effect slot 0 from effecttype and effectvalue.
+  static void updateeffects();
+  // Buffer-size list: t 0, 1, 2 choose 2048, 4096, 8192 (others keep the
+  // choice); the choice is stored and flushed. The running synthesizer keeps
+  // its size until the next start of the program.
+  static void setbuffersize(int t);
+  // Start-up: buffersize from the settings store; a missing, malformed or
+  // unknown value becomes 2048 and is written back.
+  static void readbuffersize();
+  // The name of the effect in force; "DELAY" for a kind out of range.
+  static const std::string& currenteffectname();
 
   // ---- Hooks set by the layers above ----
   static void (*startsound)();  // init: create the synthesizer, install the step callback,
