@@ -1,41 +1,20 @@
 // zavolirrum-cli info and convert on song files: output, exit status, errors.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
 
 #include "tests/platform/testfolder.h"
+#include "tests/tools/clirun.h"
 
 namespace {
 
+using clitest::cli;
+using clitest::quoted;
+using clitest::runresult;
 using platformtest::readfile;
 using platformtest::testfolder;
 using platformtest::writefile;
-
-struct runresult {
-  int status = -1;
-  std::string out;  // standard output and standard error together
-};
-
-std::string quoted(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
-
-runresult cli(const std::string& args) {
-  runresult r;
-  const std::string command = quoted(ZL_CLI) + " " + args + " 2>&1";
-  FILE* p = ::popen(command.c_str(), "r");
-  if (p == nullptr) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int w = ::pclose(p);
-  r.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
-  return r;
-}
 
 // Version 2: swing -4, tempo 130, a piano (row 0) and the first drum kit, one
 // pattern for each, filter recording on the drum pattern (16 steps), two bars.
