@@ -2,9 +2,9 @@
 // midicontrol: the song as a Standard MIDI File and a Standard MIDI File made
 // into a song. Every member static, as the song state in control is.
 //
-// Thread rule: interface thread. importmidi and onloadmidi rewrite the song the
-// step callback reads when they swap the new song in, so the caller holds the
-// audio lock for them; the export only reads the song (and sets the loop region).
+// Thread rule: interface thread, holding the audio lock: importmidi and
+// onloadmidi swap a new song in, and the export sets the loop region, both of
+// which the step callback reads. readmidi, the slow half of an import, needs no lock.
 //
 // Export (midicontrol_export.cpp): three tracks, 120 ticks per quarter note:
 // the time signature and tempo; one program change per voice slot, then the
@@ -78,6 +78,12 @@ class midicontrol {
   // replaces the old one and "MIDI IMPORTED" shows, or, when the time
   // signature's bar is not 1 to 32 steps long, "MIDI IMPORTED, n/d AS 16-STEP BARS".
   static files::filestatus importmidi(std::span<const std::uint8_t> bytes);
+  // importmidi in two halves, so the slow one runs without the audio lock:
+  // readmidi reads the file and builds importsong, changing nothing of the
+  // song (it reads the slots' filters and the catalogue) and showing nothing;
+  // applyimport, for a status readmidi gave as ok, swaps the song in and shows it.
+  static files::filestatus readmidi(std::span<const std::uint8_t> bytes);
+  static void applyimport(const files::filestatus& status);
 
   // Channel tables back to no program (-1) and no velocity seen; note list emptied.
   static void resetinstruments();
@@ -118,7 +124,7 @@ class midicontrol {
   static double resolution;                                 // ticks of one bar of the song (numnotes steps)
   static int numnotes;                                      // steps per bar, from the time signature
   static int numpatterns;                                   // bars the notes reach: importsong's length
-  static files::songrecord importsong;                      // the song being made; swapped in when whole
+  static files::songrecord importsong;                      // the song being made; emptied once swapped in
   static std::array<bool, midichannels> channelhaspattern;  // a pattern was made for the channel
   static int importinstrument;  // the slot last made current while building: the current slot afterwards
 

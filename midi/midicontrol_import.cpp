@@ -362,21 +362,16 @@ std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int 
   return status;
 }
 
-files::filestatus midicontrol::importmidi(std::span<const std::uint8_t> bytes) {
+files::filestatus midicontrol::readmidi(std::span<const std::uint8_t> bytes) {
   const smfreadresult r = readsmf(bytes);
-  if (!r.ok()) {
-    control::showmessage(r.error);
-    return files::filestatus::failure(r.error);
-  }
-  const smfnotes n = pairnotes(r.file);
-  if (n.ticksperquarter <= 0) {  // the reader refuses these; never divide by one that slips through
-    control::showmessage(smfdamaged);
-    return files::filestatus::failure(std::string(smfdamaged));
-  }
+  if (!r.ok()) return files::filestatus::failure(r.error);
+  smfnotes n = pairnotes(r.file);
+  // The reader refuses a division of 0; never divide by one that slips through.
+  if (n.ticksperquarter <= 0) return files::filestatus::failure(std::string(smfdamaged));
 
   clearnotes();
   resetinstruments();
-  midinotes = n.notes;
+  midinotes = std::move(n.notes);
   for (const smfprogramchange& p : n.programs) {
     channelinstrument[static_cast<std::size_t>(p.channel & 0x0F)] = p.program;
   }
@@ -384,14 +379,27 @@ files::filestatus midicontrol::importmidi(std::span<const std::uint8_t> bytes) {
   channelinstrument[percussionchannel] = simpledrumkitrow();
 
   const auto [numerator, denominator] = firsttimesignature(n);
-  const std::string status = convertmiditovebo(n.ticksperquarter, n.firstbpm(), numerator, denominator);
+  return files::filestatus::success(
+      convertmiditovebo(n.ticksperquarter, n.firstbpm(), numerator, denominator));
+}
 
+void midicontrol::applyimport(const files::filestatus& status) {
   if (control::showfiletab != nullptr) control::showfiletab();
   files::applysong(importsong);
+  importsong = files::songrecord{};  // the song state holds it now
   control::currentinstrument = std::clamp(importinstrument, 0, control::numinstrument - 1);
   if (files::restartplayback != nullptr) files::restartplayback();
-  control::showmessage(status);
-  return files::filestatus::success(status);
+  control::showmessage(status.message);
+}
+
+files::filestatus midicontrol::importmidi(std::span<const std::uint8_t> bytes) {
+  const files::filestatus status = readmidi(bytes);
+  if (status.ok) {
+    applyimport(status);
+  } else {
+    control::showmessage(status.message);
+  }
+  return status;
 }
 
 files::filestatus midicontrol::onloadmidi(const std::string& file) {

@@ -399,4 +399,45 @@ TEST_F(songimport, formatzeroandsmptetiming) {
   EXPECT_EQ(songnotes(), (std::vector<playednote>{{0, 0, 64, 2}}));
 }
 
+// Damaged files: every result is refused with the reader's text and the song
+// kept, or makes a song whose cells, slots and notes are all in range.
+TEST_F(songimport, damagedfilesarerefusedormakeawholesong) {
+  smfbuilder b = midifilebuilder(96, 133, 3);
+  for (int ch : {0, 4, 9, 13}) {
+    b.program(0, ch, ch * 9);
+    for (int i = 0; i < 40; ++i) b.note(ch, 30 + (i * 7 + ch) % 70, 60 + i, i * 30 + ch, 20 + i % 5 * 30);
+  }
+  const bytevec base = b.bytes();
+  std::mt19937 rng(20240612);
+  int made = 0;
+  for (int i = 0; i < 1500; ++i) {
+    const bytevec bytes = mutate(base, rng);
+    const int boxesbefore = control::numboxes;
+    const files::filestatus s = midicontrol::importmidi(bytes);
+    if (!s.ok) {
+      EXPECT_TRUE(s.message == smfnotmidi || s.message == smfdamaged || s.message == smftruncated ||
+                  s.message == smfunsupported || s.message == smftoolarge)
+          << s.message;
+      EXPECT_EQ(control::numboxes, boxesbefore);
+      continue;
+    }
+    ++made;
+    ASSERT_EQ(control::numinstrument, 16);
+    ASSERT_GE(control::arrange.lastbar, 1);
+    ASSERT_LE(control::arrange.lastbar, arrangementclass::maxbars);
+    ASSERT_GE(control::boxcount, 1);
+    ASSERT_LE(control::boxcount, control::maxboxcount);
+    for (int bar = 0; bar < control::arrange.lastbar; ++bar)
+      for (const int c : control::arrange.bar[static_cast<std::size_t>(bar)].channel)
+        ASSERT_LT(c, control::numboxes);
+    for (int p = 0; p < control::numboxes; ++p) {
+      ASSERT_LE(pattern(p).numnotes, musicphraseclass::maxnotes);
+      for (int n = 0; n < pattern(p).numnotes; ++n)
+        ASSERT_GE(pattern(p).notes[static_cast<std::size_t>(n)].length, 0);
+    }
+  }
+  EXPECT_GT(made, 100);
+  EXPECT_LT(made, 1500);
+}
+
 }  // namespace

@@ -67,12 +67,7 @@ TEST(climidi, badinputfailsclearly) {
   writefile(dir / "text.mid", "not a midi file\n");
   writefile(dir / "cut.mid", bytes({'M', 'T', 'h', 'd', 0,   0,   0, 6, 0, 1,  0, 1,
                                     0,   96,  'M', 'T', 'r', 'k', 0, 0, 0, 40, 0, 0x90}));
-  struct clicase {
-    std::string args;
-    int status;
-    std::string says;
-  };
-  const clicase cases[] = {
+  const clitest::clicase cases[] = {
       {"export-mid " + quoted(dir / "song.vebo"), 2, "usage: zavolirrum-cli export-mid"},
       {"import-mid -o " + quoted(dir / "x.vebo"), 2, "usage: zavolirrum-cli import-mid"},
       {"import-mid a.mid b.mid -o x.vebo", 2, "unexpected argument 'b.mid'"},
@@ -87,12 +82,7 @@ TEST(climidi, badinputfailsclearly) {
       {"import-mid " + quoted(dir / "missing.mid") + " -o " + quoted(dir / "x.vebo"), 1,
        "missing.mid: FILE NOT FOUND"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args);
-    const runresult r = cli(c.args);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
-  }
+  clitest::expectoutcomes(cases);
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"cut.mid", "song.vebo", "text.mid"}));
 }
 

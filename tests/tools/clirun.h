@@ -1,8 +1,10 @@
 #pragma once
 // Running zavolirrum-cli as a user does, from a test.
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <span>
 #include <string>
 
 namespace clitest {
@@ -30,6 +32,22 @@ inline runresult cli(const std::string& args) {
   const int w = ::pclose(p);
   r.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
   return r;
+}
+
+// A run of the tool and what it must end with: its exit status and a text its output holds.
+struct clicase {
+  std::string args;
+  int status;
+  std::string says;
+};
+
+inline void expectoutcomes(std::span<const clicase> cases) {
+  for (const clicase& c : cases) {
+    SCOPED_TRACE(c.args);
+    const runresult r = cli(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
 }
 
 }  // namespace clitest

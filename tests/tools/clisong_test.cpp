@@ -74,12 +74,7 @@ TEST(clisong, badinputfailsclearly) {
   testfolder dir;
   writefile(dir / "text.vebo", "not a song\n");
   writefile(dir / "good.vebo", version2song());
-  struct clicase {
-    std::string args;
-    int status;
-    std::string says;
-  };
-  const clicase cases[] = {
+  const clitest::clicase cases[] = {
       {"info", 2, "usage: zavolirrum-cli info"},
       {"info a.vebo b.vebo", 2, "unexpected argument 'b.vebo'"},
       {"info " + quoted(dir / "missing.vebo"), 1, "missing.vebo: FILE NOT FOUND"},
@@ -90,12 +85,7 @@ TEST(clisong, badinputfailsclearly) {
       {"convert " + quoted(dir / "good.vebo") + " -o " + quoted(dir / "no/out.vebo"), 1,
        "CANNOT WRITE FILE: "},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.args);
-    const runresult r = cli(c.args);
-    EXPECT_EQ(r.status, c.status);
-    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
-  }
+  clitest::expectoutcomes(cases);
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"good.vebo", "text.vebo"}));
 }
 
