@@ -7,35 +7,15 @@
 #include <vector>
 
 #include "synth/effect.h"
+#include "tests/synth/songeffect.h"
 
 namespace {
 
 using synth::effectkind;
 
-std::vector<double> songparams(effectkind kind, double v) {
-  const double x = v / 100.0;
-  switch (kind) {
-    case effectkind::delay:
-      return {300 * x, 0.1, 0};
-    case effectkind::chorus:
-      return {20, 0.2, 4, 10 + 50 * x};
-    case effectkind::reverb:
-      return {0.7, 0.4 + 0.5 * x, 0.8, 0.3};
-    case effectkind::distortion:
-      return {-20 - 80 * x, 18, 2400, 1};
-    case effectkind::lowboost:
-      return {3000, 1, 4 + 6 * x};
-    case effectkind::compressor:
-      return {0.7, 50, 20, 20, -6, 0.2 + 0.6 * x};
-    case effectkind::highpass:
-      return {x, 0.9};
-  }
-  return {};
-}
-
 void effectsecond(benchmark::State& state) {
   const auto kind = static_cast<effectkind>(state.range(0));
-  const auto fx = synth::makeeffect(kind, songparams(kind, static_cast<double>(state.range(1))));
+  const auto fx = synth::makeeffect(kind, songeffect::params(kind, static_cast<double>(state.range(1))));
   constexpr int frames = 44100, block = 2048;
   std::vector<float> srcl(frames), srcr(frames), l(frames), r(frames);
   for (int i = 0; i < frames; ++i) {

@@ -39,7 +39,7 @@ class midicontrol {
   // ---- Export ----
   static Midiexporter midiexporter;  // the file of the latest export
 
-  // EXPORT .mid of a chosen file: ".mid" appended unless the name has that
+  // EXPORT .mid of a chosen file: playback stops; ".mid" appended unless the name has that
   // extension (any letter case); the file is replaced in one step, so a failed
   // write leaves the old one. Shows "SONG EXPORTED AS MIDI" only once the file
   // is in place, otherwise why not, and returns that status.
@@ -81,7 +81,9 @@ class midicontrol {
   // importmidi in two halves, so the slow one runs without the audio lock:
   // readmidi reads the file and builds importsong, changing nothing of the
   // song (it reads the slots' filters and the catalogue) and showing nothing;
-  // applyimport, for a status readmidi gave as ok, swaps the song in and shows it.
+  // applyimport, for a status readmidi gave as ok, stops playback, swaps the
+  // song in, restarts the synthesizer's streaming (files::restartplayback) and
+  // shows the status.
   static files::filestatus readmidi(std::span<const std::uint8_t> bytes);
   static void applyimport(const files::filestatus& status);
 

@@ -384,6 +384,7 @@ files::filestatus midicontrol::readmidi(std::span<const std::uint8_t> bytes) {
 }
 
 void midicontrol::applyimport(const files::filestatus& status) {
+  control::stopmusic();  // the song may have been started again while the dialog was open
   if (control::showfiletab != nullptr) control::showfiletab();
   files::applysong(importsong);
   importsong = files::songrecord{};  // the song state holds it now

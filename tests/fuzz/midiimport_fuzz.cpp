@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (int p = 0; p < control::numboxes; ++p) {
     const musicphraseclass& box = control::musicbox[static_cast<std::size_t>(p)];
-    if (box.numnotes < 0 || box.numnotes > musicphraseclass::maxnotes || box.instr < 0 || box.instr > 15) std::abort();
+    if (box.numnotes < 0 || box.numnotes > musicphraseclass::maxnotes || box.instr < 0 || box.instr > 15)
+      std::abort();
   }
   return 0;
 }

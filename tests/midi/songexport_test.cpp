@@ -259,10 +259,12 @@ TEST_F(songexport, midifilepathaddstheextensionunlessthere) {
 
 TEST_F(songexport, onsavemidiwritesthefileorsayswhynot) {
   smallsong();
+  control::musicplaying = true;
   const auto dir = scratchdir("songexport");
   const files::filestatus ok = midicontrol::onsavemidi((dir / "tune").string());
   EXPECT_TRUE(ok.ok);
   EXPECT_EQ(control::message, "SONG EXPORTED AS MIDI");
+  EXPECT_FALSE(control::musicplaying);
   EXPECT_EQ(readfile(dir / "tune.mid"), midicontrol::convertvebotomidi());
 
   // Into a folder that does not exist: the status says so, nothing is written.

@@ -366,6 +366,7 @@ TEST_F(songimport, thenewsongsselectionsandhooks) {
   control::barcount = 7;
   control::arrange.currentbar = 5;
   control::arrange.viewstart = 9;
+  control::musicplaying = true;
   control::showfiletab = [] { hooklog.push_back("filetab"); };
   files::restartplayback = [] { hooklog.push_back("restart " + std::to_string(control::bpm)); };
   smfbuilder b = midifilebuilder(96, 140, 4);
@@ -381,6 +382,7 @@ TEST_F(songimport, thenewsongsselectionsandhooks) {
   EXPECT_EQ(control::arrange.viewstart, 0);
   EXPECT_EQ(control::currentbox, 0);
   EXPECT_EQ(control::currentinstrument, 2);  // the slot of the last pattern made
+  EXPECT_FALSE(control::musicplaying);
   EXPECT_EQ(pattern(0).palette, slot(3).palette);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "synth/effect.h"
+#include "tests/synth/songeffect.h"
 
 namespace {
 
@@ -25,28 +26,6 @@ constexpr effectkind allkinds[] = {effectkind::delay,      effectkind::chorus,  
                                    effectkind::highpass};
 constexpr const char* kindname[] = {"delay",    "chorus",     "reverb",  "distortion",
                                     "lowboost", "compressor", "highpass"};
-
-// The parameters the song passes for a kind at strength v.
-std::vector<double> songparams(effectkind kind, double v) {
-  const double x = v / 100.0;
-  switch (kind) {
-    case effectkind::delay:
-      return {300 * x, 0.1, 0};
-    case effectkind::chorus:
-      return {20, 0.2, 4, 10 + 50 * x};
-    case effectkind::reverb:
-      return {0.7, 0.4 + 0.5 * x, 0.8, 0.3};
-    case effectkind::distortion:
-      return {-20 - 80 * x, 18, 2400, 1};
-    case effectkind::lowboost:
-      return {3000, 1, 4 + 6 * x};
-    case effectkind::compressor:
-      return {0.7, 50, 20, 20, -6, 0.2 + 0.6 * x};
-    case effectkind::highpass:
-      return {x, 0.9};
-  }
-  return {};
-}
 
 struct stereo {
   std::vector<float> l, r;
@@ -172,7 +151,7 @@ TEST_P(effectrobustness, finiteandboundedforanyparametersandinput) {
   const effectkind kind = GetParam();
   std::vector<std::vector<double>> sets = extremes(kind);
   for (const paramcase& pc : paramsets) sets.push_back(pc.p);
-  sets.push_back(songparams(kind, 130));
+  sets.push_back(songeffect::params(kind, 130));
   for (const std::vector<double>& p : sets) {
     for (const inputcase& in : inputs) {
       SCOPED_TRACE(in.name);
@@ -222,7 +201,7 @@ TEST(effectmaking, everykindfromthesongsparameters) {
     std::vector<stereo> outs;
     for (double v : {6.0, 50.0, 100.0, 130.0}) {
       SCOPED_TRACE(v);
-      auto fx = synth::makeeffect(kind, songparams(kind, v));
+      auto fx = synth::makeeffect(kind, songeffect::params(kind, v));
       ASSERT_NE(fx, nullptr);
       stereo s = dry;
       run(*fx, s);
@@ -286,7 +265,7 @@ TEST(effectreset, clearsthetailsandrestartsclean) {
     for (double v : {6.0, 130.0}) {
       SCOPED_TRACE(kindname[static_cast<int>(kind)]);
       SCOPED_TRACE(v);
-      const auto p = songparams(kind, v);
+      const auto p = songeffect::params(kind, v);
       auto used = synth::makeeffect(kind, p);
       stereo warm = signal;
       run(*used, warm);
@@ -309,7 +288,7 @@ TEST(effectblocks, blocksizedoesnotchangetheoutput) {
   const stereo signal = testsignal(rate);
   for (effectkind kind : allkinds) {
     SCOPED_TRACE(kindname[static_cast<int>(kind)]);
-    const auto p = songparams(kind, 75);
+    const auto p = songeffect::params(kind, 75);
     stereo whole = signal;
     run(*synth::makeeffect(kind, p), whole, whole.size());
     for (int block : {1, 7, 64, 2048, 8192}) {

@@ -1,5 +1,6 @@
 // zavolirrum-cli info and convert on song files: output, exit status, errors.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
@@ -9,20 +10,33 @@
 
 namespace {
 
-using clitest::cli;
-using clitest::quoted;
-using clitest::runresult;
+using clirun::version2song;
 using platformtest::readfile;
 using platformtest::testfolder;
 using platformtest::writefile;
 
-// Version 2: swing -4, tempo 130, a piano (row 0) and the first drum kit, one
-// pattern for each, filter recording on the drum pattern (16 steps), two bars.
-std::string version2song() {
-  std::string s =
-      "2,-4,130,16,4,2,0,0,0,100,2,180,363,1,20,64,5,90,2,3,1,0,0,1,48,4,0,0,0,0,0,1,20,1,0,1,0,0,1,";
-  for (int i = 0; i < 16; ++i) s += "256,128,0,";
-  return s + "2,0,2,0,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,1,";
+struct runresult {
+  int status = -1;
+  std::string out;  // standard output and standard error together
+};
+
+std::string quoted(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+runresult cli(const std::string& args) {
+  runresult r;
+  const std::string command = quoted(ZL_CLI) + " " + args + " 2>&1";
+  FILE* p = ::popen(command.c_str(), "r");
+  if (p == nullptr) return r;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int w = ::pclose(p);
+  r.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
+  return r;
 }
 
 TEST(cliinfo, describesthesong) {
@@ -74,7 +88,12 @@ TEST(clisong, badinputfailsclearly) {
   testfolder dir;
   writefile(dir / "text.vebo", "not a song\n");
   writefile(dir / "good.vebo", version2song());
-  const clitest::clicase cases[] = {
+  struct clicase {
+    std::string args;
+    int status;
+    std::string says;
+  };
+  const clicase cases[] = {
       {"info", 2, "usage: zavolirrum-cli info"},
       {"info a.vebo b.vebo", 2, "unexpected argument 'b.vebo'"},
       {"info " + quoted(dir / "missing.vebo"), 1, "missing.vebo: FILE NOT FOUND"},
@@ -85,7 +104,12 @@ TEST(clisong, badinputfailsclearly) {
       {"convert " + quoted(dir / "good.vebo") + " -o " + quoted(dir / "no/out.vebo"), 1,
        "CANNOT WRITE FILE: "},
   };
-  clitest::expectoutcomes(cases);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args);
+    const runresult r = cli(c.args);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
+  }
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"good.vebo", "text.vebo"}));
 }
 

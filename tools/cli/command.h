@@ -23,5 +23,7 @@ struct registrar {
 
 // True when args holds --help or -h.
 bool wantshelp(std::span<const std::string> args);
+// True, with out set, when s is a whole decimal number (optional '-') that fits an int.
+bool toint(std::string_view s, int& out);
 
 }  // namespace clicommand

@@ -1,4 +1,5 @@
 // zavolirrum-cli: command-line work on songs without a window.
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,6 +17,11 @@ bool wantshelp(std::span<const std::string> args) {
   for (const auto& a : args)
     if (a == "--help" || a == "-h") return true;
   return false;
+}
+
+bool toint(std::string_view s, int& out) {
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
 }  // namespace clicommand

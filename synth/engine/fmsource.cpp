@@ -1,0 +1,173 @@
+// The FM source of a note: four operators connected by one of the eight algorithms.
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <numbers>
+
+#include "synth/engine/fmalgorithms.h"
+#include "synth/engine/note.h"
+#include "synth/engine/sine.h"
+
+namespace synth::engine {
+
+namespace {
+
+// Phase shift, in cycles, of a carrier driven by a modulator at full level: +-2 turns.
+constexpr float modulationcycles = 2.0f;
+// Float modulation to a 32-bit phase: cycles * 2^24 fits an int32 for |m| < 64, then << 8.
+constexpr float modulationscale = modulationcycles * 16777216.0f;
+constexpr float modulationlimit = 31.0f;  // the most any sum of three modulators can reach, with room
+
+// Feedback 0..7: phase shift of operator 1, in cycles, per unit of its averaged last two outputs.
+constexpr float feedbackcycles[8] = {0.0f,     1.0f / 64, 1.0f / 32, 1.0f / 16,
+                                     1.0f / 8, 1.0f / 4,  1.0f / 2,  1.0f};
+// Detune 0..7 in cents: 0..3 up, 4..7 down.
+constexpr double detunecents[8] = {0.0, 2.0, 4.0, 6.0, 0.0, -2.0, -4.0, -6.0};
+// Amplitude modulation sensitivity 0..3: LFO depth in dB.
+constexpr float amsdepth[4] = {0.0f, 1.4f, 5.9f, 11.8f};
+
+// Levels below this (dB of attenuation) are treated as silence: the operator is skipped.
+constexpr float skipdb = 95.0f;
+
+inline std::uint32_t modulationphase(float m) {
+  // Selects rather than std::clamp, so the loops that call this vectorize.
+  constexpr float limit = modulationlimit * modulationscale;
+  float c = m * modulationscale;
+  c = c < -limit ? -limit : c;
+  c = c > limit ? limit : c;
+  return std::uint32_t(std::int32_t(c)) << 8;
+}
+
+// One operator over n samples: y = sin(phase + mod) * level, the level ramping by `step` per
+// sample from `level0` at chunk position 0; `first` is the chunk position of y[0], plus one.
+void runoperator(float* __restrict y, const float* __restrict mod, int n, std::uint32_t& phase,
+                 std::uint32_t inc, float level0, float step, int first) {
+  std::uint32_t p = phase;
+  if (mod) {
+    for (int i = 0; i < n; ++i) {
+      y[i] = sinephase(p + modulationphase(mod[i])) * (level0 + step * float(first + i));
+      p += inc;
+    }
+  } else {
+    for (int i = 0; i < n; ++i) {
+      y[i] = sinephase(p) * (level0 + step * float(first + i));
+      p += inc;
+    }
+  }
+  phase = p;
+}
+
+}  // namespace
+
+void note::fmstart(int /*pitch*/) {
+  const preset& p = entry_->p;
+  algorithm_ = std::clamp(p.fm.algorithm, 0, 7);
+  feedback_ = feedbackcycles[std::clamp(p.fm.feedback, 0, 7)] * 0.5f;  // halved: the average of two outputs
+  fbhistory_[0] = fbhistory_[1] = 0.0f;
+  lfophase_ = 0.0;
+  lfostep_ = std::isfinite(p.lforate) ? std::clamp(p.lforate, 0.0, 100.0) / samplerate : 0.0;
+  lfoheard_ = false;
+  for (const fmoperator& s : p.fm.op) lfoheard_ = lfoheard_ || std::clamp(s.ams, 0, 3) > 0;
+  const int keynote = int(std::clamp(basenote_, -1000.0, 1000.0));
+  for (int k = 0; k < 4; ++k) {
+    const fmoperator& s = p.fm.op[k];
+    fmop& o = op_[k];
+    const int ml = std::clamp(s.ml, 0, 15);
+    o.ratio = (ml == 0 ? 0.5 : double(ml)) * std::exp2(detunecents[std::clamp(s.dt, 0, 7)] / 1200.0);
+    o.tldb = 0.75f * float(std::clamp(s.tl, 0, 127));
+    o.amsdb = amsdepth[std::clamp(s.ams, 0, 3)];
+    o.env.start(s, keynote);
+    o.phase = 0;
+    o.level0 = o.level1 = 0.0f;
+  }
+}
+
+void note::fmbegin() {
+  const float am =
+      lfoheard_ ? float(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * lfophase_)) : 0.0f;  // 0..1
+  lfophase_ += lfostep_ * clen_;
+  lfophase_ -= std::floor(lfophase_);
+  const fmalgorithm& a = fmalgorithms[algorithm_];
+  float peak = 0.0f;
+  bool silent = true;
+  for (int k = 0; k < 4; ++k) {
+    fmop& o = op_[k];
+    o.level0 = o.level1;
+    o.env.advance(clen_);
+    const float att = o.env.attenuation() + o.tldb + o.amsdb * am;
+    o.level1 = att >= skipdb ? 0.0f : dbtoamplitude(att);
+    if (a.carriers & (1u << k)) {
+      peak = std::max(peak, o.level1);
+      silent = silent && o.env.silent();
+    }
+  }
+  loudness_ = amp1_ * peak;
+  endafterchunk_ = silent;
+}
+
+void note::fmgenerate(float* out, int n) {
+  float ob[4][chunkframes];
+  float sum[chunkframes];
+  const fmalgorithm& a = fmalgorithms[algorithm_];
+  unsigned heard = 0;  // operators with output in this chunk
+  for (int k = 0; k < 4; ++k) {
+    fmop& o = op_[k];
+    float* y = ob[k];
+    if (o.level0 == 0.0f && o.level1 == 0.0f) {
+      o.phase += o.inc * std::uint32_t(n);
+      if (k == 0) fbhistory_[0] = fbhistory_[1] = 0.0f;
+      continue;
+    }
+    heard |= 1u << k;
+    const float step = (o.level1 - o.level0) / float(clen_);
+    const int first = cpos_ + 1;
+
+    if (k == 0 && feedback_ > 0.0f) {
+      // Self-feedback makes each sample depend on the last two: one sample at a time, so this
+      // loop's latency bounds the cost of a feedback voice. The history is kept already scaled
+      // to phase units (w = output * fbscale, the scale folded into the level off the chain),
+      // and the sine is the shorter one. Levels are at most 1 and feedback_ at most half a
+      // cycle, so the shift stays within one cycle (2^24 before the << 8) and needs no clamp.
+      std::uint32_t p = o.phase;
+      float h0 = fbhistory_[0], h1 = fbhistory_[1];
+      const float fbscale = feedback_ * 16777216.0f;
+      for (int i = 0; i < n; ++i) {
+        const std::uint32_t shift = std::uint32_t(std::int32_t(h0 + h1)) << 8;
+        const float level = o.level0 + step * float(first + i);
+        const float sine = sinephaseshort(p + shift);
+        h1 = h0;
+        h0 = sine * (level * fbscale);
+        y[i] = sine * level;
+        p += o.inc;
+      }
+      o.phase = p;
+      fbhistory_[0] = h0;
+      fbhistory_[1] = h1;
+      continue;
+    }
+
+    const unsigned mask = a.modulators[k] & heard;
+    const float* mod = nullptr;
+    if (mask) {
+      const int first = std::countr_zero(mask);
+      if (std::popcount(mask) == 1) {
+        mod = ob[first];
+      } else {
+        for (int i = 0; i < n; ++i) sum[i] = ob[first][i];
+        for (int j = first + 1; j < k; ++j)
+          if (mask & (1u << j))
+            for (int i = 0; i < n; ++i) sum[i] += ob[j][i];
+        mod = sum;
+      }
+    }
+    runoperator(y, mod, n, o.phase, o.inc, o.level0, step, first);
+  }
+
+  const unsigned carriers = a.carriers & heard;
+  std::fill(out, out + n, 0.0f);
+  for (int k = 0; k < 4; ++k)
+    if (carriers & (1u << k))
+      for (int i = 0; i < n; ++i) out[i] += ob[k][i];
+}
+
+}  // namespace synth::engine

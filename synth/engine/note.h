@@ -1,0 +1,120 @@
+#pragma once
+// One sounding note: the running state of its source, envelopes and filter. Notes live in a
+// preallocated pool of the synthesizer and are reused; start() takes everything a note needs
+// and nothing here allocates.
+//
+// Output is computed in chunks of at most `chunkframes` samples on a grid counted from the
+// note's own start (cut short at the end of its length), so the result never depends on how
+// the caller splits the rendering.
+#include <array>
+#include <cstdint>
+
+#include "synth/engine/constants.h"
+#include "synth/engine/envelope.h"
+#include "synth/engine/filter.h"
+#include "synth/engine/noise.h"
+#include "synth/engine/presetentry.h"
+#include "synth/voice.h"
+
+namespace synth::engine {
+
+// Where notes add their output: centred notes into mono, panned ones into left and right.
+struct mixbus {
+  float* mono;
+  float* left;
+  float* right;
+};
+
+class note {
+ public:
+  // Starts `e` for voice `v` (which must outlive the note or be forgotten first) at `pitch`;
+  // after `gateframes` samples the release begins. `seed` varies noise between notes.
+  void start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes, std::uint32_t seed);
+
+  // Adds up to `frames` samples at bus + offset. Returns false once the note has ended (it
+  // then adds nothing more).
+  bool render(const mixbus& bus, int offset, int frames);
+
+  void release();  // ends the note's length now
+  // Moves a note still within its length on to `pitch` without a new attack, gliding there
+  // over a few milliseconds, and gives it `gateframes` more samples before its release.
+  // False (and nothing changes) once it has been released.
+  bool legato(int pitch, std::int64_t gateframes);
+  std::uint32_t serial() const { return serial_; }
+  void forgetvoice() { voice_ = nullptr; }  // keeps the last velocity from here on
+  const voice* owner() const { return voice_; }
+  bool alive() const { return alive_; }
+  // Peak amplitude reached at the end of the current chunk (for choosing a note to steal).
+  float loudness() const { return loudness_; }
+
+ private:
+  void beginchunk();
+  void updatefrequency();  // phase increments and wave tables for the chunk about to start
+  float targetgain() const;
+
+  void fmstart(int pitch);
+  void fmbegin();
+  void fmgenerate(float* out, int n);
+  void chipstart();
+  void chipgenerate(float* out, int n);
+  void noisegenerate(float* out, int n);
+
+  // --- what the note plays
+  const voice* voice_ = nullptr;
+  const presetentry* entry_ = nullptr;
+  std::uint32_t serial_ = 0;  // the seed start() was given: names the note to its player
+  sourcekind kind_ = sourcekind::chip;
+  double basenote_ = 69.0;     // note number the source plays (fixed pitch applied)
+  float pangain_[2] = {1, 1};  // left, right
+  bool centred_ = true;
+
+  // --- timing
+  bool alive_ = false;
+  bool released_ = false;
+  bool endafterchunk_ = false;       // the envelope reached silence at this chunk's end
+  std::int64_t gate_ = 0;            // samples left until the release
+  std::int64_t age_ = 0;             // samples from the note's start to the current chunk's start
+  int clen_ = 0;                     // samples in the current chunk
+  int cpos_ = 0;                     // samples of it already rendered
+  float amp0_ = 0.0f, amp1_ = 0.0f;  // note gain at the chunk's start and end
+  float loudness_ = 0.0f;
+  int velocity_ = 256;  // 0..256, refreshed from the voice while volume update is on
+
+  // --- pitch
+  double sweep_ = 0.0;       // current pitch-envelope offset, semitones
+  double sweepdecay_ = 1.0;  // its factor per sample
+  double hz_ = 440.0;        // frequency of the chunk
+  double pitch_ = -1.0;      // note number (with sweep) that hz_ and the increments are for
+
+  // --- chip and noise
+  chipenvelope ampenv_;
+  std::uint32_t phase_[2] = {0, 0};  // 32-bit fraction of a cycle
+  std::uint32_t inc_[2] = {0, 0};    // per sample
+  std::uint32_t pulseoffset_ = 0;    // pulse: phase of the second, subtracted saw
+  const float* table_ = nullptr;     // chunk's band-limited table
+  double detuneratio_[2] = {1, 1};   // dual waves
+  noisegen noise_;
+
+  // --- FM
+  struct fmop {
+    fmenvelope env;
+    std::uint32_t phase = 0;  // 32-bit fraction of a cycle
+    std::uint32_t inc = 0;
+    double ratio = 1.0;                  // frequency / note frequency (multiple and detune)
+    float tldb = 0.0f;                   // total level, dB
+    float amsdb = 0.0f;                  // LFO depth, dB
+    float level0 = 0.0f, level1 = 0.0f;  // amplitude at the chunk's start and end
+  };
+  std::array<fmop, 4> op_{};
+  int algorithm_ = 0;
+  float feedback_ = 0.0f;        // cycles of phase per unit of operator 1's averaged output
+  float fbhistory_[2] = {0, 0};  // operator 1's last two outputs, scaled to 2^-24 cycles of phase
+  double lfophase_ = 0.0;        // cycles
+  double lfostep_ = 0.0;         // cycles per sample
+  bool lfoheard_ = false;        // some operator has ams > 0
+
+  // --- filter
+  lowpass filter_;
+};
+
+}  // namespace synth::engine

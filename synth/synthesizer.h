@@ -1,0 +1,141 @@
+#pragma once
+// The software synthesizer: stereo float output at 44100 Hz, pulled block by block by the
+// caller (the audio device callback, a file writer, a test).
+//
+// Threads. `render` runs on the audio thread and never allocates, locks, logs or touches
+// files. Everything else is called from the interface thread while the audio device lock is
+// held (so never during a render), or from inside the step callback, which runs within render
+// on the audio thread; tests and tools call everything from one thread. Each declaration
+// below says which of these applies:
+//   [audio]      the audio thread only (render itself);
+//   [locked]     the interface thread with the audio lock held, or inside the step callback;
+//   [interface]  the interface thread with the audio lock held (never from a callback).
+//
+// Voices. A note keeps a pointer to the voice it was started with, to follow its velocity
+// while the voice's volume update is on. A voice must therefore outlive its notes (instrument
+// slots and drum kits live for the whole run) or be handed to forgetvoice() before it goes.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "synth/effect.h"
+#include "synth/preset.h"
+#include "synth/voice.h"
+
+namespace synth {
+
+namespace engine {
+class note;
+class fadetail;
+class stepclock;
+}  // namespace engine
+
+class synthesizer {
+ public:
+  static constexpr int samplerate = 44100;      // Hz
+  static constexpr int channels = 2;            // left, right interleaved
+  static constexpr int defaultmaxnotes = 4096;  // notes sounding at once before stealing
+  static constexpr int effectslots = 4;         // slot 0 is the song's global effect
+
+  // Called at the sample where each step falls.
+  using stepfunction = void (*)(void* context);
+  // Called with each rendered block after the effects: `frames` frames of interleaved stereo.
+  using bufferfunction = void (*)(void* context, const float* interleaved, int frames);
+
+  // [interface] buffersize: frames per output buffer, 2048, 4096 or 8192; any other value
+  // gives 2048. maxnotes: hard cap on sounding notes (1..65536; others give the default).
+  // All buffers are allocated here. The synthesizer starts stopped: no step calls until start().
+  explicit synthesizer(int buffersize, int maxnotes = defaultmaxnotes);
+  ~synthesizer();
+  synthesizer(const synthesizer&) = delete;
+  synthesizer& operator=(const synthesizer&) = delete;
+
+  int buffersize() const { return buffersize_; }  // [any] frames per output buffer
+  int maxnotes() const { return maxnotes_; }      // [any]
+
+  // [audio] Renders `frames` frames of interleaved stereo into `interleaved`. Blocks longer
+  // than buffersize() are rendered, passed through the effects and reported to the buffer
+  // listener in pieces of at most buffersize() frames.
+  void render(float* interleaved, int frames);
+
+  // --- streaming and the step clock
+  // [interface] Starts streaming: resets the step clock and position, so the first step call
+  // falls on the first sample of the next render.
+  void start();
+  // [interface] Stops streaming: no more step calls; sounding notes fade out within 3 ms.
+  // Rendering goes on (silence, effect tails) and reaches the buffer listener as before.
+  void stop();
+  bool streaming() const { return streaming_; }  // [locked]
+  // [locked] Tempo in beats per minute (a step is a sixteenth note, 15 / bpm seconds); kept
+  // within 1..1000 to 1/1000 bpm. Applies to the steps scheduled after the call.
+  void settempo(double bpm);
+  double tempo() const;  // [locked]
+  // [interface] The step callback and its context (nullptr: none).
+  void setstepcallback(stepfunction f, void* context);
+  // [locked] Gap between step calls in steps (1 = one sixteenth; 0.001..1000, to a millionth
+  // of a step). Set inside a call, it governs the time until the following call; set outside,
+  // it applies from the gap after the next call.
+  void setstepinterval(double steps);
+  double stepinterval() const;  // [locked]
+  // [locked] Samples since start(). Inside a step call: the sample the call falls on.
+  std::int64_t position() const { return now_; }
+
+  // --- notes
+  // [locked] Starts a note of `v`'s preset at `pitch` (a note number: 60 middle C, 69 = A4 =
+  // 440 Hz; any int, the frequency is kept within 4 Hz..16 kHz). Inside a step call it starts
+  // at that call's sample; outside, at the start of the next render. It sounds for exactly
+  // lengthsteps * 15 / bpm seconds (rounded to the sample; 0 or less: no time), then releases.
+  // Preset, velocity and filter are taken from `v` now; with `v`'s volume update on, the note
+  // follows later velocity changes of `v`. Past maxnotes() the quietest note is stolen.
+  void startnote(const voice& v, int pitch, int lengthsteps);
+  // [locked] For players that keep their own time (the MML player): as startnote, but the
+  // note sounds for `gateframes` samples, and with `p` (which must outlive the note) in place
+  // of the preset of v's key when p is not null. Returns a number naming the note for legato.
+  std::uint32_t startnoteframes(const voice& v, const ownpreset* p, int pitch, std::int64_t gateframes);
+  // [locked] Moves the note named `note` (from startnoteframes) on to `pitch` without a new
+  // attack, gliding there, and keeps it sounding `gateframes` samples more. False when that
+  // note has ended or been released: start a new one then.
+  bool legato(std::uint32_t note, int pitch, std::int64_t gateframes);
+  int notecount() const { return int(active_.size()); }  // [locked] notes sounding
+  // [locked] Cuts every note with a 3 ms fade.
+  void allnotesoff();
+  // [locked] Notes of `v` stop reading it (they keep their velocity); call before `v` goes.
+  void forgetvoice(const voice& v);
+
+  // --- effects and the output
+  // [interface] Puts `e` in `slot` (0..effectslots-1; others are ignored), replacing and
+  // destroying what was there. Effects run in slot order on the mixed stereo output. An
+  // empty chain leaves the output bit-identical to the dry mix.
+  void seteffect(int slot, std::unique_ptr<effect> e);
+  void cleareffect(int slot);        // [interface]
+  effect* effectat(int slot) const;  // [locked] nullptr when empty or out of range
+  // [interface] The buffer listener and its context (nullptr: none). It is called once for
+  // every rendered piece, in playing order, from inside render.
+  void setbufferlistener(bufferfunction f, void* context);
+
+ private:
+  engine::note& takenote();  // a free pool slot, stealing the quietest note when full
+  void rendersegment(int offset, int frames);
+
+  int buffersize_;
+  int maxnotes_;
+  bool streaming_ = false;
+  std::int64_t now_ = 0;  // samples since start()
+  std::uint32_t noteserial_ = 0;
+
+  std::unique_ptr<engine::stepclock> clock_;
+  stepfunction stepfn_ = nullptr;
+  void* stepcontext_ = nullptr;
+  bufferfunction bufferfn_ = nullptr;
+  void* buffercontext_ = nullptr;
+
+  std::vector<engine::note> pool_;  // maxnotes_ notes, never resized
+  std::vector<int> active_;         // pool indices of sounding notes (capacity maxnotes_)
+  std::vector<int> free_;           // pool indices free for use (capacity maxnotes_)
+  std::unique_ptr<engine::fadetail> tail_;
+
+  std::vector<float> mono_, left_, right_;  // buffersize_ frames each
+  std::unique_ptr<effect> effects_[effectslots];
+};
+
+}  // namespace synth
