@@ -17,13 +17,6 @@ constexpr std::string_view songextension = "vebo";
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-// A WAV capture plays and records the song as it stands: nothing may save, load or
-// replace it meanwhile.
-filestatus refusedwhileexporting() {
-  control::showmessage(control::exportingmessage);
-  return filestatus::failure(std::string(control::exportingmessage));
-}
-
 }  // namespace
 
 bool fileHasExtension(std::string_view file, std::string_view extension) {
@@ -40,6 +33,11 @@ std::string addExtensionToFile(std::string_view file, std::string_view extension
   out += '.';
   out += extension;
   return out;
+}
+
+filestatus refusedwhileexporting() {
+  control::showmessage(control::exportingmessage);
+  return filestatus::failure(std::string(control::exportingmessage));
 }
 
 std::string songfilepath(const std::string& file) {

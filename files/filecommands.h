@@ -29,8 +29,11 @@ inline void (*restartplayback)() = nullptr;
 // "tune.txt.vebo" and "TUNE.VEBO" stays.
 std::string songfilepath(const std::string& file);
 
-// While a WAV capture runs (control::nowexporting) SAVE, LOAD and the hand-over
-// are refused: they show control::exportingmessage and touch nothing.
+// A WAV capture plays and records the song as it stands, so while one runs
+// (control::nowexporting) the file commands (SAVE, LOAD, the hand-over, the
+// MIDI export and import) are refused: they touch nothing and return this,
+// which shows control::exportingmessage.
+filestatus refusedwhileexporting();
 
 // SAVE of the chosen file: the song's text replaces the file at
 // songfilepath(file) in one step, so a failed write leaves the old file as it

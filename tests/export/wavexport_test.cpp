@@ -8,6 +8,7 @@
 
 #include "files/filecommands.h"
 #include "files/songtext.h"
+#include "midi/midicontrol.h"
 #include "tests/export/wavexportfixture.h"
 
 namespace {
@@ -248,16 +249,18 @@ TEST_F(wavexport_, thesavedialogopensinthelogicstepaftertheend) {
   EXPECT_EQ(readfile(dir / "late.wav").value_or("").size(), 44 + 4 * std::size_t(82688));
 }
 
-// Play, pause, stop and the song file commands during a capture would halt the recording
-// or swap the song under it: they do nothing, and the file is as if nobody had touched them.
+// Play, pause, stop and the song file commands (MIDI ones too) during a capture would halt
+// the recording or swap the song under it: they do nothing, and the file is as if nobody had touched them.
 TEST_F(wavexport_, transportandfilecommandswaitforthecapture) {
   const songcase song{"2 bars"};
   const std::string untouched = exportedfile(song, "untouched.wav");
   startover();
   makesong(song);
   const std::string other = dir / "other.vebo";
+  const std::string othermidi = dir / "other.mid";
   control::bpm = 90;
   ASSERT_TRUE(files::onsavevebo(other).ok);
+  ASSERT_TRUE(midicontrol::onsavemidi(othermidi).ok);
   makesong(song);
 
   offlinerender r;
@@ -274,13 +277,17 @@ TEST_F(wavexport_, transportandfilecommandswaitforthecapture) {
   control::startmusic();
   EXPECT_FALSE(files::invokevebo(other).ok);
   EXPECT_FALSE(files::onloadvebo(other).ok);
+  EXPECT_FALSE(midicontrol::onloadmidi(othermidi).ok);
+  midicontrol::applyimport(files::filestatus::success("MIDI IMPORTED"));
   EXPECT_EQ(control::bpm, 128) << "the song was not replaced";
   EXPECT_FALSE(files::onsavevebo(dir / "saved.vebo").ok);
+  EXPECT_FALSE(midicontrol::onsavemidi(dir / "saved.mid").ok);
   control::newsong();
   EXPECT_EQ(control::numboxes, demosong::channels) << "no new song";
   EXPECT_EQ(control::message, "WAIT UNTIL THE WAV EXPORT ENDS");
   finish(r, d);
   EXPECT_FALSE(std::filesystem::exists(dir / "saved.vebo"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "saved.mid"));
   EXPECT_EQ(firstdifference(readfile(dir / "touched.wav").value_or(""), untouched), "same");
   control::startmusic();
   EXPECT_TRUE(control::musicplaying) << "the transport works again";

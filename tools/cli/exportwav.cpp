@@ -2,10 +2,9 @@
 // rendered offline as fast as the processor allows.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "export/wavexport.h"
-#include "files/filecommands.h"
-#include "files/songcontrol.h"
 #include "model/control.h"
 #include "synth/synthesizer.h"
 #include "tools/cli/command.h"
@@ -22,42 +21,28 @@ constexpr const char* usage =
     "left behind then).";
 
 int runexportwav(std::span<const std::string> args) {
-  std::string songpath, outpath;
+  // --buffer N is ours; the rest is the common "SONG -o OUT".
+  std::vector<std::string> rest;
   int buffer = 2048;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (!a.starts_with("-") && songpath.empty()) {
-      songpath = a;
-    } else if ((a == "-o" || a == "--buffer") && i + 1 < args.size()) {
-      const std::string& value = args[++i];
-      if (a == "-o") {
-        outpath = value;
-      } else if (!clicommand::toint(value, buffer) || (buffer != 2048 && buffer != 4096 && buffer != 8192)) {
-        std::fprintf(stderr, "export-wav: --buffer wants 2048, 4096 or 8192, not '%s'\n", value.c_str());
-        return 2;
-      }
-    } else {
-      std::fprintf(stderr, "export-wav: unexpected argument '%s'\n%s\n", a.c_str(), usage);
+    if (args[i] != "--buffer") {
+      rest.push_back(args[i]);
+    } else if (i + 1 >= args.size() || !clicommand::toint(args[++i], buffer) ||
+               (buffer != 2048 && buffer != 4096 && buffer != 8192)) {
+      std::fprintf(stderr, "zavolirrum-cli export-wav: --buffer wants 2048, 4096 or 8192\n%s\n", usage);
       return 2;
     }
   }
-  if (songpath.empty() || outpath.empty()) {
-    std::fprintf(stderr, "%s\n", usage);
-    return 2;
-  }
+  std::string songpath, outpath;
+  if (!clicommand::inputandoutput(rest, "export-wav", usage, true, songpath, outpath)) return 2;
 
   control::init();
   files::songrecord song;
-  const files::filestatus read = files::readsongfile(songpath, song);
-  if (!read.ok) {
-    std::fprintf(stderr, "export-wav: %s: %s\n", songpath.c_str(), read.message.c_str());
-    return 1;
-  }
-  files::applysong(song);
+  if (!clicommand::loadsong("export-wav", songpath, song)) return 1;
 
   const wavexport::songwav out = wavexport::writesongwav(outpath, buffer);
   if (!out.result.ok()) {
-    std::fprintf(stderr, "export-wav: %s: %s\n", out.path.c_str(), out.result.message.c_str());
+    std::fprintf(stderr, "zavolirrum-cli export-wav: %s: %s\n", out.path.c_str(), out.result.message.c_str());
     return 1;
   }
   std::printf("%s: %s, %.3f s\n", out.path.c_str(), control::message.c_str(),
