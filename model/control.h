@@ -305,13 +305,13 @@ class control {
   static void resetinterface();
 
   // ---- Pattern editor and keyboard shortcuts (defined in model/control_editor.cpp) ----
-  static int boxsize;      // width of one step column in pixels: (screenwidth - 60) / 16, or / 32 when doublesize
-  static int barsize;      // boxsize x barcount: width of one beat division in pixels
-  static int currentnote;  // the pitch (or drum number) last placed, removed or pointed at
-  static int cursorx;      // step under the mouse in the pattern editor, -1 when none
-  static int cursory;      // visible row under the mouse (row i shows roll index start + i - 1), -1 none
-  static int notey;        // key-column row under the mouse, -1 when none
-  static int keydelay;     // logic steps until a held scrolling or note-length key acts again
+  static int boxsize;  // width of one step column in pixels: (screenwidth - 60) / 16, or / 32 when doublesize
+  static int barsize;  // boxsize x barcount: width of one beat division in pixels
+  static int currentnote;   // the pitch (or drum number) last placed, removed or pointed at
+  static int cursorx;       // step under the mouse in the pattern editor, -1 when none
+  static int cursory;       // visible row under the mouse (row i shows roll index start + i - 1), -1 none
+  static int notey;         // key-column row under the mouse, -1 when none
+  static int keydelay;      // logic steps until a held scrolling or note-length key acts again
   static bool copykeyheld;  // Ctrl+C or Ctrl+V acted; waits until C and V are both up
   // Every field of this block back to its start-up value (called by resetinterface).
   static void reseteditor();

@@ -13,10 +13,10 @@ class KeyPoll;
 
 class patterneditor {
  public:
-  static constexpr int top = 220;        // the first pixel below the upper panel
-  static constexpr int keywidth = 40;    // the key column, x = 0 to 40
-  static constexpr int rowheight = 20;   // one row of the roll
-  static constexpr int filterrow = -1;   // roll index of the filter-recording row
+  static constexpr int top = 220;       // the first pixel below the upper panel
+  static constexpr int keywidth = 40;   // the key column, x = 0 to 40
+  static constexpr int rowheight = 20;  // one row of the roll
+  static constexpr int filterrow = -1;  // roll index of the filter-recording row
 
   // boxsize and barsize from the window width, doublesize and barcount.
   static void updateboxsize();

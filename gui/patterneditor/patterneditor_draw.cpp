@@ -73,8 +73,8 @@ void drawnotes(const patternview& v) {
     if (row < 0) continue;
     const long long r = row + 1 - p.start;
     // A length from a song file may be anything; nothing wider than the screen is drawn.
-    const int w = static_cast<int>(std::clamp<long long>(static_cast<long long>(n.length) * bs, 0,
-                                                         gfx::screenwidth + 2LL * bs));
+    const int w = static_cast<int>(
+        std::clamp<long long>(static_cast<long long>(n.length) * bs, 0, gfx::screenwidth + 2LL * bs));
     const int x = patterneditor::keywidth + 2 + n.position * bs;
     if (r <= 0) {
       gfx::fillrect(x, h - 24, w, 4, c + 4);

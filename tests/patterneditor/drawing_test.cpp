@@ -18,8 +18,8 @@ class drawing : public editorfixture {
     steps(1);
   }
   static bool drawn(const std::string& text, int colour, bool shadow) {
-    return gfx::cachedtextindex.count(text + "_" + std::to_string(colour) + (shadow ? "_shadow" : "_noshadow")) >
-           0;
+    return gfx::cachedtextindex.count(text + "_" + std::to_string(colour) +
+                                      (shadow ? "_shadow" : "_noshadow")) > 0;
   }
   static int rowy(int index) { return celly(index) - 10; }
   // Every pixel of the key column left of the octave marks, on the row of `index`, has colour c.
@@ -38,9 +38,9 @@ TEST_F(drawing, gridrowsstepsandcolumns) {
   const int y1 = rowy(pattern().start) + 10;  // row 1
   EXPECT_EQ(pixel(300, y1), colour(c + 1));
   EXPECT_EQ(pixel(300, y1 - 20), colour(c + 0));
-  EXPECT_EQ(pixel(300, y1 - 10), colour(c + 3));      // the line along the top of row 1
-  EXPECT_EQ(pixel(40 + 3 * 44, y1 - 5), colour(c + 2));  // step separator 3
-  EXPECT_EQ(pixel(42 + 2 * 176, y1 - 5), colour(c + 3));  // bar line 2
+  EXPECT_EQ(pixel(300, y1 - 10), colour(c + 3));              // the line along the top of row 1
+  EXPECT_EQ(pixel(40 + 3 * 44, y1 - 5), colour(c + 2));       // step separator 3
+  EXPECT_EQ(pixel(42 + 2 * 176, y1 - 5), colour(c + 3));      // bar line 2
   EXPECT_EQ(pixel(42 + 12 * 44 + 5, y1 - 5), colour(c + 3));  // past the pattern's 12 steps
   EXPECT_EQ(pixel(20, y1 - 5), colour(4));                    // key column
   EXPECT_EQ(pixel(760, y1 - 5), colour(4));                   // right-hand column
@@ -67,9 +67,9 @@ TEST_F(drawing, rowsbeyondashortrollgetnolabel) {
 
 TEST_F(drawing, notesbodiesmarkersandlengths) {
   control::notelength = 4;
-  paint(14, 50);                 // runs 2 steps past the grid: labelled
-  pattern().addnote(3, 30, 2);   // below the view
-  pattern().addnote(5, 90, 1);   // above it
+  paint(14, 50);                // runs 2 steps past the grid: labelled
+  pattern().addnote(3, 30, 2);  // below the view
+  pattern().addnote(5, 90, 1);  // above it
   redraw();
   const int y = rowy(50);
   EXPECT_EQ(pixel(42 + 14 * 44 + 10, y + 8), colour(c + 5));

@@ -14,11 +14,11 @@ TEST_F(editing, aclickpaintsthepitchofitsrowineachscale) {
     int row;    // visible row clicked (0 under the footer)
     int pitch;  // what that row holds, worked out by hand from the intervals
   } cases[] = {
-      {"C chromatic, view 46", 0, control::SCALE_NORMAL, 3, 48},      // index 48
-      {"C major, view 26", 0, control::SCALE_MAJOR, 4, 50},           // index 29: D4
+      {"C chromatic, view 46", 0, control::SCALE_NORMAL, 3, 48},                   // index 48
+      {"C major, view 26", 0, control::SCALE_MAJOR, 4, 50},                        // index 29: D4
       {"D pentatonic major, view 18", 2, control::SCALE_PENTATONIC_MAJOR, 4, 52},  // index 21: E4
-      {"B 5th chord, view 6", 11, control::CHORD_5TH, 4, 66},         // index 9: F#5
-      {"A minor, view 26", 9, control::SCALE_MINOR, 3, 57},           // index 28: A4
+      {"B 5th chord, view 6", 11, control::CHORD_5TH, 4, 66},                      // index 9: F#5
+      {"A minor, view 26", 9, control::SCALE_MINOR, 3, 57},                        // index 28: A4
   };
   for (const kase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -155,7 +155,8 @@ TEST_F(editing, drumpatternsstorethedrumoftherowwhateverthescale) {
   struct kase {
     const char* name;
     int key, scale;
-  } cases[] = {{"C chromatic", 0, control::SCALE_NORMAL}, {"F major", 5, control::SCALE_MAJOR},
+  } cases[] = {{"C chromatic", 0, control::SCALE_NORMAL},
+               {"F major", 5, control::SCALE_MAJOR},
                {"E blues", 4, control::SCALE_BLUES}};
   for (const kase& c : cases) {
     SCOPED_TRACE(c.name);

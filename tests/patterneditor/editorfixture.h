@@ -56,4 +56,3 @@ class editorfixture : public appfixture {
     return out;
   }
 };
-

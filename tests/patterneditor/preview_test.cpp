@@ -63,7 +63,7 @@ TEST_F(sound, drumpreviewplaysthekitsdrumandnothingabovethelast) {
   click(20, celly(2));
   EXPECT_EQ(render.synthesizer().notecount(), 1);
   EXPECT_EQ(control::currentnote, 2);
-  click(20, celly(8));  // the row above the kit's last drum
+  click(20, celly(8));   // the row above the kit's last drum
   click(20, celly(-1));  // under the footer: no row
   EXPECT_EQ(render.synthesizer().notecount(), 1);
   std::vector<float> out;
