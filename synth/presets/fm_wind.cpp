@@ -1,0 +1,66 @@
+// FM bank: clarinets, flutes and whistles, fm.wind.1 to 8.
+#include "synth/presets/bank.h"
+
+namespace synth::presets {
+
+namespace {
+
+// clang-format off
+// Each operator: AR DR SR RR SL  TL KS ML DT AMS
+const fmrow rows[] = {
+    // A clarinet: hollow odd harmonics, woody.
+    {"Clarinet #1", 4, 0, {{
+        {25,  0,  0,  8,  0,  24,  1,  2,  0,  0},
+        {26,  0,  0,  8,  0,   7,  1,  1,  0,  0},
+        {25,  0,  0,  8,  0,  36,  1,  2,  3,  0},
+        {26,  0,  0,  8,  0,  11,  1,  1,  3,  0}}}},
+    // A brighter clarinet: more upper harmonics.
+    {"Clarinet #2 Brighter", 4, 0, {{
+        {26,  0,  0,  8,  0,  18,  1,  2,  0,  0},
+        {26,  0,  0,  8,  0,   4,  1,  1,  0,  0},
+        {26,  0,  0,  8,  0,  30,  1,  4,  3,  0},
+        {26,  0,  0,  8,  0,  10,  1,  1,  3,  0}}}},
+    // An electric flute: a clean tone with a little breath.
+    {"E.Flute", 2, 7, {{
+        {25,  0,  0,  8,  0,  62,  0, 14,  0,  0},
+        {25,  0,  0,  8,  0,  48,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,  42,  0,  2,  0,  0},
+        {26,  0,  0,  8,  0,   4,  1,  1,  0,  1}}}},
+    // A second electric flute: purer and softer.
+    {"E.Flute 2", 4, 0, {{
+        {24,  0,  0,  8,  0,  46,  0,  1,  0,  0},
+        {24,  0,  0,  8,  0,   3,  0,  1,  0,  1},
+        {24,  0,  0,  8,  0,  80,  0,  1,  0,  0},
+        {24,  0,  0,  8,  0,  39,  0,  2,  0,  0}}}},
+    // A flute with a bell ringing on its attack.
+    {"Flute + Bell", 4, 7, {{
+        {31,  9,  4,  7,  6,  58,  1, 12,  0,  0},
+        {24,  0,  0,  8,  0,   4,  0,  1,  0,  1},
+        {31,  8,  4,  7,  5,  30,  1,  7,  0,  0},
+        {31,  8,  4,  7,  5,  10,  1,  2,  0,  0}}}},
+    // An old flute: breathy and a little out of focus.
+    {"Old flute", 2, 7, {{
+        {22,  0,  0,  8,  0,  54,  0,  9,  0,  0},
+        {22,  0,  0,  8,  0,  44,  0,  3,  0,  0},
+        {22,  0,  0,  8,  0,  40,  0,  1,  0,  0},
+        {23,  0,  0,  8,  0,   1,  0,  1,  0,  2}}}},
+    // A whistle: almost a pure sine, wavering.
+    {"Whistle 1", 4, 0, {{
+        {27,  0,  0,  8,  0,  62,  0,  1,  0,  0},
+        {27,  0,  0,  8,  0,   4,  0,  1,  0,  1},
+        {27,  0,  0,  8,  0,  80,  0,  1,  0,  0},
+        {27,  0,  0,  8,  0,  60,  0,  2,  0,  0}}}},
+    // A second whistle: breathier, a stronger waver.
+    {"Whistle 2", 6, 7, {{
+        {26,  0,  0,  8,  0,  12,  0, 13,  0,  0},
+        {26,  0,  0,  8,  0,  57,  0,  1,  0,  0},
+        {26,  0,  0,  8,  0,   1,  0,  1,  0,  2},
+        {26,  0,  0,  8,  0,  47,  0,  2,  0,  0}}}},
+};
+// clang-format on
+
+}  // namespace
+
+void addfmwind(std::vector<bankentry>& out) { addfm(out, "fm.wind.", 1, rows); }
+
+}  // namespace synth::presets

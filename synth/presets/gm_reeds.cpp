@@ -1,0 +1,66 @@
+// General-MIDI-style reeds, programs 64 to 71.
+#include "synth/presets/bank.h"
+
+namespace synth::presets {
+
+namespace {
+
+// clang-format off
+// Each operator: AR DR SR RR SL  TL KS ML DT AMS
+const fmrow rows[] = {
+    // Soprano sax: bright and reedy, a narrow tone.
+    {"Soprano Sax", 2, 4, {{
+        {26,  0,  0,  8,  0, 30,  1,  1,  0,  0},
+        {26,  0,  0,  8,  0, 36,  1,  3,  0,  0},
+        {26,  0,  0,  8,  0, 30,  1,  1,  0,  0},
+        {27,  0,  0,  8,  0,  0,  1,  1,  0,  1}}}},
+    // Alto sax: fuller, a touch of breath.
+    {"Alto Sax", 2, 5, {{
+        {25,  0,  0,  8,  0, 32,  1,  1,  0,  0},
+        {25,  0,  0,  8,  0, 36,  1,  2,  0,  0},
+        {25,  0,  0,  8,  0, 28,  1,  1,  0,  0},
+        {26,  0,  0,  8,  0,  1,  1,  1,  0,  1}}}},
+    // Tenor sax: darker and breathier.
+    {"Tenor Sax", 2, 5, {{
+        {24,  0,  0,  8,  0, 30,  1,  1,  0,  0},
+        {24,  0,  0,  8,  0, 40,  1,  2,  0,  0},
+        {24,  0,  0,  8,  0, 30,  1,  1,  0,  0},
+        {25,  0,  0,  8,  0,  1,  1,  1,  0,  0}}}},
+    // Baritone sax: a heavy honk.
+    {"Baritone Sax", 2, 5, {{
+        {24,  0,  0,  8,  0, 28,  0,  1,  0,  0},
+        {24,  0,  0,  8,  0, 40,  0,  1,  0,  0},
+        {24,  0,  0,  8,  0, 28,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,  0,  0,  1,  0,  0}}}},
+    // Oboe: nasal, strong in the second to fourth harmonics.
+    {"Oboe", 3, 3, {{
+        {26,  0,  0,  8,  0, 34,  1,  1,  0,  0},
+        {26,  0,  0,  8,  0, 26,  1,  3,  0,  0},
+        {26,  0,  0,  8,  0, 26,  1,  2,  0,  0},
+        {27,  0,  0,  8,  0,  3,  1,  1,  0,  0}}}},
+    // English horn: a rounder, darker oboe.
+    {"English Horn", 3, 2, {{
+        {25,  0,  0,  8,  0, 36,  1,  1,  0,  0},
+        {25,  0,  0,  8,  0, 30,  1,  2,  0,  0},
+        {25,  0,  0,  8,  0, 30,  1,  1,  0,  0},
+        {26,  0,  0,  8,  0,  4,  1,  1,  0,  0}}}},
+    // Bassoon: dark and reedy, a little buzz.
+    {"Bassoon", 3, 4, {{
+        {25,  0,  0,  8,  0, 32,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0, 34,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0, 32,  0,  2,  0,  0},
+        {26,  0,  0,  8,  0,  6,  0,  1,  0,  0}}}},
+    // Clarinet: odd harmonics from a modulator at twice the carrier, hollow and woody.
+    {"Clarinet", 4, 0, {{
+        {25,  0,  0,  8,  0, 24,  1,  2,  0,  0},
+        {26,  0,  0,  8,  0,  6,  1,  1,  0,  0},
+        {25,  0,  0,  8,  0, 36,  1,  2,  0,  0},
+        {26,  0,  0,  8,  0, 10,  1,  1,  3,  0}}}},
+};
+// clang-format on
+
+}  // namespace
+
+void addgmreeds(std::vector<bankentry>& out) { addfm(out, "gm.", 64, rows); }
+
+}  // namespace synth::presets
