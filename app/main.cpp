@@ -16,8 +16,9 @@ int main() {
     p.addnote(beat * 4, control::pianoroll[static_cast<std::size_t>(row)], 2);
   }
 
-  std::printf("pattern 1 in %s, %s, %d rows\n", control::notename[static_cast<std::size_t>(control::key)].c_str(),
-              control::scalename[static_cast<std::size_t>(control::currentscale)].c_str(), control::pianorollsize);
+  std::printf(
+      "pattern 1 in %s, %s, %d rows\n", control::notename[static_cast<std::size_t>(control::key)].c_str(),
+      control::scalename[static_cast<std::size_t>(control::currentscale)].c_str(), control::pianorollsize);
   const int low = control::rowofpitch(p.bottomnote), high = control::rowofpitch(p.topnote);
   for (int row = high; row >= low; --row) {
     const int pitch = control::pianoroll[static_cast<std::size_t>(row)];

@@ -73,9 +73,8 @@ void BM_mmlparse1mb(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
   state.counters["notes"] = static_cast<double>(notes);
-  state.counters["notes/s"] =
-      benchmark::Counter(static_cast<double>(notes) * static_cast<double>(state.iterations()),
-                         benchmark::Counter::kIsRate);
+  state.counters["notes/s"] = benchmark::Counter(
+      static_cast<double>(notes) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_mmlparse1mb)->Unit(benchmark::kMillisecond);
 

@@ -45,7 +45,8 @@ void BM_render_print200cachedtexts(benchmark::State& state) {
   for (int i = 0; i < 200; i++) texts.push_back("Pattern " + std::to_string(i + 1) + " Tolvar Drumkit");
   for (const auto& t : texts) gfx::print(0, 0, t, 0, true);
   for (auto _ : state) {
-    for (int i = 0; i < 200; i++) gfx::print(10 + (i % 4) * 180, 20 + (i / 4) * 10, texts[size_t(i)], 0, true);
+    for (int i = 0; i < 200; i++)
+      gfx::print(10 + (i % 4) * 180, 20 + (i / 4) * 10, texts[size_t(i)], 0, true);
     benchmark::DoNotOptimize(gfx::backbuffer.data());
   }
   state.SetItemsProcessed(state.iterations() * 200);

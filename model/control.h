@@ -6,12 +6,25 @@
 // callback while the interface holds the audio lock.
 //
 // One declaration, definitions spread by concern: control.cpp holds the storage
-// and reset(), control_scales.cpp the key, scale and piano-roll operations.
+// and reset(), control_song.cpp start-up, NEW SONG and the song-wide settings,
+// control_patterns.cpp adding, copying, deleting and selecting patterns,
+// control_instruments.cpp the instrument slots and drum kits,
+// control_scales.cpp the key, scale and piano-roll operations.
+//
+// Work that belongs to higher layers (the synthesizer, the tabs, the file
+// commands) is reached through the hooks below, which those layers set at
+// start-up; an unset hook is skipped.
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/arrangementclass.h"
+#include "model/drumkitclass.h"
+#include "model/instrumentclass.h"
 #include "model/musicphraseclass.h"
+#include "model/randomsource.h"
+#include "model/voicelistclass.h"
 
 class control {
  public:
@@ -20,11 +33,50 @@ class control {
   // ---- Song: the pattern table and the arrangement ----
   static constexpr int maxpatterns = 4096;
   static std::array<musicphraseclass, maxpatterns> musicbox;  // patterns 0..numboxes-1 in use
-  static int numboxes;                                         // 0 to 4096
+  static int numboxes;                                        // 0 to 4096
   static arrangementclass arrange;
 
-  // ---- Editor selection ----
-  static int currentbox;  // pattern in the pattern editor, -1 for none
+  // ---- Song: instruments ----
+  static constexpr int maxinstruments = 16;
+  static std::array<instrumentclass, maxinstruments> instrument;   // slots 0..numinstrument-1 in use;
+                                                                   // the rest keep their voices
+  static int numinstrument;                                        // 1 to 16
+  static voicelistclass voicelist;                                 // the voice catalogue, 366 rows
+  static std::array<drumkitclass, drumkitclass::numkits> drumkit;  // kits 1, 2, 3
+
+  // ---- Song: tempo, feel, effect and pattern length ----
+  static constexpr int minbpm = 10;  // the tempo control's range, in steps of 5
+  static constexpr int maxbpm = 220;
+  static constexpr int minswing = -10;
+  static constexpr int maxswing = 10;
+  static constexpr int maxboxcount = 32;  // steps per pattern
+  static constexpr int numeffects = 7;
+  static int bpm;                    // beats per minute, default 120
+  static int swing;                  // -10 to 10, 0 for straight time
+  static int effecttype;             // global effect 0 to 6, named by effectname
+  static int effectvalue;            // effect strength 0 to 130; 5 and below is off
+  static int boxcount;               // pattern length in steps, 1 to 32, the same for every pattern
+  static int barcount;               // steps per beat division, 1 to 32
+  static bool doublesize;            // boxcount > 16: the editor shows 32 step columns
+  static int version;                // written at the head of saved songs: 3
+  static std::string versionnumber;  // "v2.0", shown on the FILE tab
+  static std::array<std::string, numeffects> effectname;  // by effecttype
+
+  // ---- Editor selection and view ----
+  static int currentbox;             // pattern in the pattern editor, -1 for none
+  static int currentinstrument;      // slot in the instrument editor; new patterns take it
+  static int notelength;             // steps given to notes placed in the editor, 1 or more
+  static int looptime;               // step within the current bar, advanced by the sequencer
+  static double barposition;         // play cursor's pixel position in the pattern editor
+  static int patternmanagerview;     // first row shown in the pattern list
+  static int instrumentmanagerview;  // first row shown in the instrument list
+
+  // ---- Status message and start-up ----
+  static constexpr int messageshowing = 90;  // messagedelay falls by 2 per logic step: 45 steps, 1.5 s
+  static std::string message;                // the status text
+  static int messagedelay;                   // above 0 while the message shows
+  static int startup;                        // 0 until init has run, then 1
+  static std::string invokefile;             // a song path handed over before start-up ended, "null" for none
 
   // ---- Scale numbers, as stored in patterns and song files ----
   static constexpr int SCALE_NORMAL = 0;
@@ -53,12 +105,12 @@ class control {
   static constexpr int numscales = 23;
 
   // ---- Key, scale and piano roll of the current pattern ----
-  static constexpr int rolltablesize = 256;  // entries of pianoroll and invertpianoroll
-  static constexpr int rollpitches = 104;    // the roll spans pitches 0 to 103
-  static int key;                            // 0 (C) to 11 (B)
-  static int currentscale;                   // 0 to 22
-  static std::array<int, 12> scale;          // intervals in semitones; 0..scalesize-1 in force
-  static int scalesize;                      // notes per octave of the roll
+  static constexpr int rolltablesize = 256;               // entries of pianoroll and invertpianoroll
+  static constexpr int rollpitches = 104;                 // the roll spans pitches 0 to 103
+  static int key;                                         // 0 (C) to 11 (B)
+  static int currentscale;                                // 0 to 22
+  static std::array<int, 12> scale;                       // intervals in semitones; 0..scalesize-1 in force
+  static int scalesize;                                   // notes per octave of the roll
   static std::array<int, rolltablesize> pianoroll;        // row to pitch, lowest row first
   static std::array<int, rolltablesize> invertpianoroll;  // pitch 0..103 to row or -1; 104.. hold their index
   static int pianorollsize;                               // rows in use, at most 104
@@ -82,8 +134,101 @@ class control {
   // Row of pitch p on the current roll: -1 when not on it; 104..255 give their own number.
   static int rowofpitch(int p);
 
+  // ---- Start-up, NEW SONG and song-wide settings ----
+  // Start-up of the song state: tables, catalogue, kits, the 16 slots (slot 0
+  // "Grand Piano", slots 1 to 15 drawn at random), the default song; then the
+  // startsound hook, startup = 1, and a handed-over song file through loadinvokefile.
+  static void init();
+  // Replaces the song with a new one: tempo, length, effect, arrangement,
+  // pattern 0 and slot 0 back to their defaults. Keeps swing, notelength, the
+  // copy buffer, the transport and slots 1 to 15.
+  static void newsong();
+  // Pattern length in steps, held to 1..32; keeps doublesize in step.
+  static void setboxcount(int t);
+  // Shows `text` as the status message for 45 logic steps.
+  static void showmessage(std::string_view text);
+  static void seekposition(double t);  // barposition = t
+
+  // ---- Patterns ----
+  // Appends a cleared pattern for the current instrument (not selected, not
+  // placed). False, and nothing changes, with all 4096 in use.
+  static bool addmusicbox();
+  // Pattern a becomes a copy of pattern b, its own hash excepted.
+  static void copymusicbox(int a, int b);
+  // Removes pattern t (0..numboxes-1; anything else does nothing), moving the
+  // later ones down. Arrangement cells, the bar copy buffer and the current
+  // pattern are renumbered so they name the same patterns as before; cells of
+  // t fall silent. Deleting the current pattern selects the one before it, or
+  // none when t is 0.
+  static void deletemusicbox(int t);
+  // Makes pattern t (0..4095) current: key, scale and roll follow it, its view
+  // row is placed, then the tab is rebuilt.
+  static void changemusicbox(int t);
+
+  // ---- Instrument slots (t is a slot 0..15; other values do nothing) ----
+  // Makes slot t consistent with its stored catalogue row `index`.
+  static void setinstrumenttoindex(int t);
+  // Points the current slot at catalogue row `row` (a row outside the
+  // catalogue does nothing) and recolours its patterns.
+  static void changeinstrumentvoice(int row);
+  // The same by display name; an unknown name gives row 0.
+  static void changeinstrumentvoice(std::string_view name);
+  // Cuts the catalogue's over-wide names (voicelistclass::fixlengths, `width`
+  // measuring text in pixels) and gives every slot the cut name of its row, so
+  // slots set up before the font existed show what the lists show. Once, after
+  // the font exists.
+  static void fixlengths(const std::function<int(std::string_view)>& width);
+  // The next or previous row of the current slot's category, wrapping round.
+  static void nextinstrument();
+  static void previousinstrument();
+  // Brings the next slot into use, with the voice it already holds, and makes
+  // it current. False, and nothing changes, with all 16 in use.
+  static bool addinstrument();
+  // Removes slot t of those in use (never the last one left): later slots move
+  // down, their patterns follow them, the patterns of slot t go to slot 0, and
+  // the freed slot at the end takes a fresh random voice.
+  static void deleteinstrument(int t);
+
+  // ---- Drum kits (t is a kit entry 0..2; other values do nothing) ----
+  static void createdrumkit(int t);
+  // Appends a drum to kit t; refused once start-up is over, since sounding
+  // notes point at the drum voices.
+  static void adddrumkitnote(int t, std::string_view name, std::string_view key, int note = 60);
+
+  // ---- Random source ----
+  // The source behind the random slot voices; nullptr puts the clock-seeded
+  // default back. The source must outlive its use.
+  static void setrandomsource(randomsource* source);
+
+  // ---- Hooks set by the layers above ----
+  static void (*startsound)();  // init: create the synthesizer, install the step callback,
+                                // apply the effect and tempo, begin playback
+  static void (*loadinvokefile)(const std::string& path);  // init: load a handed-over song file
+  static void (*showfiletab)();                            // newsong: show the FILE tab
+  static void (*applyeffect)();  // newsong: rebuild the global effect from effecttype and effectvalue
+  static void (*applytempo)();   // newsong: hand bpm to the synthesizer
+  static void (*rebuildtab)();   // changemusicbox: rebuild the current tab's controls
+
   // ---- Test set-up ----
   // Puts every field above back to its start-up value: names and tables built,
-  // all patterns cleared, one pattern in bar 0, chromatic C selected.
+  // kits filled, slots set up as at start-up (slots 1 to 15 from the current
+  // random source), all patterns cleared, one pattern in bar 0, chromatic C
+  // selected, startup 0. Hooks and the random source stay as they are, and no
+  // hook is called.
   static void reset();
+
+ private:
+  // Note names, scale names, effect names and the identity piano-roll tables.
+  static void buildtables();
+  // The start-up song shared by init and reset: every song and selection field.
+  static void defaultsong();
+  // Tempo, pattern length, beat division and effect of a new song.
+  static void defaultsettings();
+  // Clears slot t and points it at `row`, as at start-up.
+  static void freshslot(int t, int row);
+  // A catalogue row drawn uniformly from the random source.
+  static int randomrow();
+  // Every pattern in use played by slot t takes its palette.
+  static void recolourpatterns(int t);
+  static randomsource* randomness;  // nullptr: the clock-seeded default
 };

@@ -38,8 +38,8 @@ constexpr std::array<std::array<int, 12>, control::numscales> scaleintervals{{
 // Pitches keep to the int range when a key change moves them.
 int movedpitch(int pitch, std::int64_t by) {
   const std::int64_t moved = pitch + by;
-  return static_cast<int>(std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 // The current pattern's table entry, or null when none is selected.

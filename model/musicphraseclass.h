@@ -49,18 +49,18 @@ class musicphraseclass {
   // would leave the roll, or are not on it, stay. Pitches end in 0..104.
   void transpose(int amount);
 
-  int start = 48;          // piano-roll row at the bottom of the editor; -1 shows the filter row
-  int numnotes = 0;        // 0 to 128
-  int recordfilter = 0;    // 1: the three graphs are played and edited
-  int topnote = nonote;    // highest pitch in use, -1 when empty
-  int bottomnote = nobottom;  // lowest pitch in use, 250 when empty
+  int start = 48;                       // piano-roll row at the bottom of the editor; -1 shows the filter row
+  int numnotes = 0;                     // 0 to 128
+  int recordfilter = 0;                 // 1: the three graphs are played and edited
+  int topnote = nonote;                 // highest pitch in use, -1 when empty
+  int bottomnote = nobottom;            // lowest pitch in use, 250 when empty
   double notespan = nonote - nobottom;  // topnote - bottomnote, scales the thumbnails
-  int key = 0;             // root of the roll, 0 (C) to 11 (B)
-  int scale = 0;           // scale number, 0 to 22
-  int instr = 0;           // instrument slot, 0 to 15
-  int palette = 0;         // colour family, copied from the instrument
-  bool isplayed = false;   // set by the sequencer while the pattern sounds in this bar
-  int hash = 0;            // order-independent checksum of the notes, kept below 2147483647
+  int key = 0;                          // root of the roll, 0 (C) to 11 (B)
+  int scale = 0;                        // scale number, 0 to 22
+  int instr = 0;                        // instrument slot, 0 to 15
+  int palette = 0;                      // colour family, copied from the instrument
+  bool isplayed = false;                // set by the sequencer while the pattern sounds in this bar
+  int hash = 0;                         // order-independent checksum of the notes, kept below 2147483647
 
   std::array<noterecord, maxnotes + 1> notes;  // record 128 always reads as empty
   std::array<int, graphsteps> cutoffgraph;     // per step, 0 to 128

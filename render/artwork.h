@@ -12,6 +12,7 @@ struct picture {
 
 extern const picture iconstrip;  // the 20 icon cells of 32 x 32 side by side (640 x 32)
 extern const int numpictures;    // 13
-extern const picture pictures[];  // logos in families 0-5 and grey, the logo's shadow, then the five help pictures
+extern const picture
+    pictures[];  // logos in families 0-5 and grey, the logo's shadow, then the five help pictures
 
 }  // namespace artwork

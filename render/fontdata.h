@@ -18,7 +18,7 @@ extern const char* const facename;  // the font file it came from
 extern const int lineheight;        // height of a line of text, in pixels
 extern const int baseline;          // baseline's distance from the line's top, in pixels
 extern const int numglyphs;
-extern const glyph glyphs[];        // sorted by code point
+extern const glyph glyphs[];  // sorted by code point
 extern const uint8_t pixels[];
 
 }  // namespace fontdata

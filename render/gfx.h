@@ -30,7 +30,7 @@ struct runclass {
 // A picture with transparency: pixels 0xAARRGGBB, alpha 0 transparent, 255 opaque,
 // anything between blended.
 class imageclass {
-public:
+ public:
   imageclass() = default;
   imageclass(int w, int h) : width(w), height(h), pixels(size_t(w) * size_t(h), 0) {}
   void makeruns();  // recomputes runs from pixels; gfx calls it whenever it takes in a picture
@@ -47,7 +47,7 @@ struct rectclass {
 // What gfx asks of the window. The platform layer implements it over the real
 // window; tests use a fake. All sizes are in window pixels.
 class gfxwindow {
-public:
+ public:
   virtual ~gfxwindow() = default;
   virtual void framesize(int& bordersx, int& bordersy) = 0;  // outer size minus inner size of the window
   virtual void setoutersize(int w, int h) = 0;
@@ -56,16 +56,18 @@ public:
 };
 
 class gfx {
-public:
+ public:
   // Start-up, in the program's order: init, then loadpictures (or makeiconarray
   // and addimage), then changescalemode / changewindowsize from the settings.
-  static void init(gfxwindow* window = nullptr);  // minimum 768 x 400, updatebackground 5, initgfx, font, initpal
-  static void initgfx();   // fixed geometry, zoom 4, 400 black palette entries, 1 x 1 frame and cache
-  static void initpal();   // the fixed entries and the seven colour families
-  static void reset();     // everything back to the state before init, text cache and pictures emptied (tests)
+  static void init(
+      gfxwindow* window = nullptr);  // minimum 768 x 400, updatebackground 5, initgfx, font, initpal
+  static void initgfx();  // fixed geometry, zoom 4, 400 black palette entries, 1 x 1 frame and cache
+  static void initpal();  // the fixed entries and the seven colour families
+  static void reset();    // everything back to the state before init, text cache and pictures emptied (tests)
 
-  static void makeiconarray(const imageclass& strip);  // cuts 20 icons of 32 x 32 from the strip's top row, icon i at x = 32 i
-  static void addimage(const imageclass& picture);     // appends a copy to images
+  static void makeiconarray(
+      const imageclass& strip);  // cuts 20 icons of 32 x 32 from the strip's top row, icon i at x = 32 i
+  static void addimage(const imageclass& picture);  // appends a copy to images
   static void loadpictures();  // the built-in artwork: icon strip, eight logos, five help pictures
   static imageclass toimage(int width, int height, const uint32_t* pixels);
 
@@ -85,18 +87,20 @@ public:
   // 1152 x 690); gives the window that minimum. The caller then sets the song
   // state's forceresize and clicklist.
   static void changescalemode(int t);
-  static void forceminimumsize();        // grows whichever side of the window is below its minimum
-  static void changeframerate(int t);    // only when t differs from the last rate set
-  static void render();                  // presents the frame through presenthook (nothing when unset)
+  static void forceminimumsize();      // grows whichever side of the window is below its minimum
+  static void changeframerate(int t);  // only when t differs from the last rate set
+  static void render();                // presents the frame through presenthook (nothing when unset)
 
-  static int tutorialimagewidth(int t);   // help picture t (image 8 + t); 0 when there is none
+  static int tutorialimagewidth(int t);  // help picture t (image 8 + t); 0 when there is none
   static int tutorialimageheight(int t);
 
   // Palette.
   static int RGB(int r, int g, int b);  // 0x00RRGGBB
-  static int colourof(int colour);      // the RGB of entry `colour`; indices outside 0..399 use the grey family
-  static int safecolour(int colour);    // the entry actually drawn: `colour`, or its place in the grey family (300..307)
-  static int familybase(int p);         // first entry of palette number p's family: 100 + 10 p, or 300 for an unknown p
+  static int colourof(int colour);  // the RGB of entry `colour`; indices outside 0..399 use the grey family
+  static int safecolour(
+      int colour);  // the entry actually drawn: `colour`, or its place in the grey family (300..307)
+  static int familybase(
+      int p);  // first entry of palette number p's family: 100 + 10 p, or 300 for an unknown p
 
   // Primitives; colours are palette entries.
   static void fillrect(int x, int y, int w, int h, int colour);
@@ -119,27 +123,30 @@ public:
   static void restorebackground();  // backbuffercache -> frame
 
   // Fixed geometry (logical pixels).
-  static inline int linesize = 20;           // a text line, the menu bar, a piano-roll row, a list item, the footer
-  static inline int linespacing = 20;        // vertical step of controls on the tab panels
-  static inline int buttonheight = 26;       // a push button and most control strips
-  static inline int patternheight = 24;      // an arrangement channel row, a pattern-manager or instrument-list slot
-  static inline int pianorollposition = 200; // the upper panel ends here; the first piano-roll row is one line lower
-  static inline int zoom = 4;                // arrangement zoom, 1 to 4
-  static inline int patternwidth = 108;      // one arrangement bar column and a thumbnail: 44 + 16 zoom
+  static inline int linesize = 20;     // a text line, the menu bar, a piano-roll row, a list item, the footer
+  static inline int linespacing = 20;  // vertical step of controls on the tab panels
+  static inline int buttonheight = 26;  // a push button and most control strips
+  static inline int patternheight =
+      24;  // an arrangement channel row, a pattern-manager or instrument-list slot
+  static inline int pianorollposition =
+      200;                     // the upper panel ends here; the first piano-roll row is one line lower
+  static inline int zoom = 4;  // arrangement zoom, 1 to 4
+  static inline int patternwidth = 108;  // one arrangement bar column and a thumbnail: 44 + 16 zoom
 
   // Derived from the window.
   static inline int windowwidth = 0, windowheight = 0;        // inner size, window pixels
   static inline int screenwidth = 0, screenheight = 0;        // logical size
   static inline int screenwidthmid = 0, screenheightmid = 0;  // halves, truncated
-  static inline int patternmanagerx = 0;      // screenwidth - 116
+  static inline int patternmanagerx = 0;                      // screenwidth - 116
   static inline int patterneditorheight = 0;  // rows the pattern editor spans (always past the bottom)
   static inline int notesonscreen = 0;        // piano-roll rows drawn
   static inline int min_windowwidth = 768, min_windowheight = 400;  // window pixels
-  static inline int windowboundsx = 0, windowboundsy = 0;  // window frame: outer minus inner size
-  static inline int scalemode = 0;            // 0 at scale 1, 1 at scale 1.5
-  static inline int updatebackground = 0;     // frames still to draw the background anew
-  static inline int lastframerate = -1;       // the last presentation rate set; -1 none yet
-  static inline int arrangementscrollleft = 0, arrangementscrollright = 0;  // 0 to 20: how far each scroll edge has slid in
+  static inline int windowboundsx = 0, windowboundsy = 0;           // window frame: outer minus inner size
+  static inline int scalemode = 0;                                  // 0 at scale 1, 1 at scale 1.5
+  static inline int updatebackground = 0;  // frames still to draw the background anew
+  static inline int lastframerate = -1;    // the last presentation rate set; -1 none yet
+  static inline int arrangementscrollleft = 0,
+                    arrangementscrollright = 0;  // 0 to 20: how far each scroll edge has slid in
 
   // Frame bitmaps, opaque 0x00RRGGBB, framewidth x frameheight, row after row.
   static inline std::vector<uint32_t> backbuffer;
@@ -154,13 +161,14 @@ public:
   static inline std::vector<rectclass> cachedrect;   // per slot: (0, 0, len, 22)
 
   static inline std::array<imageclass, 20> icons{};
-  static inline std::vector<imageclass> images;  // 0-6 logos (families 0-5, grey), 7 its shadow, 8-12 help pictures
+  static inline std::vector<imageclass>
+      images;  // 0-6 logos (families 0-5, grey), 7 its shadow, 8-12 help pictures
 
   static inline gfxwindow* window = nullptr;
   static inline void (*presenthook)() = nullptr;  // set by the application: shows backbuffer in the window
 
   static constexpr int textheight = 22;  // height of a cached text image
 
-private:
+ private:
   static void blit(const imageclass& img, int x, int y);
 };

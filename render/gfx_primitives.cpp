@@ -93,7 +93,8 @@ void gfx::blit(const imageclass& img, int x, int y) {
     int x0, x1;
     cliprange((long long)x + r.x, r.n, framewidth, x0, x1);
     if (x0 >= x1) continue;
-    const uint32_t* src = img.pixels.data() + size_t(r.y) * size_t(img.width) + size_t(x0 - ((long long)x + r.x) + r.x);
+    const uint32_t* src =
+        img.pixels.data() + size_t(r.y) * size_t(img.width) + size_t(x0 - ((long long)x + r.x) + r.x);
     uint32_t* dst = backbuffer.data() + size_t(row) * size_t(framewidth) + x0;
     const int n = x1 - x0;
     if (r.opaque) {

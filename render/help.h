@@ -4,8 +4,9 @@
 #include <string>
 
 class help {
-public:
-  static std::string Left(const std::string& s, int n = 1);   // the first n characters (all of s when shorter, none when n <= 0)
+ public:
+  static std::string Left(const std::string& s,
+                          int n = 1);  // the first n characters (all of s when shorter, none when n <= 0)
   static std::string Right(const std::string& s, int n = 1);  // the last n characters, on the same terms
   // True when (x, y) lies in the box from (left, top), w wide and h high; all four edges count as inside.
   static bool inboxw(int x, int y, int left, int top, int w, int h);

@@ -7,13 +7,18 @@ namespace synth::engine {
 
 namespace {
 
-preset chip(const char* name, chipwave w, double gain, ampenvelope amp) {
+preset source(sourcekind kind, const char* name, double gain, ampenvelope amp) {
   preset p;
-  p.kind = sourcekind::chip;
+  p.kind = kind;
   p.name = name;
-  p.wave = w;
   p.gain = gain;
   p.amp = amp;
+  return p;
+}
+
+preset chip(const char* name, chipwave w, double gain, ampenvelope amp) {
+  preset p = source(sourcekind::chip, name, gain, amp);
+  p.wave = w;
   return p;
 }
 
@@ -27,13 +32,9 @@ preset table(const char* name, std::initializer_list<int> steps, double gain, am
 }
 
 preset noise(const char* name, noisekind k, double rate, double gain, ampenvelope amp) {
-  preset p;
-  p.kind = sourcekind::noise;
-  p.name = name;
+  preset p = source(sourcekind::noise, name, gain, amp);
   p.noise = k;
   p.noiserate = rate;
-  p.gain = gain;
-  p.amp = amp;
   return p;
 }
 
@@ -62,20 +63,21 @@ std::vector<namedpreset> chippresets() {
 
   out.push_back({"chip.trianglelofi", chip("Triangle LO-FI", chipwave::trianglelofi, 1.0, held)});
   // Two humps with a sharp edge: bright and reedy.
-  out.push_back({"chip.wavetable1", table("Wavetable 1",
-                                          {8, 11, 13, 14, 15, 14, 13, 11, 9, 12, 14, 15, 14, 12, 9, 6,
-                                           4, 2, 1, 0, 1, 3, 5, 7, 4, 2, 1, 0, 1, 2, 4, 6},
-                                          0.7, held)});
+  out.push_back(
+      {"chip.wavetable1", table("Wavetable 1", {8, 11, 13, 14, 15, 14, 13, 11, 9, 12, 14, 15, 14, 12, 9, 6,
+                                                4, 2,  1,  0,  1,  3,  5,  7,  4, 2,  1,  0,  1,  2,  4, 6},
+                                0.7, held)});
   // A rising ramp in 16 coarse steps: a grainy saw.
-  out.push_back({"chip.ramp", table("Ramp Wave", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 0.7, held)});
+  out.push_back(
+      {"chip.ramp", table("Ramp Wave", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, 0.7, held)});
   preset pulse = chip("Pulse Wave", chipwave::pulse, 0.7, held);
   pulse.pulsewidth = 0.125;
   out.push_back({"chip.pulse", pulse});
   // A sum of the first three harmonics in 4 bits: soft and vocal.
-  out.push_back({"chip.wavetable2", table("Wavetable 2",
-                                          {9, 11, 13, 14, 14, 13, 12, 10, 10, 9, 9, 9, 10, 10, 10, 10,
-                                           9, 8, 7, 6, 5, 5, 4, 4, 3, 2, 2, 1, 1, 2, 4, 6},
-                                          0.9, held)});
+  out.push_back(
+      {"chip.wavetable2", table("Wavetable 2", {9, 11, 13, 14, 14, 13, 12, 10, 10, 9, 9, 9, 10, 10, 10, 10,
+                                                9, 8,  7,  6,  5,  5,  4,  4,  3,  2, 2, 1, 1,  2,  4,  6},
+                                0.9, held)});
 
   // Bass drum: the 31-step loop clocked at the note's pitch gives a buzzy tone, swept down
   // three octaves in a few milliseconds, on a fixed low note.
@@ -87,7 +89,8 @@ std::vector<namedpreset> chippresets() {
   preset snare = noise("Noise (Snare)", noisekind::white, 0.0, 2.1, {0.0005, 0.16, 0.0, 0.05});
   out.push_back({"chip.noisesnare", snare});
   // Closed hi-hat: full-band noise, very short.
-  out.push_back({"chip.noisehihat", noise("Noise (Hi-Hat)", noisekind::white, 0.0, 3.3, {0.0003, 0.045, 0.0, 0.03})});
+  out.push_back(
+      {"chip.noisehihat", noise("Noise (Hi-Hat)", noisekind::white, 0.0, 3.3, {0.0003, 0.045, 0.0, 0.03})});
   return out;
 }
 

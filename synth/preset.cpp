@@ -20,8 +20,9 @@ struct builtinbanks {
   wavebank square{wavebank::squarecoefficient};
   wavebank triangle{wavebank::trianglecoefficient};
   wavebank sine{wavebank::sinecoefficient};
-  wavebank trianglelofi{wavebank::steppedcoefficients(
-      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0})};
+  wavebank trianglelofi{
+      wavebank::steppedcoefficients({0,  1,  2,  3,  4,  5,  6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                                     15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5,  4,  3,  2,  1,  0})};
 };
 
 const builtinbanks& banks() {
@@ -35,13 +36,23 @@ presetentry makeentry(preset p) {
   const builtinbanks& b = banks();
   switch (p.wave) {
     case chipwave::square:
-    case chipwave::dualsquare: e.bank = &b.square; break;
+    case chipwave::dualsquare:
+      e.bank = &b.square;
+      break;
     case chipwave::pulse:
     case chipwave::saw:
-    case chipwave::dualsaw: e.bank = &b.saw; break;
-    case chipwave::triangle: e.bank = &b.triangle; break;
-    case chipwave::sine: e.bank = &b.sine; break;
-    case chipwave::trianglelofi: e.bank = &b.trianglelofi; break;
+    case chipwave::dualsaw:
+      e.bank = &b.saw;
+      break;
+    case chipwave::triangle:
+      e.bank = &b.triangle;
+      break;
+    case chipwave::sine:
+      e.bank = &b.sine;
+      break;
+    case chipwave::trianglelofi:
+      e.bank = &b.trianglelofi;
+      break;
     case chipwave::wavetable:
       if (p.kind == sourcekind::chip && p.tablelength >= 1 && p.tablelength <= 32) {
         std::vector<double> levels(p.table.begin(), p.table.begin() + p.tablelength);
@@ -106,6 +117,20 @@ bool haspreset(std::string_view key) {
 void registerpreset(std::string key, preset p) {
   registry().entries.insert_or_assign(std::move(key), makeentry(std::move(p)));
 }
+
+preset fmpreset(const fmpatch& patch, std::string name) {
+  preset p;
+  p.kind = sourcekind::fm;
+  p.name = std::move(name);
+  p.fm = patch;
+  return p;
+}
+
+ownpreset::ownpreset(preset p) : entry_(std::make_unique<presetentry>(makeentry(std::move(p)))) {}
+ownpreset::~ownpreset() = default;
+ownpreset::ownpreset(ownpreset&&) noexcept = default;
+ownpreset& ownpreset::operator=(ownpreset&&) noexcept = default;
+const preset& ownpreset::get() const { return entry_->p; }
 
 std::vector<std::string> presetkeys() {
   std::vector<std::string> out;

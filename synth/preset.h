@@ -4,6 +4,7 @@
 // note lives in the engine (synth/engine/note.h).
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "synth/fmpatch.h"
 
 namespace synth {
+
+namespace engine {
+struct presetentry;
+}
 
 enum class sourcekind { fm, chip, noise };
 
@@ -51,18 +56,18 @@ struct preset {
   sourcekind kind = sourcekind::chip;
   std::string name;  // for listings and tools; the engine does not read it
 
-  fmpatch fm;             // kind fm
-  double lforate = 5.0;   // Hz, amplitude LFO of FM operators whose ams > 0
+  fmpatch fm;            // kind fm
+  double lforate = 5.0;  // Hz, amplitude LFO of FM operators whose ams > 0
 
-  chipwave wave = chipwave::sine;          // kind chip
-  double pulsewidth = 0.25;                // pulse: fraction of each cycle at the high level, 0.01..0.99
-  std::array<std::uint8_t, 32> table{};    // wavetable: step values 0..15
-  int tablelength = 0;                     // wavetable steps in use, 1..32 (0: plays a sine)
-  double detune = 0.0;                     // dual waves: cents between the two oscillators
+  chipwave wave = chipwave::sine;        // kind chip
+  double pulsewidth = 0.25;              // pulse: fraction of each cycle at the high level, 0.01..0.99
+  std::array<std::uint8_t, 32> table{};  // wavetable: step values 0..15
+  int tablelength = 0;                   // wavetable steps in use, 1..32 (0: plays a sine)
+  double detune = 0.0;                   // dual waves: cents between the two oscillators
 
   noisekind noise = noisekind::white;  // kind noise
-  double noiserate = 0.0;  // noise clock as a multiple of the note frequency; 0 or past the
-                           // sample rate: a new value every sample (full-band white noise)
+  double noiserate = 0.0;              // noise clock as a multiple of the note frequency; 0 or past the
+                                       // sample rate: a new value every sample (full-band white noise)
 
   ampenvelope amp;         // chip and noise
   pitchenvelope pitchenv;  // every kind
@@ -81,5 +86,24 @@ bool haspreset(std::string_view key);
 void registerpreset(std::string key, preset p);
 // Every registered key, sorted.
 std::vector<std::string> presetkeys();
+
+// An FM preset playing `patch` (every other field at its default).
+preset fmpreset(const fmpatch& patch, std::string name = {});
+
+// A preset held by its user instead of the registry (the voices an MML text defines), with
+// its tables built once here. Made on the interface thread; it must outlive the notes
+// started with it.
+class ownpreset {
+ public:
+  explicit ownpreset(preset p);
+  ~ownpreset();
+  ownpreset(ownpreset&&) noexcept;
+  ownpreset& operator=(ownpreset&&) noexcept;
+  const preset& get() const;
+  const engine::presetentry& entry() const { return *entry_; }
+
+ private:
+  std::unique_ptr<engine::presetentry> entry_;
+};
 
 }  // namespace synth

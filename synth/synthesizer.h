@@ -14,11 +14,18 @@
 // Voices. A note keeps a pointer to the voice it was started with, to follow its velocity
 // while the voice's volume update is on. A voice must therefore outlive its notes (instrument
 // slots and drum kits live for the whole run) or be handed to forgetvoice() before it goes.
+//
+// Exactness. Output depends only on what was started when, never on how the caller splits
+// its render calls: notes update their envelopes and gains on a grid of 32 samples counted
+// from this synthesizer's first sample, and the mix adds chip and noise notes, then FM notes,
+// each in the order they started. Two synthesizers fed the same calls at the same samples
+// give the same bits.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "synth/effect.h"
+#include "synth/preset.h"
 #include "synth/voice.h"
 
 namespace synth {
@@ -31,10 +38,10 @@ class stepclock;
 
 class synthesizer {
  public:
-  static constexpr int samplerate = 44100;     // Hz
-  static constexpr int channels = 2;           // left, right interleaved
+  static constexpr int samplerate = 44100;      // Hz
+  static constexpr int channels = 2;            // left, right interleaved
   static constexpr int defaultmaxnotes = 4096;  // notes sounding at once before stealing
-  static constexpr int effectslots = 4;        // slot 0 is the song's global effect
+  static constexpr int effectslots = 4;         // slot 0 is the song's global effect
 
   // Called at the sample where each step falls.
   using stepfunction = void (*)(void* context);
@@ -87,7 +94,15 @@ class synthesizer {
   // Preset, velocity and filter are taken from `v` now; with `v`'s volume update on, the note
   // follows later velocity changes of `v`. Past maxnotes() the quietest note is stolen.
   void startnote(const voice& v, int pitch, int lengthsteps);
-  int notecount() const { return int(active_.size()); }  // [locked] notes sounding
+  // [locked] For players that keep their own time (the MML player): as startnote, but the
+  // note sounds for `gateframes` samples, and with `p` (which must outlive the note) in place
+  // of the preset of v's key when p is not null. Returns a number naming the note for legato.
+  std::uint32_t startnoteframes(const voice& v, const ownpreset* p, int pitch, std::int64_t gateframes);
+  // [locked] Moves the note named `note` (from startnoteframes) on to `pitch` without a new
+  // attack, gliding there, and keeps it sounding `gateframes` samples more. False when that
+  // note has ended or been released: start a new one then.
+  bool legato(std::uint32_t note, int pitch, std::int64_t gateframes);
+  int notecount() const { return int(chipnotes_.size() + fmnotes_.size()); }  // [locked] notes sounding
   // [locked] Cuts every note with a 3 ms fade.
   void allnotesoff();
   // [locked] Notes of `v` stop reading it (they keep their velocity); call before `v` goes.
@@ -98,20 +113,23 @@ class synthesizer {
   // destroying what was there. Effects run in slot order on the mixed stereo output. An
   // empty chain leaves the output bit-identical to the dry mix.
   void seteffect(int slot, std::unique_ptr<effect> e);
-  void cleareffect(int slot);       // [interface]
+  void cleareffect(int slot);        // [interface]
   effect* effectat(int slot) const;  // [locked] nullptr when empty or out of range
   // [interface] The buffer listener and its context (nullptr: none). It is called once for
   // every rendered piece, in playing order, from inside render.
   void setbufferlistener(bufferfunction f, void* context);
 
  private:
-  engine::note& takenote();  // a free pool slot, stealing the quietest note when full
+  engine::note& takenote(bool fm);  // a free pool slot, stealing the quietest note when full
   void rendersegment(int offset, int frames);
+  void rendernotes(std::vector<int>& list, int offset, int frames);
+  void preparechunks();  // at a chunk grid line: chunks begin, feedback operators batched
 
   int buffersize_;
   int maxnotes_;
   bool streaming_ = false;
-  std::int64_t now_ = 0;  // samples since start()
+  std::int64_t now_ = 0;      // samples since start()
+  std::int64_t elapsed_ = 0;  // samples since construction: places the notes' chunk grid
   std::uint32_t noteserial_ = 0;
 
   std::unique_ptr<engine::stepclock> clock_;
@@ -120,9 +138,11 @@ class synthesizer {
   bufferfunction bufferfn_ = nullptr;
   void* buffercontext_ = nullptr;
 
-  std::vector<engine::note> pool_;   // maxnotes_ notes, never resized
-  std::vector<int> active_;          // pool indices of sounding notes (capacity maxnotes_)
-  std::vector<int> free_;            // pool indices free for use (capacity maxnotes_)
+  std::vector<engine::note> pool_;    // maxnotes_ notes, never resized
+  std::vector<int> chipnotes_;        // pool indices of sounding chip and noise notes, in start order
+  std::vector<int> fmnotes_;          // the same for FM notes (both with capacity maxnotes_)
+  std::vector<int> free_;             // pool indices free for use (capacity maxnotes_)
+  std::vector<engine::note*> batch_;  // scratch of preparechunks, maxnotes_ entries
   std::unique_ptr<engine::fadetail> tail_;
 
   std::vector<float> mono_, left_, right_;  // buffersize_ frames each

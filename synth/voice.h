@@ -10,9 +10,9 @@ namespace synth {
 
 // The low-pass filter setting of a voice, read back and set as three values.
 struct filtersetting {
-  int mode = 0;        // always 0: low-pass
-  int cutoff = 128;    // 0 (closed) to 128 (fully open)
-  int resonance = 0;   // 0 (none) to 9 (strongest)
+  int mode = 0;       // always 0: low-pass
+  int cutoff = 128;   // 0 (closed) to 128 (fully open)
+  int resonance = 0;  // 0 (none) to 9 (strongest)
   bool operator==(const filtersetting&) const = default;
 };
 

@@ -40,13 +40,13 @@ class stereochorus final : public effect {
   void reset() override;
 
  private:
-  double basesamples_, depthsamples_;    // centre and sway of the read point, samples
-  float wet_, dry_;                      // output gains of the copies and of the input
+  double basesamples_, depthsamples_;               // centre and sway of the read point, samples
+  float wet_, dry_;                                 // output gains of the copies and of the input
   std::array<double, voices> rotcos_{}, rotsin_{};  // per-sample phase step of each sway
   std::array<double, voices> lfore_{}, lfoim_{};    // sway oscillators, unit circle
-  std::vector<float> linel_, liner_;     // ring buffers, power-of-two length
-  unsigned mask_ = 0;                    // ring length - 1
-  unsigned pos_ = 0;                     // next write index
+  std::vector<float> linel_, liner_;                // ring buffers, power-of-two length
+  unsigned mask_ = 0;                               // ring length - 1
+  unsigned pos_ = 0;                                // next write index
 };
 
 }  // namespace synth::fx

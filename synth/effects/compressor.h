@@ -42,9 +42,9 @@ struct compressorsettings {
 
 class compressor final : public effect {
  public:
-  static constexpr double kneedb = 6.0;      // width of the soft knee, dB
-  static constexpr double windowms = 5.0;    // averaging time of the level detector
-  static constexpr float ceiling = 0.9f;     // where the soft ceiling starts bending
+  static constexpr double kneedb = 6.0;    // width of the soft knee, dB
+  static constexpr double windowms = 5.0;  // averaging time of the level detector
+  static constexpr float ceiling = 0.9f;   // where the soft ceiling starts bending
 
   explicit compressor(const compressorsettings& s);
   void process(float* left, float* right, int frames) override;
@@ -52,10 +52,10 @@ class compressor final : public effect {
 
  private:
   compressorsettings settings_;
-  double power_ = 0;       // smoothed mean power of both channels, full scale = 1
-  double reduction_ = 0;   // current gain reduction, dB, following attack and release
+  double power_ = 0;                              // smoothed mean power of both channels, full scale = 1
+  double reduction_ = 0;                          // current gain reduction, dB, following attack and release
   double windowcoef_, attackcoef_, releasecoef_;  // one-pole coefficients per sample
-  double makeup_;          // dB
+  double makeup_;                                 // dB
   float mix_;
 };
 

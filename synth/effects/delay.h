@@ -37,9 +37,9 @@ class stereodelay final : public effect {
 
  private:
   delaysettings settings_;
-  int length_;                          // echo time in samples, at least 1
-  std::vector<float> linel_, liner_;    // ring buffers of length_ samples
-  int pos_ = 0;                         // next write index in both rings
+  int length_;                        // echo time in samples, at least 1
+  std::vector<float> linel_, liner_;  // ring buffers of length_ samples
+  int pos_ = 0;                       // next write index in both rings
 };
 
 }  // namespace synth::fx

@@ -2,10 +2,10 @@
 // Distortion: the signal is cleared of rumble, driven into a smooth saturating curve,
 // x / sqrt(1 + x^2), that rounds and then squares off its peaks, and the result is
 // softened by a tone filter that tames the fizz in step with the drive, so a light
-// drive keeps the song's highs and a hard one sounds like a warm fuzz, not a buzz. The curve is averaged over each step between
-// neighbouring samples through its antiderivative, which keeps the harmonics it makes
-// past 22 kHz from folding back as audible aliasing (the averaging also rolls off the
-// top octave a little: -0.6 dB at 5 kHz, -2.4 dB at 10 kHz).
+// drive keeps the song's highs and a hard one sounds like a warm fuzz, not a buzz. The curve is averaged over
+// each step between neighbouring samples through its antiderivative, which keeps the harmonics it makes past
+// 22 kHz from folding back as audible aliasing (the averaging also rolls off the top octave a little: -0.6 dB
+// at 5 kHz, -2.4 dB at 10 kHz).
 //
 // Positional parameters (the song passes -20 - 0.8 x v, 18, 2400, 1):
 //   0 drive   how hard the curve is driven, given as a negative number from 0 to -200
@@ -50,13 +50,13 @@ class distortion final : public effect {
  private:
   struct channel {
     biquad lowcut, tone;
-    double last = 0;        // previous driven sample, for the antiderivative step
-    double lastroot = 1;    // sqrt(1 + last^2), the antiderivative at last
+    double last = 0;      // previous driven sample, for the antiderivative step
+    double lastroot = 1;  // sqrt(1 + last^2), the antiderivative at last
   };
   float shape(channel& c, float x) const;
 
-  double pregain_;          // linear gain into the curve
-  double postgain_;         // level match after the curve
+  double pregain_;   // linear gain into the curve
+  double postgain_;  // level match after the curve
   float mix_;
   std::array<channel, 2> ch_;
 };

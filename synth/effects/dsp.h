@@ -35,8 +35,7 @@ inline float guardinput(float x) {
 }
 
 // Positional parameter i: missing or NaN gives fallback, anything else is held in lo..hi.
-inline double param(std::span<const double> params, std::size_t i, double fallback, double lo,
-                    double hi) {
+inline double param(std::span<const double> params, std::size_t i, double fallback, double lo, double hi) {
   if (i >= params.size() || std::isnan(params[i])) return fallback;
   return std::clamp(params[i], lo, hi);
 }
@@ -66,15 +65,13 @@ inline double cornerw(double f0) { return 2.0 * pi * std::clamp(f0, 1.0, 0.45 * 
 inline biquadcoefs highpasscoefs(double f0, double q) {
   const double w = cornerw(f0), c = std::cos(w), alpha = std::sin(w) / (2.0 * q);
   const double a0 = 1.0 + alpha;
-  return {(1.0 + c) / 2.0 / a0, -(1.0 + c) / a0, (1.0 + c) / 2.0 / a0, -2.0 * c / a0,
-          (1.0 - alpha) / a0};
+  return {(1.0 + c) / 2.0 / a0, -(1.0 + c) / a0, (1.0 + c) / 2.0 / a0, -2.0 * c / a0, (1.0 - alpha) / a0};
 }
 
 inline biquadcoefs lowpasscoefs(double f0, double q) {
   const double w = cornerw(f0), c = std::cos(w), alpha = std::sin(w) / (2.0 * q);
   const double a0 = 1.0 + alpha;
-  return {(1.0 - c) / 2.0 / a0, (1.0 - c) / a0, (1.0 - c) / 2.0 / a0, -2.0 * c / a0,
-          (1.0 - alpha) / a0};
+  return {(1.0 - c) / 2.0 / a0, (1.0 - c) / a0, (1.0 - c) / 2.0 / a0, -2.0 * c / a0, (1.0 - alpha) / a0};
 }
 
 // Low shelf with its half-way point (in dB) at f0, gaindb below it and slope 0 < s <= 1

@@ -11,8 +11,7 @@ namespace {
 
 // Line lengths in samples: mutually prime, spread over 26 to 67 ms so their echoes
 // never line up into a flutter.
-constexpr std::array<int, stereoreverb::lines> linelength = {1153, 1327, 1559, 1801,
-                                                             2053, 2311, 2633, 2957};
+constexpr std::array<int, stereoreverb::lines> linelength = {1153, 1327, 1559, 1801, 2053, 2311, 2633, 2957};
 // Diffuser lengths (samples, about 3 to 9 ms), left pair then right pair.
 constexpr std::array<int, 2 * stereoreverb::diffusers> difflength = {149, 401, 173, 367};
 constexpr float diffgain = 0.6f;  // all-pass coefficient: dense but not smeared

@@ -43,12 +43,12 @@ class stereoreverb final : public effect {
  private:
   static constexpr unsigned linesize = 4096;  // ring of each line, over its longest length
   static constexpr unsigned diffsize = 512;   // ring of each all-pass
-  std::vector<float> lines_;            // lines x linesize samples, line k from k x linesize
-  std::vector<float> diff_;             // 2 x diffusers x diffsize samples, left ones first
-  unsigned pos_ = 0;                    // shared write index, wrapped by each ring's size
-  std::array<float, lines> gain_{};     // per-pass gain of each line for the decay time
-  std::array<float, lines> damp_{};     // state of each line's high-frequency loss
-  float drygain_, wetsame_, wetcross_;  // output mix from dry, width and wet
+  std::vector<float> lines_;                  // lines x linesize samples, line k from k x linesize
+  std::vector<float> diff_;                   // 2 x diffusers x diffsize samples, left ones first
+  unsigned pos_ = 0;                          // shared write index, wrapped by each ring's size
+  std::array<float, lines> gain_{};           // per-pass gain of each line for the decay time
+  std::array<float, lines> damp_{};           // state of each line's high-frequency loss
+  float drygain_, wetsame_, wetcross_;        // output mix from dry, width and wet
 };
 
 }  // namespace synth::fx

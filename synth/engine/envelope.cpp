@@ -42,9 +42,12 @@ void chipenvelope::release() {
 
 float chipenvelope::amplitude() const {
   switch (stage_) {
-    case stage::attack: return amp_;
-    case stage::off: return 0.0f;
-    default: return dbtoamplitude(-db_);
+    case stage::attack:
+      return amp_;
+    case stage::off:
+      return 0.0f;
+    default:
+      return dbtoamplitude(-db_);
   }
 }
 
@@ -74,13 +77,17 @@ float chipenvelope::advance(int frames) {
         }
         stage_ = db_ <= -silentdb ? stage::off : stage::sustain;
         break;
-      case stage::sustain: left = 0.0f; break;
+      case stage::sustain:
+        left = 0.0f;
+        break;
       case stage::release:
         db_ -= releasestep_ * left;
         left = 0.0f;
         if (db_ <= -silentdb) stage_ = stage::off;
         break;
-      case stage::off: left = 0.0f; break;
+      case stage::off:
+        left = 0.0f;
+        break;
     }
   }
   return amplitude();
@@ -115,9 +122,12 @@ void fmenvelope::start(const fmoperator& op, int note) {
   const int dr = effectiverate(2 * std::clamp(op.dr, 0, 31), note, op.ks);
   const int sr = effectiverate(2 * std::clamp(op.sr, 0, 31), note, op.ks);
   const int rr = effectiverate(4 * std::clamp(op.rr, 0, 15) + 2, note, op.ks);
-  if (ar == 0) attacktau_ = -1.0f;
-  else if (ar >= 62) attacktau_ = 0.0f;
-  else attacktau_ = float(falltime(ar) / 8.0 / 6.9 * samplerate);  // 96 dB to 0.1 dB is 6.9 tau
+  if (ar == 0)
+    attacktau_ = -1.0f;
+  else if (ar >= 62)
+    attacktau_ = 0.0f;
+  else
+    attacktau_ = float(falltime(ar) / 8.0 / 6.9 * samplerate);  // 96 dB to 0.1 dB is 6.9 tau
   decaystep_ = stepfor(dr);
   sustaindb_ = 3.0f * float(std::clamp(op.sl, 0, 15));
   sustainstep_ = stepfor(sr);
@@ -166,7 +176,8 @@ void fmenvelope::advance(int frames) {
         stage_ = stage::off;
       }
       return;
-    case stage::off: return;
+    case stage::off:
+      return;
   }
 }
 

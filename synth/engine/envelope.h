@@ -24,12 +24,12 @@ class chipenvelope {
  private:
   enum class stage : std::uint8_t { attack, decay, sustain, release, off };
   stage stage_ = stage::off;
-  float amp_ = 0.0f;             // attack: amplitude 0..1
-  float db_ = 0.0f;              // later stages: level in dB, 0 = full, negative below
-  float attackstep_ = 1.0f;      // amplitude gained per sample
-  float decaystep_ = 0.0f;       // dB lost per sample while decaying (0: straight to sustain)
-  float sustaindb_ = 0.0f;       // dB, -silentdb or below for none
-  float releasestep_ = 0.0f;     // dB lost per sample after release
+  float amp_ = 0.0f;          // attack: amplitude 0..1
+  float db_ = 0.0f;           // later stages: level in dB, 0 = full, negative below
+  float attackstep_ = 1.0f;   // amplitude gained per sample
+  float decaystep_ = 0.0f;    // dB lost per sample while decaying (0: straight to sustain)
+  float sustaindb_ = 0.0f;    // dB, -silentdb or below for none
+  float releasestep_ = 0.0f;  // dB lost per sample after release
 };
 
 // Envelope of one FM operator, in the register-style rates of the patch: attack falls
@@ -49,12 +49,12 @@ class fmenvelope {
  private:
   enum class stage : std::uint8_t { attack, decay, sustain, release, off };
   stage stage_ = stage::off;
-  float att_ = 96.0f;           // dB below full
-  float attacktau_ = 0.0f;      // samples per 1/e of the attack; 0: instant, negative: never
-  float decaystep_ = 0.0f;      // dB per sample toward the sustain level
-  float sustaindb_ = 0.0f;      // dB, the end of decay
-  float sustainstep_ = 0.0f;    // dB per sample after the sustain level is reached
-  float releasestep_ = 0.0f;    // dB per sample after release
+  float att_ = 96.0f;         // dB below full
+  float attacktau_ = 0.0f;    // samples per 1/e of the attack; 0: instant, negative: never
+  float decaystep_ = 0.0f;    // dB per sample toward the sustain level
+  float sustaindb_ = 0.0f;    // dB, the end of decay
+  float sustainstep_ = 0.0f;  // dB per sample after the sustain level is reached
+  float releasestep_ = 0.0f;  // dB per sample after release
 };
 
 }  // namespace synth::engine

@@ -21,8 +21,8 @@ class fadetail {
   static constexpr int ringsize = 256;  // power of two, at least fadeframes
   static_assert(ringsize >= fadeframes && (ringsize & (ringsize - 1)) == 0);
   std::array<float, ringsize> left_{}, right_{};
-  int head_ = 0;     // ring index of the current output sample
-  int pending_ = 0;  // samples from head_ that may hold tail
+  int head_ = 0;                                        // ring index of the current output sample
+  int pending_ = 0;                                     // samples from head_ that may hold tail
   std::array<float, fadeframes> mono_{}, sl_{}, sr_{};  // scratch for one note's fade
 };
 

@@ -18,7 +18,8 @@ void fft(std::span<std::complex<double>> data, bool inverse) {
   const double sign = inverse ? 1.0 : -1.0;
   // Twiddles computed directly rather than by recurrence keep the error at rounding level.
   std::vector<std::complex<double>> twiddle(n / 2);
-  for (std::size_t k = 0; k < n / 2; ++k) twiddle[k] = std::polar(1.0, sign * 2.0 * std::numbers::pi * double(k) / double(n));
+  for (std::size_t k = 0; k < n / 2; ++k)
+    twiddle[k] = std::polar(1.0, sign * 2.0 * std::numbers::pi * double(k) / double(n));
   for (std::size_t len = 2; len <= n; len <<= 1) {
     const std::size_t step = n / len;
     for (std::size_t start = 0; start < n; start += len) {

@@ -19,7 +19,8 @@ constexpr float modulationscale = modulationcycles * 16777216.0f;
 constexpr float modulationlimit = 31.0f;  // the most any sum of three modulators can reach, with room
 
 // Feedback 0..7: phase shift of operator 1, in cycles, per unit of its averaged last two outputs.
-constexpr float feedbackcycles[8] = {0.0f, 1.0f / 64, 1.0f / 32, 1.0f / 16, 1.0f / 8, 1.0f / 4, 1.0f / 2, 1.0f};
+constexpr float feedbackcycles[8] = {0.0f,     1.0f / 64, 1.0f / 32, 1.0f / 16,
+                                     1.0f / 8, 1.0f / 4,  1.0f / 2,  1.0f};
 // Detune 0..7 in cents: 0..3 up, 4..7 down.
 constexpr double detunecents[8] = {0.0, 2.0, 4.0, 6.0, 0.0, -2.0, -4.0, -6.0};
 // Amplitude modulation sensitivity 0..3: LFO depth in dB.
@@ -29,7 +30,11 @@ constexpr float amsdepth[4] = {0.0f, 1.4f, 5.9f, 11.8f};
 constexpr float skipdb = 95.0f;
 
 inline std::uint32_t modulationphase(float m) {
-  const float c = std::clamp(m, -modulationlimit, modulationlimit) * modulationscale;
+  // Selects rather than std::clamp, so the loops that call this vectorize.
+  constexpr float limit = modulationlimit * modulationscale;
+  float c = m * modulationscale;
+  c = c < -limit ? -limit : c;
+  c = c > limit ? limit : c;
   return std::uint32_t(std::int32_t(c)) << 8;
 }
 
@@ -61,6 +66,8 @@ void note::fmstart(int /*pitch*/) {
   fbhistory_[0] = fbhistory_[1] = 0.0f;
   lfophase_ = 0.0;
   lfostep_ = std::isfinite(p.lforate) ? std::clamp(p.lforate, 0.0, 100.0) / samplerate : 0.0;
+  lfoheard_ = false;
+  for (const fmoperator& s : p.fm.op) lfoheard_ = lfoheard_ || std::clamp(s.ams, 0, 3) > 0;
   const int keynote = int(std::clamp(basenote_, -1000.0, 1000.0));
   for (int k = 0; k < 4; ++k) {
     const fmoperator& s = p.fm.op[k];
@@ -76,7 +83,8 @@ void note::fmstart(int /*pitch*/) {
 }
 
 void note::fmbegin() {
-  const float am = float(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * lfophase_));  // 0..1
+  const float am =
+      lfoheard_ ? float(0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * lfophase_)) : 0.0f;  // 0..1
   lfophase_ += lfostep_ * clen_;
   lfophase_ -= std::floor(lfophase_);
   const fmalgorithm& a = fmalgorithms[algorithm_];
@@ -115,15 +123,25 @@ void note::fmgenerate(float* out, int n) {
     const int first = cpos_ + 1;
 
     if (k == 0 && feedback_ > 0.0f) {
-      // Self-feedback makes each sample depend on the last two: one sample at a time.
+      // Self-feedback makes each sample depend on the last two: one sample at a time, so this
+      // loop's latency bounds the cost of a feedback voice. The history is kept already scaled
+      // to phase units (w = output * fbscale, the scale folded into the level off the chain),
+      // and the sine is the shorter one. Levels are at most 1 and feedback_ at most half a
+      // cycle, so the shift stays within one cycle (2^24 before the << 8) and needs no clamp.
+      if (fbready_) {
+        std::copy(fbout_ + cpos_, fbout_ + cpos_ + n, y);
+        continue;
+      }
       std::uint32_t p = o.phase;
       float h0 = fbhistory_[0], h1 = fbhistory_[1];
+      const float fbscale = feedback_ * 16777216.0f;
       for (int i = 0; i < n; ++i) {
-        const float v = sinephase(p + modulationphase((h0 + h1) * feedback_ / modulationcycles)) *
-                        (o.level0 + step * float(first + i));
+        const std::uint32_t shift = std::uint32_t(std::int32_t(h0 + h1)) << 8;
+        const float level = o.level0 + step * float(first + i);
+        const float sine = sinephaseshort(p + shift);
         h1 = h0;
-        h0 = v;
-        y[i] = v;
+        h0 = sine * (level * fbscale);
+        y[i] = sine * level;
         p += o.inc;
       }
       o.phase = p;
@@ -154,6 +172,56 @@ void note::fmgenerate(float* out, int n) {
   for (int k = 0; k < 4; ++k)
     if (carriers & (1u << k))
       for (int i = 0; i < n; ++i) out[i] += ob[k][i];
+}
+
+bool note::wantsfeedbackbatch() const {
+  const fmop& o = op_[0];
+  return alive_ && kind_ == sourcekind::fm && feedback_ > 0.0f && !fbready_ && cpos_ == 0 &&
+         clen_ == chunkframes && !(o.level0 == 0.0f && o.level1 == 0.0f);
+}
+
+void note::feedbackbatch(note* const* notes, int count) {
+  // The loop of fmgenerate, lane by lane: two groups of four notes, so two independent
+  // chains run side by side. Lanes past `count` repeat the last note and are dropped.
+  using f4 = float __attribute__((vector_size(16)));
+  using i4 = std::int32_t __attribute__((vector_size(16)));
+  using u4 = std::uint32_t __attribute__((vector_size(16)));
+  constexpr int groups = batchlanes / 4;
+  f4 h0[groups], h1[groups], level0[groups], step[groups], fbscale[groups];
+  u4 p[groups], inc[groups];
+  for (int j = 0; j < batchlanes; ++j) {
+    const note& n = *notes[std::min(j, count - 1)];
+    const fmop& o = n.op_[0];
+    const int g = j / 4, l = j % 4;
+    p[g][l] = o.phase;
+    inc[g][l] = o.inc;
+    level0[g][l] = o.level0;
+    step[g][l] = (o.level1 - o.level0) / float(chunkframes);
+    fbscale[g][l] = n.feedback_ * 16777216.0f;
+    h0[g][l] = n.fbhistory_[0];
+    h1[g][l] = n.fbhistory_[1];
+  }
+  f4 out[chunkframes][groups];
+  for (int i = 0; i < chunkframes; ++i)
+    for (int g = 0; g < groups; ++g) {
+      const u4 shift = u4(__builtin_convertvector(h0[g] + h1[g], i4)) << 8;
+      const f4 level = level0[g] + step[g] * float(1 + i);
+      const f4 x = __builtin_convertvector(i4(p[g] + shift), f4) * (1.0f / 2147483648.0f);
+      const f4 sine = sinehalfturnsshort(x);
+      h1[g] = h0[g];
+      h0[g] = sine * (level * fbscale[g]);
+      out[i][g] = sine * level;
+      p[g] += inc[g];
+    }
+  for (int j = 0; j < count; ++j) {
+    note& n = *notes[j];
+    const int g = j / 4, l = j % 4;
+    n.op_[0].phase = p[g][l];
+    n.fbhistory_[0] = h0[g][l];
+    n.fbhistory_[1] = h1[g][l];
+    for (int i = 0; i < chunkframes; ++i) n.fbout_[i] = out[i][g][l];
+    n.fbready_ = true;
+  }
 }
 
 }  // namespace synth::engine

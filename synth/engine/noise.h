@@ -45,11 +45,11 @@ class noisegen {
     return float(std::int32_t(state_)) * (1.0f / 2147483648.0f);  // uniform in -1..1
   }
 
-  std::uint32_t state_ = 1;   // xorshift state, never 0
-  std::uint32_t lfsr_ = 1;    // periodic loop state, 5 bits
+  std::uint32_t state_ = 1;  // xorshift state, never 0
+  std::uint32_t lfsr_ = 1;   // periodic loop state, 5 bits
   bool periodic_ = false;
-  std::uint32_t phase_ = 0;   // noise clock, 32-bit fraction of a tick
-  float value_ = 0.0f;        // held between ticks
+  std::uint32_t phase_ = 0;  // noise clock, 32-bit fraction of a tick
+  float value_ = 0.0f;       // held between ticks
 };
 
 }  // namespace synth::engine

@@ -6,10 +6,14 @@
 
 namespace synth::engine {
 
-void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes, std::uint32_t seed) {
+void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes, std::uint32_t seed,
+                 std::int64_t startsample) {
   const preset& p = e.p;
   voice_ = &v;
   entry_ = &e;
+  serial_ = seed;
+  startsample_ = std::max<std::int64_t>(0, startsample);
+  fbready_ = false;
   kind_ = p.kind;
   basenote_ = p.fixedpitch >= 0 ? double(p.fixedpitch) : double(pitch);
   const double pan = std::isfinite(p.pan) ? std::clamp(p.pan, -1.0, 1.0) : 0.0;
@@ -38,8 +42,12 @@ void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t g
   filter_.set(f.cutoff, f.resonance);
 
   switch (kind_) {
-    case sourcekind::fm: fmstart(pitch); break;
-    case sourcekind::chip: chipstart(); break;
+    case sourcekind::fm:
+      fmstart(pitch);
+      break;
+    case sourcekind::chip:
+      chipstart();
+      break;
     case sourcekind::noise:
       ampenv_.start(p.amp);
       noise_.start(seed * 2654435761u + 1u, p.noise == noisekind::periodic);
@@ -63,6 +71,19 @@ void note::release() {
   }
 }
 
+bool note::legato(int pitch, std::int64_t gateframes) {
+  if (!alive_ || released_) return false;
+  if (entry_->p.fixedpitch < 0) {
+    // The pitch now sounding becomes the start of a sweep down (or up) to the new note.
+    const double target = double(pitch);
+    sweep_ = std::clamp(basenote_ + sweep_ - target, -96.0, 96.0);
+    basenote_ = target;
+    sweepdecay_ = std::exp(-1.0 / (legatoglide * samplerate));
+  }
+  gate_ = std::max<std::int64_t>(0, gateframes);
+  return true;
+}
+
 void note::beginchunk() {
   age_ += clen_;
   if (endafterchunk_) {
@@ -70,7 +91,9 @@ void note::beginchunk() {
     return;
   }
   if (!released_ && gate_ <= 0) release();
-  clen_ = sweep_ != 0.0 ? sweepchunkframes : chunkframes;
+  fbready_ = false;
+  const int grid = sweep_ != 0.0 ? sweepchunkframes : chunkframes;
+  clen_ = grid - int((startsample_ + age_) % grid);
   if (!released_) clen_ = int(std::min<std::int64_t>(clen_, gate_));
   cpos_ = 0;
 
@@ -104,9 +127,15 @@ bool note::render(const mixbus& bus, int offset, int frames) {
     }
     const int n = std::min(frames, clen_ - cpos_);
     switch (kind_) {
-      case sourcekind::fm: fmgenerate(buf, n); break;
-      case sourcekind::chip: chipgenerate(buf, n); break;
-      case sourcekind::noise: noisegenerate(buf, n); break;
+      case sourcekind::fm:
+        fmgenerate(buf, n);
+        break;
+      case sourcekind::chip:
+        chipgenerate(buf, n);
+        break;
+      case sourcekind::noise:
+        noisegenerate(buf, n);
+        break;
     }
     // Note gain ramps across the chunk; sample j of the chunk has moved j + 1 samples on.
     // (Indexed from the chunk's start, so the values never depend on where a render call ends.)
@@ -134,7 +163,12 @@ bool note::render(const mixbus& bus, int offset, int frames) {
 }
 
 void note::updatefrequency() {
-  hz_ = notefrequency(basenote_ + sweep_);
+  // Increments and tables change only with the pitch: once at the start, then while a sweep
+  // or a legato glide moves it.
+  const double pitch = basenote_ + sweep_;
+  if (pitch == pitch_ && age_ > 0) return;
+  pitch_ = pitch;
+  hz_ = notefrequency(pitch);
   switch (kind_) {
     case sourcekind::fm:
       for (fmop& o : op_) o.inc = phaseincrement(hz_ * o.ratio);

@@ -3,9 +3,11 @@
 // preallocated pool of the synthesizer and are reused; start() takes everything a note needs
 // and nothing here allocates.
 //
-// Output is computed in chunks of at most `chunkframes` samples on a grid counted from the
-// note's own start (cut short at the end of its length), so the result never depends on how
-// the caller splits the rendering.
+// Output is computed in chunks on a grid of `chunkframes` samples counted from the
+// synthesizer's first sample (the first chunk of a note runs to the next grid line, a chunk
+// is cut short at the end of the note's length), so the result never depends on how the
+// caller splits the rendering, and notes sounding together begin their chunks together: the
+// synthesizer computes the serial feedback operator of many FM notes at once (feedbackbatch).
 #include <array>
 #include <cstdint>
 
@@ -29,13 +31,33 @@ class note {
  public:
   // Starts `e` for voice `v` (which must outlive the note or be forgotten first) at `pitch`;
   // after `gateframes` samples the release begins. `seed` varies noise between notes.
-  void start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes, std::uint32_t seed);
+  // `startsample` is the synthesizer's sample the note starts on (it places the chunk grid).
+  void start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes, std::uint32_t seed,
+             std::int64_t startsample);
 
   // Adds up to `frames` samples at bus + offset. Returns false once the note has ended (it
   // then adds nothing more).
   bool render(const mixbus& bus, int offset, int frames);
 
-  void release();                          // ends the note's length now
+  void release();  // ends the note's length now
+  // Moves a note still within its length on to `pitch` without a new attack, gliding there
+  // over a few milliseconds, and gives it `gateframes` more samples before its release.
+  // False (and nothing changes) once it has been released.
+  bool legato(int pitch, std::int64_t gateframes);
+  std::uint32_t serial() const { return serial_; }
+
+  // At a grid line: begins the next chunk now if the last one has ended (render would begin
+  // it on its first sample anyway).
+  void beginchunkifdue() {
+    if (alive_ && cpos_ == clen_) beginchunk();
+  }
+  // True for an FM note with a sounding feedback operator that has just begun a whole chunk:
+  // feedbackbatch can compute that operator for it.
+  bool wantsfeedbackbatch() const;
+  static constexpr int batchlanes = 8;
+  // Computes the feedback operator over the whole current chunk of 1..batchlanes notes that
+  // want it, side by side; fmgenerate then reads the result. Bit-identical to the one-note loop.
+  static void feedbackbatch(note* const* notes, int count);
   void forgetvoice() { voice_ = nullptr; }  // keeps the last velocity from here on
   const voice* owner() const { return voice_; }
   bool alive() const { return alive_; }
@@ -57,27 +79,30 @@ class note {
   // --- what the note plays
   const voice* voice_ = nullptr;
   const presetentry* entry_ = nullptr;
+  std::uint32_t serial_ = 0;  // the seed start() was given: names the note to its player
   sourcekind kind_ = sourcekind::chip;
-  double basenote_ = 69.0;       // note number the source plays (fixed pitch applied)
-  float pangain_[2] = {1, 1};    // left, right
+  double basenote_ = 69.0;     // note number the source plays (fixed pitch applied)
+  float pangain_[2] = {1, 1};  // left, right
   bool centred_ = true;
 
   // --- timing
+  std::int64_t startsample_ = 0;  // synthesizer sample of the note's first sample
   bool alive_ = false;
   bool released_ = false;
-  bool endafterchunk_ = false;   // the envelope reached silence at this chunk's end
-  std::int64_t gate_ = 0;        // samples left until the release
-  std::int64_t age_ = 0;         // samples from the note's start to the current chunk's start
-  int clen_ = 0;                 // samples in the current chunk
-  int cpos_ = 0;                 // samples of it already rendered
+  bool endafterchunk_ = false;       // the envelope reached silence at this chunk's end
+  std::int64_t gate_ = 0;            // samples left until the release
+  std::int64_t age_ = 0;             // samples from the note's start to the current chunk's start
+  int clen_ = 0;                     // samples in the current chunk
+  int cpos_ = 0;                     // samples of it already rendered
   float amp0_ = 0.0f, amp1_ = 0.0f;  // note gain at the chunk's start and end
   float loudness_ = 0.0f;
-  int velocity_ = 256;           // 0..256, refreshed from the voice while volume update is on
+  int velocity_ = 256;  // 0..256, refreshed from the voice while volume update is on
 
   // --- pitch
-  double sweep_ = 0.0;           // current pitch-envelope offset, semitones
-  double sweepdecay_ = 1.0;      // its factor per sample
-  double hz_ = 440.0;            // frequency of the chunk
+  double sweep_ = 0.0;       // current pitch-envelope offset, semitones
+  double sweepdecay_ = 1.0;  // its factor per sample
+  double hz_ = 440.0;        // frequency of the chunk
+  double pitch_ = -1.0;      // note number (with sweep) that hz_ and the increments are for
 
   // --- chip and noise
   chipenvelope ampenv_;
@@ -93,17 +118,20 @@ class note {
     fmenvelope env;
     std::uint32_t phase = 0;  // 32-bit fraction of a cycle
     std::uint32_t inc = 0;
-    double ratio = 1.0;       // frequency / note frequency (multiple and detune)
-    float tldb = 0.0f;        // total level, dB
-    float amsdb = 0.0f;       // LFO depth, dB
+    double ratio = 1.0;                  // frequency / note frequency (multiple and detune)
+    float tldb = 0.0f;                   // total level, dB
+    float amsdb = 0.0f;                  // LFO depth, dB
     float level0 = 0.0f, level1 = 0.0f;  // amplitude at the chunk's start and end
   };
   std::array<fmop, 4> op_{};
   int algorithm_ = 0;
-  float feedback_ = 0.0f;     // cycles of phase per unit of operator 1's averaged output
-  float fbhistory_[2] = {0, 0};
-  double lfophase_ = 0.0;     // cycles
-  double lfostep_ = 0.0;      // cycles per sample
+  float feedback_ = 0.0f;          // cycles of phase per unit of operator 1's averaged output
+  float fbhistory_[2] = {0, 0};    // operator 1's last two outputs, scaled to 2^-24 cycles of phase
+  bool fbready_ = false;           // fbout_ holds operator 1 for the whole current chunk
+  float fbout_[chunkframes] = {};  // operator 1's output, by chunk position
+  double lfophase_ = 0.0;          // cycles
+  double lfostep_ = 0.0;           // cycles per sample
+  bool lfoheard_ = false;          // some operator has ams > 0
 
   // --- filter
   lowpass filter_;

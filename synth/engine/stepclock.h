@@ -13,7 +13,7 @@ class stepclock {
 
   stepclock() { settempo(120.0); }
 
-  void restart();                        // the next call falls at sample 0
+  void restart();  // the next call falls at sample 0
   // Tempo in bpm (clamped to 1..1000, to 1/1000 bpm); applies to intervals scheduled later.
   void settempo(double bpm);
   double tempo() const { return double(millibpm_) / 1000.0; }

@@ -68,9 +68,7 @@ const float* wavebank::tablefor(double hz) const {
   return tablewith(harmonics);
 }
 
-std::complex<double> wavebank::sawcoefficient(int h) {
-  return {0.0, -1.0 / (std::numbers::pi * h)};
-}
+std::complex<double> wavebank::sawcoefficient(int h) { return {0.0, -1.0 / (std::numbers::pi * h)}; }
 
 std::complex<double> wavebank::squarecoefficient(int h) {
   if (h % 2 == 0) return {};
@@ -94,7 +92,8 @@ std::function<std::complex<double>(int)> wavebank::steppedcoefficients(std::vect
   const double mid = (lo + hi) * 0.5;
   const double half = hi > lo ? (hi - lo) * 0.5 : 1.0;
   for (double& v : levels) v = (v - mid) / half;
-  // Each flat step j over [j/m, (j+1)/m) contributes v_j (e^{-2 pi i h j/m} - e^{-2 pi i h (j+1)/m}) / (2 pi i h).
+  // Each flat step j over [j/m, (j+1)/m) contributes v_j (e^{-2 pi i h j/m} - e^{-2 pi i h (j+1)/m}) / (2 pi
+  // i h).
   return [levels](int h) {
     const double m = double(levels.size());
     std::complex<double> sum;

@@ -35,8 +35,8 @@ class wavebank {
   static std::function<std::complex<double>(int)> steppedcoefficients(std::vector<double> levels);
 
  private:
-  std::vector<int> limits_;    // harmonic limit of each table, ascending
-  std::vector<float> data_;    // tables back to back, tablesize + 1 samples each
+  std::vector<int> limits_;  // harmonic limit of each table, ascending
+  std::vector<float> data_;  // tables back to back, tablesize + 1 samples each
 };
 
 }  // namespace synth::engine

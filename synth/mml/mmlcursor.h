@@ -22,9 +22,7 @@ class mmlcursor {
   bool atend() const { return at_ >= text_.size(); }
   // The byte `ahead` bytes on, or '\0' past the end (a NUL inside the text is refused
   // before it could be mistaken for the end).
-  char peek(std::size_t ahead = 0) const {
-    return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0';
-  }
+  char peek(std::size_t ahead = 0) const { return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0'; }
   bool isdigit() const { return peek() >= '0' && peek() <= '9'; }
   void advance() {
     if (!atend()) ++at_;

@@ -19,7 +19,18 @@ constexpr int maxbpm = 1000;
 // Ticks of the undotted length 1/n, or 0 when n is not a length of the dialect.
 std::int64_t lengthticks(int n) {
   switch (n) {
-    case 1: case 2: case 3: case 4: case 6: case 8: case 12: case 16: case 24: case 32: case 48: case 64:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 8:
+    case 12:
+    case 16:
+    case 24:
+    case 32:
+    case 48:
+    case 64:
       return mmlticksperwhole / n;
     default:
       return 0;
@@ -35,9 +46,9 @@ struct trackstate {
   int cutoff = 128;
   int resonance = 0;
   std::int64_t tick = 0;
-  bool started = false;   // a command has been read (definitions may no longer follow)
-  bool afternote = false; // the last timed command was a note, so '&' may follow
-  bool tied = false;      // '&' seen, waiting for the next note
+  bool started = false;    // a command has been read (definitions may no longer follow)
+  bool afternote = false;  // the last timed command was a note, so '&' may follow
+  bool tied = false;       // '&' seen, waiting for the next note
 };
 
 struct tempochange {
@@ -90,7 +101,13 @@ class parser {
     const mmlplace at = cur_.place();
     const char c = cur_.peek();
     switch (c) {
-      case 'c': case 'd': case 'e': case 'f': case 'g': case 'a': case 'b':
+      case 'c':
+      case 'd':
+      case 'e':
+      case 'f':
+      case 'g':
+      case 'a':
+      case 'b':
         note(at);
         return;
       case 'r':
@@ -103,7 +120,8 @@ class parser {
         state_.tied = true;
         state_.afternote = false;
         return;
-      case '<': case '>':
+      case '<':
+      case '>':
         cur_.advance();
         state_.octave += c == '<' ? 1 : -1;
         if (state_.octave < 0 || state_.octave > maxoctave)

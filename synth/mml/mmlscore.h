@@ -23,15 +23,15 @@ inline constexpr int mmlticksperquarter = mmlticksperwhole / 4;
 inline constexpr int mmldefaultbpm = 120;  // the tempo before any t command
 
 struct mmlnote {
-  int pitch = 60;            // MIDI note number 0..127
-  std::int64_t start = 0;    // ticks from the song start
-  std::int64_t length = 0;   // ticks, at least 1; ties already joined
-  int voice = -1;            // #OPN@ number, -1 = no voice selected (the engine's default sound)
-  int volume = 16;           // 0..16
-  int cutoff = 128;          // 0..128
-  int resonance = 0;         // 0..9
-  bool legato = false;       // reached by a tie from a note of another pitch: glide into it
-                             // from the note before, without a new attack
+  int pitch = 60;           // MIDI note number 0..127
+  std::int64_t start = 0;   // ticks from the song start
+  std::int64_t length = 0;  // ticks, at least 1; ties already joined
+  int voice = -1;           // #OPN@ number, -1 = no voice selected (the engine's default sound)
+  int volume = 16;          // 0..16
+  int cutoff = 128;         // 0..128
+  int resonance = 0;        // 0..9
+  bool legato = false;      // reached by a tie from a note of another pitch: glide into it
+                            // from the note before, without a new attack
   bool operator==(const mmlnote&) const = default;
 };
 

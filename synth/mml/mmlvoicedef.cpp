@@ -54,8 +54,8 @@ mmlvoicedef readvoicedef(mmlcursor& cur) {
     if (cur.peek() == ',') cur.advance();
   }
   if (count < fmpatchvaluecount)
-    cur.fail("voice needs " + std::to_string(fmpatchvaluecount) + " numbers (AL, FB, 10 per operator), found " +
-             std::to_string(count));
+    cur.fail("voice needs " + std::to_string(fmpatchvaluecount) +
+             " numbers (AL, FB, 10 per operator), found " + std::to_string(count));
   cur.advance();  // '}'
   cur.skipspace();
   if (cur.peek() == ';') cur.advance();

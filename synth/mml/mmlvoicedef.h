@@ -11,7 +11,7 @@ inline constexpr int mmlmaxvoice = 255;
 struct mmlvoicedef {
   int number = 0;  // n, 0..255
   fmpatch patch;
-  mmlplace at;     // where the '#' stands
+  mmlplace at;  // where the '#' stands
 };
 
 // Reads one definition; the cursor stands on its '#' and ends after the '}' or the ';'.

@@ -127,11 +127,11 @@ TEST_F(pattern, noteatfindsthelastrecordofafullpattern) {
 }
 
 TEST_F(pattern, removenotetakeseverycoveringnote) {
-  p.addnote(0, 60, 8);   // covers step 5
-  p.addnote(4, 60, 2);   // covers step 5, the record right after the first
-  p.addnote(5, 64, 1);   // other pitch
-  p.addnote(2, 60, 2);   // same pitch, ends before step 5
-  p.addnote(5, 60, 1);   // covers step 5, last record
+  p.addnote(0, 60, 8);  // covers step 5
+  p.addnote(4, 60, 2);  // covers step 5, the record right after the first
+  p.addnote(5, 64, 1);  // other pitch
+  p.addnote(2, 60, 2);  // same pitch, ends before step 5
+  p.addnote(5, 60, 1);  // covers step 5, last record
 
   p.removenote(5, 60);
 

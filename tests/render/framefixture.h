@@ -9,9 +9,12 @@
 #include "render/help.h"
 
 class framefixture : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { makeframe(16, 12); }
-  void TearDown() override { gfx::reset(); help::reset(); }
+  void TearDown() override {
+    gfx::reset();
+    help::reset();
+  }
 
   static void makeframe(int w, int h) {
     gfx::reset();

@@ -10,12 +10,14 @@ namespace {
 
 // Records what gfx asks of the window; its frame is 10 x 30 pixels.
 class fakewindow : public gfxwindow {
-public:
+ public:
   void framesize(int& bx, int& by) override {
     bx = 10;
     by = 30;
   }
-  void setoutersize(int w, int h) override { calls.push_back("size " + std::to_string(w) + "x" + std::to_string(h)); }
+  void setoutersize(int w, int h) override {
+    calls.push_back("size " + std::to_string(w) + "x" + std::to_string(h));
+  }
   void setminimumoutersize(int w, int h) override {
     calls.push_back("minimum " + std::to_string(w) + "x" + std::to_string(h));
   }
@@ -24,7 +26,7 @@ public:
 };
 
 class geometry : public framefixture {
-protected:
+ protected:
   void SetUp() override {
     gfx::reset();
     gfx::init(&win);
@@ -127,9 +129,7 @@ TEST_F(geometry, forceminimumsizegrowsonlytheoffendingside) {
   const minimumcase cases[] = {
       {700, 500, "size 778x570"},  // both below: the minimum
       {700, 900, "size 778x930"},  // only the width
-      {1000, 300, "size 1010x570"},
-      {768, 540, nullptr},
-      {2000, 1500, nullptr},
+      {1000, 300, "size 1010x570"}, {768, 540, nullptr}, {2000, 1500, nullptr},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "render/help.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -12,8 +12,8 @@ struct boxcase {
 TEST(help, inboxwcountsalledges) {
   // The box from (10, 20), 30 wide and 5 high: x 10..40, y 20..25.
   const boxcase cases[] = {
-      {10, 20, true},  {40, 25, true},  {40, 20, true},  {10, 25, true}, {25, 22, true},
-      {9, 22, false},  {41, 22, false}, {25, 19, false}, {25, 26, false}, {41, 26, false},
+      {10, 20, true}, {40, 25, true},  {40, 20, true},  {10, 25, true},  {25, 22, true},
+      {9, 22, false}, {41, 22, false}, {25, 19, false}, {25, 26, false}, {41, 26, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));

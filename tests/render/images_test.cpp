@@ -32,7 +32,8 @@ TEST_F(images, builtinartworkloadsinorder) {
   }
   EXPECT_LE(gfx::images[0].width, 360);  // about the logo's 356 x 44 place
   EXPECT_LE(gfx::images[0].height, 44);
-  for (uint32_t p : gfx::images[7].pixels) EXPECT_TRUE(p == 0 || (p >> 24) < 255);  // the shadow lets the panel through
+  for (uint32_t p : gfx::images[7].pixels)
+    EXPECT_TRUE(p == 0 || (p >> 24) < 255);  // the shadow lets the panel through
   for (int t = 0; t < 5; t++) {
     EXPECT_EQ(gfx::tutorialimagewidth(t), gfx::images[size_t(8 + t)].width);
     EXPECT_GE(gfx::tutorialimagewidth(t), 200);

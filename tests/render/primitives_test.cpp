@@ -91,15 +91,21 @@ struct clipcase {
 };
 
 constexpr clipcase clipcases[] = {
-    {"left", -7, 3},        {"right", 12, 3},       {"top", 4, -7},           {"bottom", 4, 9},
-    {"topleft", -20, -20},  {"bottomright", 15, 11}, {"faroutside", 5000, -5000},
-    {"intlimits", INT_MAX - 3, INT_MIN + 3},        {"nearlimits", INT_MIN + 3, INT_MAX - 3},
+    {"left", -7, 3},
+    {"right", 12, 3},
+    {"top", 4, -7},
+    {"bottom", 4, 9},
+    {"topleft", -20, -20},
+    {"bottomright", 15, 11},
+    {"faroutside", 5000, -5000},
+    {"intlimits", INT_MAX - 3, INT_MIN + 3},
+    {"nearlimits", INT_MIN + 3, INT_MAX - 3},
 };
 
 struct primitive {
   const char* name;
   std::function<void(int, int)> draw;
-  int w, h;     // the area it may touch, from (x + dx, y)
+  int w, h;  // the area it may touch, from (x + dx, y)
   int dx = 0;
 };
 
@@ -112,10 +118,13 @@ TEST_F(primitives, everyprimitiveclipstotheframe) {
       {"drawbox", [](int x, int y) { gfx::drawbox(x, y, 10, 10, 0); }, 10, 10},
       {"drawpartialbox", [](int x, int y) { gfx::drawpartialbox(x, y, 10, 10, 0, y + 3); }, 10, 10},
       {"drawicon", [](int x, int y) { gfx::drawicon(x, y, 8); }, 32, 32},
-      {"drawimage logo", [](int x, int y) { gfx::drawimage(0, x, y); }, gfx::images[0].width, gfx::images[0].height},
-      {"drawimage help", [](int x, int y) { gfx::drawimage(9, x, y); }, gfx::images[9].width, gfx::images[9].height},
+      {"drawimage logo", [](int x, int y) { gfx::drawimage(0, x, y); }, gfx::images[0].width,
+       gfx::images[0].height},
+      {"drawimage help", [](int x, int y) { gfx::drawimage(9, x, y); }, gfx::images[9].width,
+       gfx::images[9].height},
       {"print", [](int x, int y) { gfx::print(x, y, "Clip", 0, true); }, gfx::len("Clip"), 22},
-      {"rprint", [](int x, int y) { gfx::rprint(x, y, "Clip", 0, true); }, gfx::len("Clip"), 22, -gfx::len("Clip")},
+      {"rprint", [](int x, int y) { gfx::rprint(x, y, "Clip", 0, true); }, gfx::len("Clip"), 22,
+       -gfx::len("Clip")},
   };
   const uint32_t background = 0x123456;
   for (const auto& p : prims)
@@ -138,7 +147,7 @@ TEST_F(primitives, everyprimitiveclipstotheframe) {
 }
 
 TEST_F(primitives, clippedfillkeepstheinsidepart) {
-  gfx::fillrect(-3, -2, 6, 5, 0);    // 3 x 3 inside at the top left
+  gfx::fillrect(-3, -2, 6, 5, 0);      // 3 x 3 inside at the top left
   gfx::fillrect(14, 10, 100, 100, 0);  // 2 x 2 at the bottom right
   EXPECT_EQ(count(rgbof(0)), 9 + 4);
   EXPECT_EQ(at(2, 2), rgbof(0));

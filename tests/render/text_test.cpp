@@ -43,8 +43,8 @@ TEST_F(text, widthsofthefont) {
 TEST_F(text, widthsadduplikeapenmoving) {
   const std::string a = "SONG ", b = "EXPORTED AS WAV";
   EXPECT_EQ(gfx::len(a + b), gfx::len(a) + gfx::len(b));
-  EXPECT_LT(gfx::len("iiii"), gfx::len("MMMM"));  // proportional
-  EXPECT_EQ(gfx::len("\x01"), gfx::len("?"));      // a character the font lacks shows as "?"
+  EXPECT_LT(gfx::len("iiii"), gfx::len("MMMM"));      // proportional
+  EXPECT_EQ(gfx::len("\x01"), gfx::len("?"));         // a character the font lacks shows as "?"
   EXPECT_EQ(gfx::len("\xC3\xA9"), gfx::len("\xE9"));  // UTF-8 and Latin-1 e-acute are the same glyph
 }
 
@@ -124,7 +124,8 @@ TEST_F(text, shadowisonepixelrightanddown) {
   int shadow = 0;
   for (auto [x, y] : lit) {
     const int sx = x + 1, sy = y + 1;
-    if (sx >= gfx::len("I") || at(sx, sy) == rgbof(0)) continue;  // cut by the image's width, or under the text
+    if (sx >= gfx::len("I") || at(sx, sy) == rgbof(0))
+      continue;  // cut by the image's width, or under the text
     EXPECT_EQ(at(sx, sy), 0u) << sx << "," << sy;
     shadow++;
   }

@@ -16,6 +16,7 @@
 #include "synth/effects/highpass.h"
 #include "synth/effects/lowboost.h"
 #include "synth/effects/reverb.h"
+#include "tests/synth/songeffect.h"
 
 namespace {
 
@@ -29,21 +30,6 @@ struct stereo {
   explicit stereo(int n) : l(static_cast<std::size_t>(n), 0.0f), r(static_cast<std::size_t>(n), 0.0f) {}
   int size() const { return static_cast<int>(l.size()); }
 };
-
-// The parameters the song passes for a kind at strength v.
-std::vector<double> songparams(effectkind kind, double v) {
-  const double x = v / 100.0;
-  switch (kind) {
-    case effectkind::delay: return {300 * x, 0.1, 0};
-    case effectkind::chorus: return {20, 0.2, 4, 10 + 50 * x};
-    case effectkind::reverb: return {0.7, 0.4 + 0.5 * x, 0.8, 0.3};
-    case effectkind::distortion: return {-20 - 80 * x, 18, 2400, 1};
-    case effectkind::lowboost: return {3000, 1, 4 + 6 * x};
-    case effectkind::compressor: return {0.7, 50, 20, 20, -6, 0.2 + 0.6 * x};
-    case effectkind::highpass: return {x, 0.9};
-  }
-  return {};
-}
 
 std::unique_ptr<effect> make(effectkind kind, const std::vector<double>& p) {
   return synth::makeeffect(kind, p);
@@ -67,7 +53,8 @@ stereo sine(double hz, double amplitude, double seconds) {
 
 double rms(const std::vector<float>& x, int from, int to) {
   double sum = 0;
-  for (int i = from; i < to; ++i) sum += double(x[static_cast<std::size_t>(i)]) * x[static_cast<std::size_t>(i)];
+  for (int i = from; i < to; ++i)
+    sum += double(x[static_cast<std::size_t>(i)]) * x[static_cast<std::size_t>(i)];
   return std::sqrt(sum / std::max(1, to - from));
 }
 
@@ -140,7 +127,7 @@ TEST(effectdelay, pingpongalternatessides) {
 TEST(effectdelay, strengthsetstheechotime) {
   for (double v : {6.0, 50.0, 130.0}) {
     SCOPED_TRACE(v);
-    synth::fx::stereodelay fx(synth::fx::delaysettings::fromparams(songparams(effectkind::delay, v)));
+    synth::fx::stereodelay fx(synth::fx::delaysettings::fromparams(songeffect::params(effectkind::delay, v)));
     EXPECT_EQ(fx.delaysamples(), std::lround(3 * v * rate / 1000.0));
   }
 }
@@ -186,9 +173,10 @@ TEST(effectchorus, keepsthelevelofnoise) {
   std::uniform_real_distribution<float> u(-0.5f, 0.5f);
   for (double v : {6.0, 50.0, 130.0}) {
     SCOPED_TRACE(v);
-    auto fx = make(effectkind::chorus, songparams(effectkind::chorus, v));
+    auto fx = make(effectkind::chorus, songeffect::params(effectkind::chorus, v));
     stereo s(2 * rate);
-    for (int i = 0; i < s.size(); ++i) s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] = u(rng);
+    for (int i = 0; i < s.size(); ++i)
+      s.l[static_cast<std::size_t>(i)] = s.r[static_cast<std::size_t>(i)] = u(rng);
     const double in = rms(s.l, rate / 2, s.size());
     run(*fx, s);
     EXPECT_NEAR(db(rms(s.l, rate / 2, s.size()) / in), 0.0, 1.0);
@@ -200,7 +188,7 @@ TEST(effectchorus, keepsthelevelofnoise) {
 TEST(effectreverb, impulseleavesadecayingtail) {
   for (double v : {6.0, 50.0, 100.0, 130.0}) {
     SCOPED_TRACE(v);
-    const auto p = songparams(effectkind::reverb, v);
+    const auto p = songeffect::params(effectkind::reverb, v);
     const auto settings = synth::fx::reverbsettings::fromparams(p);
     auto fx = make(effectkind::reverb, p);
     stereo s(6 * rate);
@@ -209,7 +197,8 @@ TEST(effectreverb, impulseleavesadecayingtail) {
     // Energy in 50 ms windows from 0.2 s on: present, and falling window to window
     // once the tail has built up.
     std::vector<double> level;
-    for (int i = rate / 5; i + rate / 20 <= s.size(); i += rate / 20) level.push_back(rms(s.l, i, i + rate / 20));
+    for (int i = rate / 5; i + rate / 20 <= s.size(); i += rate / 20)
+      level.push_back(rms(s.l, i, i + rate / 20));
     EXPECT_GT(db(level[1]), -80.0) << "tail at 0.25 s";
     int falls = 0;
     for (std::size_t i = 1; i < 20; ++i) falls += level[i] < level[i - 1];
@@ -267,7 +256,7 @@ TEST(effectdistortion, harmonicsgrowwithstrength) {
   double lastthd = 0;
   for (double v : {6.0, 25.0, 50.0, 100.0, 130.0}) {
     SCOPED_TRACE(v);
-    auto fx = make(effectkind::distortion, songparams(effectkind::distortion, v));
+    auto fx = make(effectkind::distortion, songeffect::params(effectkind::distortion, v));
     // A -24 dBFS sine: still short of a square at the hardest drive, so its
     // distortion keeps growing all the way.
     const double thd = thdof(*fx, 0.0625).first;
@@ -283,11 +272,12 @@ TEST(effectdistortion, harmonicsgrowwithstrength) {
 
 // A light drive leaves the song's highs nearly alone; a hard one tames them.
 TEST(effectdistortion, tonecuttracksthedrive) {
-  const auto light = synth::fx::distortionsettings::fromparams(songparams(effectkind::distortion, 6));
-  const auto hard = synth::fx::distortionsettings::fromparams(songparams(effectkind::distortion, 130));
+  const auto light = synth::fx::distortionsettings::fromparams(songeffect::params(effectkind::distortion, 6));
+  const auto hard =
+      synth::fx::distortionsettings::fromparams(songeffect::params(effectkind::distortion, 130));
   EXPECT_LT(light.tonecutdb(), 3.0);
   EXPECT_GT(hard.tonecutdb(), 15.0);
-  auto fx = make(effectkind::distortion, songparams(effectkind::distortion, 6));
+  auto fx = make(effectkind::distortion, songeffect::params(effectkind::distortion, 6));
   // Averaging over each step is itself a gentle top-octave roll-off, cos(pi f / rate).
   const double averaging = db(std::cos(pi * 10000 / rate));
   EXPECT_NEAR(gainat(*fx, 10000, 0.01) - gainat(*fx, 200, 0.01), averaging - light.tonecutdb(), 0.3);
@@ -297,7 +287,7 @@ TEST(effectdistortion, tonecuttracksthedrive) {
 // the band from folding back between the true harmonics.
 TEST(effectdistortion, littlealiasingathighdrive) {
   const double f0 = 2205;  // 20 samples per cycle
-  auto fx = make(effectkind::distortion, songparams(effectkind::distortion, 130));
+  auto fx = make(effectkind::distortion, songeffect::params(effectkind::distortion, 130));
   stereo s = sine(f0, 0.25, 1.2);
   run(*fx, s);
   const int from = rate / 5, to = from + rate;
@@ -311,7 +301,7 @@ TEST(effectdistortion, littlealiasingathighdrive) {
 TEST(effectlowboost, liftsthelowsoverthehighs) {
   for (double v : {6.0, 50.0, 100.0, 130.0}) {
     SCOPED_TRACE(v);
-    const auto p = songparams(effectkind::lowboost, v);
+    const auto p = songeffect::params(effectkind::lowboost, v);
     auto fx = make(effectkind::lowboost, p);
     const double boost = p[2];
     const double low = gainat(*fx, 60), mid = gainat(*fx, 1000), high = gainat(*fx, 5000);
@@ -326,9 +316,9 @@ TEST(effectcompressor, loudsignalsarepulleddowntowardthepivot) {
   double lastspread = 0;
   for (double v : {6.0, 50.0, 100.0, 130.0}) {
     SCOPED_TRACE(v);
-    auto fx = make(effectkind::compressor, songparams(effectkind::compressor, v));
-    const double loud = gainat(*fx, 500, 0.5);     // -9 dBFS mean power
-    const double quiet = gainat(*fx, 500, 0.01);   // -43 dBFS
+    auto fx = make(effectkind::compressor, songeffect::params(effectkind::compressor, v));
+    const double loud = gainat(*fx, 500, 0.5);                    // -9 dBFS mean power
+    const double quiet = gainat(*fx, 500, 0.01);                  // -43 dBFS
     const double pivot = gainat(*fx, 500, 0.1 * std::sqrt(2.0));  // -20 dBFS
     const double spread = quiet - loud;
     EXPECT_GT(spread, v == 6.0 ? 1.5 : lastspread + 1.0);
@@ -384,7 +374,7 @@ TEST(effectcompressor, attackandreleasesetthetimes) {
 }
 
 TEST(effectcompressor, fullscaleinputstaysunderfullscale) {
-  auto fx = make(effectkind::compressor, songparams(effectkind::compressor, 130));
+  auto fx = make(effectkind::compressor, songeffect::params(effectkind::compressor, 130));
   stereo s(rate);
   for (int i = 0; i < s.size(); ++i) {
     const float x = (i / 2000) % 2 ? 1.0f : -1.0f;  // full-scale square bursts after silence
@@ -398,7 +388,7 @@ TEST(effecthighpass, cornerfollowsthecontrol) {
   double lastcorner = 0;
   for (double v : {6.0, 30.0, 50.0, 100.0, 130.0}) {
     SCOPED_TRACE(v);
-    const auto p = songparams(effectkind::highpass, v);
+    const auto p = songeffect::params(effectkind::highpass, v);
     auto fx = make(effectkind::highpass, p);
     const double corner = synth::fx::highpasssettings::fromparams(p).cornerhz();
     EXPECT_GT(corner, lastcorner);
@@ -418,13 +408,14 @@ TEST(effecthighpass, cornerfollowsthecontrol) {
   struct row {
     double control, cornerhz;
   };
-  for (const row& c : {row{0.06, 49.0}, row{0.5, 226.3}, row{1.0, 1280.0}, row{1.3, 3620.0}, row{1.6, 10240.0}}) {
+  for (const row& c :
+       {row{0.06, 49.0}, row{0.5, 226.3}, row{1.0, 1280.0}, row{1.3, 3620.0}, row{1.6, 10240.0}}) {
     SCOPED_TRACE(c.control);
     const std::vector<double> p = {c.control, 0.9};
     auto fx = make(effectkind::highpass, p);
     EXPECT_NEAR(gainat(*fx, c.cornerhz), db(0.9), 0.15);
   }
-  auto top = make(effectkind::highpass, songparams(effectkind::highpass, 130));
+  auto top = make(effectkind::highpass, songeffect::params(effectkind::highpass, 130));
   EXPECT_GT(gainat(*top, 5000), -1.0) << "5 kHz still passes at full strength";
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "synth/effect.h"
+#include "tests/synth/songeffect.h"
 
 namespace {
 
@@ -23,22 +24,8 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 constexpr effectkind allkinds[] = {effectkind::delay,      effectkind::chorus,   effectkind::reverb,
                                    effectkind::distortion, effectkind::lowboost, effectkind::compressor,
                                    effectkind::highpass};
-constexpr const char* kindname[] = {"delay", "chorus", "reverb", "distortion", "lowboost", "compressor", "highpass"};
-
-// The parameters the song passes for a kind at strength v.
-std::vector<double> songparams(effectkind kind, double v) {
-  const double x = v / 100.0;
-  switch (kind) {
-    case effectkind::delay: return {300 * x, 0.1, 0};
-    case effectkind::chorus: return {20, 0.2, 4, 10 + 50 * x};
-    case effectkind::reverb: return {0.7, 0.4 + 0.5 * x, 0.8, 0.3};
-    case effectkind::distortion: return {-20 - 80 * x, 18, 2400, 1};
-    case effectkind::lowboost: return {3000, 1, 4 + 6 * x};
-    case effectkind::compressor: return {0.7, 50, 20, 20, -6, 0.2 + 0.6 * x};
-    case effectkind::highpass: return {x, 0.9};
-  }
-  return {};
-}
+constexpr const char* kindname[] = {"delay",    "chorus",     "reverb",  "distortion",
+                                    "lowboost", "compressor", "highpass"};
 
 struct stereo {
   std::vector<float> l, r;
@@ -93,8 +80,12 @@ stereo fullscalesquare() {  // 0 dBFS square at 30 Hz, the same on both sides
 
 stereo brokensamples() {  // NaN, infinities and huge values inside a normal signal
   stereo s = testsignal(2 * rate);
-  const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
-                       -std::numeric_limits<float>::infinity(), 1e30f, -1e30f, 1e-42f};
+  const float bad[] = {std::numeric_limits<float>::quiet_NaN(),
+                       std::numeric_limits<float>::infinity(),
+                       -std::numeric_limits<float>::infinity(),
+                       1e30f,
+                       -1e30f,
+                       1e-42f};
   for (int k = 0; k < 6; ++k) {
     s.l[static_cast<std::size_t>(1000 + 7919 * k)] = bad[k];
     s.r[static_cast<std::size_t>(2000 + 7919 * k)] = bad[k];
@@ -136,13 +127,20 @@ const paramcase paramsets[] = {
 // largest room, hardest drive, strongest boost, hardest limiting, sharpest corner.
 std::vector<std::vector<double>> extremes(effectkind kind) {
   switch (kind) {
-    case effectkind::delay: return {{2000, 0.95, 1}, {1, 0.95, 0}};
-    case effectkind::chorus: return {{50, 10, 20, 100}, {1, 0.01, 20, 100}};
-    case effectkind::reverb: return {{1, 1.5, 1, 1}};
-    case effectkind::distortion: return {{-200, 5, 20000, 1}};
-    case effectkind::lowboost: return {{200, 1, 24}};
-    case effectkind::compressor: return {{1, 1, 0.1, 60, -40, 1}};
-    case effectkind::highpass: return {{1.6, 4}, {0, 0.3}};
+    case effectkind::delay:
+      return {{2000, 0.95, 1}, {1, 0.95, 0}};
+    case effectkind::chorus:
+      return {{50, 10, 20, 100}, {1, 0.01, 20, 100}};
+    case effectkind::reverb:
+      return {{1, 1.5, 1, 1}};
+    case effectkind::distortion:
+      return {{-200, 5, 20000, 1}};
+    case effectkind::lowboost:
+      return {{200, 1, 24}};
+    case effectkind::compressor:
+      return {{1, 1, 0.1, 60, -40, 1}};
+    case effectkind::highpass:
+      return {{1.6, 4}, {0, 0.3}};
   }
   return {};
 }
@@ -153,7 +151,7 @@ TEST_P(effectrobustness, finiteandboundedforanyparametersandinput) {
   const effectkind kind = GetParam();
   std::vector<std::vector<double>> sets = extremes(kind);
   for (const paramcase& pc : paramsets) sets.push_back(pc.p);
-  sets.push_back(songparams(kind, 130));
+  sets.push_back(songeffect::params(kind, 130));
   for (const std::vector<double>& p : sets) {
     for (const inputcase& in : inputs) {
       SCOPED_TRACE(in.name);
@@ -179,8 +177,10 @@ TEST_P(effectrobustness, finiteandboundedforanyparametersandinput) {
       // feedback may still be heard after 12 s, and then well below its start.
       if (in.make == burstthensilence) {
         float early = 0, last = 0;
-        for (int i = rate; i < 2 * rate; ++i) early = std::max(early, std::fabs(s.l[static_cast<std::size_t>(i)]));
-        for (int i = s.size() - rate; i < s.size(); ++i) last = std::max(last, std::fabs(s.l[static_cast<std::size_t>(i)]));
+        for (int i = rate; i < 2 * rate; ++i)
+          early = std::max(early, std::fabs(s.l[static_cast<std::size_t>(i)]));
+        for (int i = s.size() - rate; i < s.size(); ++i)
+          last = std::max(last, std::fabs(s.l[static_cast<std::size_t>(i)]));
         EXPECT_TRUE(last < 1e-6f || last < 0.3f * early) << early << " then " << last;
       }
     }
@@ -201,7 +201,7 @@ TEST(effectmaking, everykindfromthesongsparameters) {
     std::vector<stereo> outs;
     for (double v : {6.0, 50.0, 100.0, 130.0}) {
       SCOPED_TRACE(v);
-      auto fx = synth::makeeffect(kind, songparams(kind, v));
+      auto fx = synth::makeeffect(kind, songeffect::params(kind, v));
       ASSERT_NE(fx, nullptr);
       stereo s = dry;
       run(*fx, s);
@@ -232,12 +232,9 @@ TEST(effectmaking, missingandnanparameterstakethedefaults) {
     std::vector<double> defaults;  // as documented beside the kind
   };
   const row rows[] = {
-      {effectkind::delay, {150, 0.1, 0}},
-      {effectkind::chorus, {20, 0.2, 4, 35}},
-      {effectkind::reverb, {0.7, 0.65, 0.8, 0.3}},
-      {effectkind::distortion, {-60, 18, 2400, 1}},
-      {effectkind::lowboost, {3000, 1, 7}},
-      {effectkind::compressor, {0.7, 50, 20, 20, -6, 0.5}},
+      {effectkind::delay, {150, 0.1, 0}},          {effectkind::chorus, {20, 0.2, 4, 35}},
+      {effectkind::reverb, {0.7, 0.65, 0.8, 0.3}}, {effectkind::distortion, {-60, 18, 2400, 1}},
+      {effectkind::lowboost, {3000, 1, 7}},        {effectkind::compressor, {0.7, 50, 20, 20, -6, 0.5}},
       {effectkind::highpass, {0.5, 0.9}},
   };
   const stereo dry = testsignal(rate);
@@ -268,7 +265,7 @@ TEST(effectreset, clearsthetailsandrestartsclean) {
     for (double v : {6.0, 130.0}) {
       SCOPED_TRACE(kindname[static_cast<int>(kind)]);
       SCOPED_TRACE(v);
-      const auto p = songparams(kind, v);
+      const auto p = songeffect::params(kind, v);
       auto used = synth::makeeffect(kind, p);
       stereo warm = signal;
       run(*used, warm);
@@ -291,7 +288,7 @@ TEST(effectblocks, blocksizedoesnotchangetheoutput) {
   const stereo signal = testsignal(rate);
   for (effectkind kind : allkinds) {
     SCOPED_TRACE(kindname[static_cast<int>(kind)]);
-    const auto p = songparams(kind, 75);
+    const auto p = songeffect::params(kind, 75);
     stereo whole = signal;
     run(*synth::makeeffect(kind, p), whole, whole.size());
     for (int block : {1, 7, 64, 2048, 8192}) {

@@ -16,12 +16,8 @@ struct pitchcase {
 };
 
 const pitchcase pitchcases[] = {
-    {"test.fmsine", 69, 440.0},
-    {"test.fmsine", 60, 261.6255653},
-    {"chip.sine", 69, 440.0},
-    {"chip.square", 69, 440.0},
-    {"chip.triangle", 69, 440.0},
-    {"chip.saw", 45, 110.0},
+    {"test.fmsine", 69, 440.0},  {"test.fmsine", 60, 261.6255653}, {"chip.sine", 69, 440.0},
+    {"chip.square", 69, 440.0},  {"chip.triangle", 69, 440.0},     {"chip.saw", 45, 110.0},
     {"chip.square", 93, 1760.0},
 };
 

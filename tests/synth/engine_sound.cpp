@@ -27,8 +27,9 @@ double inharmonicfraction(const std::vector<double>& p, std::size_t n, const std
 }
 
 TEST(enginesound, chipwavesatc8havenoaudiblealiasing) {
-  const char* keys[] = {"chip.square", "chip.saw", "chip.pulse", "chip.triangle", "chip.sine", "chip.trianglelofi",
-                        "chip.wavetable1", "chip.wavetable2", "chip.ramp", "chip.dualsquare", "chip.dualsaw"};
+  const char* keys[] = {"chip.square", "chip.saw",          "chip.pulse",      "chip.triangle",
+                        "chip.sine",   "chip.trianglelofi", "chip.wavetable1", "chip.wavetable2",
+                        "chip.ramp",   "chip.dualsquare",   "chip.dualsaw"};
   for (const char* key : keys)
     for (int pitch : {108, 103}) {  // C8, and G7 whose harmonics fall elsewhere
       SCOPED_TRACE(std::string(key) + " " + std::to_string(pitch));
@@ -58,7 +59,8 @@ struct edgesteps {
 
 edgesteps measureedges(const std::vector<float>& x, std::size_t start, std::size_t gate) {
   const float steady = maxjump(x, start + 4000, gate - 100);
-  float edges = std::max(maxjump(x, start > 2 ? start - 2 : 0, start + 400), maxjump(x, gate - 100, x.size()));
+  float edges =
+      std::max(maxjump(x, start > 2 ? start - 2 : 0, start + 400), maxjump(x, gate - 100, x.size()));
   return {steady, edges};
 }
 
@@ -85,8 +87,10 @@ TEST(enginesound, cutnotesfadeinsteadofclicking) {
     quiet.setvelocity(0, false);
     s.startnote(v, 45, 64);
     auto first = channel(render(s, 20000), 0);
-    if (steal) s.startnote(quiet, 45, 64);  // the silent newcomer takes the only slot
-    else s.allnotesoff();
+    if (steal)
+      s.startnote(quiet, 45, 64);  // the silent newcomer takes the only slot
+    else
+      s.allnotesoff();
     const auto rest = channel(render(s, 2000), 0);
     first.insert(first.end(), rest.begin(), rest.end());
     const float steady = maxjump(first, 5000, 19990);

@@ -31,7 +31,17 @@ inline synth::preset fmbright() {
   p.kind = synth::sourcekind::fm;
   p.fm.algorithm = 0;
   p.fm.feedback = 5;
-  for (int k = 0; k < 4; ++k) p.fm.op[k] = {.ar = 31, .dr = 6, .sr = 2, .rr = 8, .sl = 3, .tl = k == 3 ? 0 : 30, .ks = 1, .ml = k + 1, .dt = 0, .ams = 0};
+  for (int k = 0; k < 4; ++k)
+    p.fm.op[k] = {.ar = 31,
+                  .dr = 6,
+                  .sr = 2,
+                  .rr = 8,
+                  .sl = 3,
+                  .tl = k == 3 ? 0 : 30,
+                  .ks = 1,
+                  .ml = k + 1,
+                  .dt = 0,
+                  .ams = 0};
   return p;
 }
 
@@ -64,8 +74,10 @@ inline double zerocrossinghz(const std::vector<float>& x, std::size_t from, std:
   for (std::size_t i = from + 1; i < to; ++i) {
     if (x[i - 1] < 0.0f && x[i] >= 0.0f) {
       const double t = double(i - 1) + double(-x[i - 1]) / double(x[i] - x[i - 1]);
-      if (first < 0.0) first = t;
-      else ++count;
+      if (first < 0.0)
+        first = t;
+      else
+        ++count;
       last = t;
     }
   }
@@ -122,8 +134,18 @@ inline double amplitudeat(const std::vector<float>& x, std::size_t from, std::si
 
 inline float maxjump(const std::vector<float>& x, std::size_t from, std::size_t to) {
   float m = 0.0f;
-  for (std::size_t i = std::max<std::size_t>(from, 1); i < to && i < x.size(); ++i) m = std::max(m, std::fabs(x[i] - x[i - 1]));
+  for (std::size_t i = std::max<std::size_t>(from, 1); i < to && i < x.size(); ++i)
+    m = std::max(m, std::fabs(x[i] - x[i - 1]));
   return m;
+}
+
+// Index of the first value where a and b differ (a length difference counts at the shorter
+// one's end); -1 when they are identical. Failures then name a place, not two long vectors.
+inline long firstdifference(const std::vector<float>& a, const std::vector<float>& b) {
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i] && !(std::isnan(a[i]) && std::isnan(b[i]))) return long(i);
+  return a.size() == b.size() ? -1 : long(n);
 }
 
 inline double rms(const std::vector<float>& x, std::size_t from, std::size_t to) {

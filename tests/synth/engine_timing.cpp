@@ -156,7 +156,8 @@ TEST(enginetiming, notelastsitslengthtothesample) {
     int bpm, steps;
     std::int64_t frames;  // steps * 15 / bpm * 44100, rounded
   };
-  const lengthcase cases[] = {{120, 4, 22050}, {100, 3, 19845}, {120, 1, 5513}, {37, 2, 35757}, {220, 7, 21048}};
+  const lengthcase cases[] = {
+      {120, 4, 22050}, {100, 3, 19845}, {120, 1, 5513}, {37, 2, 35757}, {220, 7, 21048}};
   for (const auto& c : cases) {
     SCOPED_TRACE("bpm " + std::to_string(c.bpm) + " steps " + std::to_string(c.steps));
     EXPECT_EQ(releasestart(c.bpm, c.steps, 57), c.frames);

@@ -70,7 +70,8 @@ TEST(mmlexporttext, wholeexportshape) {
   t += drumplaceholder(1) + "\n";
   t += "\n\n// === Zavo Lirrum track with up to 2 notes played at a time\n";
   const std::string timing = "t140 l16 // timing (tempo and note length)\n";
-  const std::string emptybar = "\n// empty bar\n" + restelement + restelement + restelement + restelement + "\n";
+  const std::string emptybar =
+      "\n// empty bar\n" + restelement + restelement + restelement + restelement + "\n";
   // layer 1: bar 0 pattern 0, bar 1 pattern 0 again
   t += "\n// ---- track\n\n" + timing + "\n";
   t += "\n// pattern 0\n%6@0 v16 @f128,0\no5c & " + std::string("  c   ") + "o6e & " + "  e & ";

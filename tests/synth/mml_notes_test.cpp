@@ -83,7 +83,8 @@ TEST(mmlnotes, sectionswithoutcommandsarenotracks) {
 
 const char* const twovoices =
     "#OPN@1{ 0,0, 31,0,0,7,0,0,0,1,0,0, 31,0,0,7,0,0,0,1,0,0, 31,0,0,7,0,0,0,1,0,0, 31,0,0,7,0,0,0,1,0,0}\n"
-    "#OPN@200{ 0,0, 31,0,0,7,0,0,0,1,0,0, 31,0,0,7,0,0,0,1,0,0, 31,0,0,7,0,0,0,1,0,0, 31,0,0,7,0,0,0,1,0,0}\n";
+    "#OPN@200{ 0,0, 31,0,0,7,0,0,0,1,0,0, 31,0,0,7,0,0,0,1,0,0, 31,0,0,7,0,0,0,1,0,0, "
+    "31,0,0,7,0,0,0,1,0,0}\n";
 
 TEST(mmlnotes, notescarrytheirtrackssettings) {
   const auto s = parseok(std::string(twovoices) + "c %6@1 v9 @f64,3 d @200 v0 @f 0 , 9 e ; f");

@@ -74,8 +74,7 @@ TEST(mmlrandom, randombytes) {
   for (int i = 0; i < 3000; ++i) {
     std::string text(rng() % 200, '\0');
     const bool anybyte = i % 4 == 0;
-    for (auto& ch : text)
-      ch = anybyte ? static_cast<char>(rng() & 0xff) : alphabet[rng() % alphabet.size()];
+    for (auto& ch : text) ch = anybyte ? static_cast<char>(rng() & 0xff) : alphabet[rng() % alphabet.size()];
     check(text);
   }
 }
@@ -89,10 +88,18 @@ TEST(mmlrandom, editsofvalidtext) {
     for (int e = 0; e < edits && !text.empty(); ++e) {
       const std::size_t at = rng() % text.size();
       switch (rng() % 4) {
-        case 0: text.erase(at, 1 + rng() % 8); break;
-        case 1: text.insert(at, 1, static_cast<char>(rng() & 0xff)); break;
-        case 2: text[at] = static_cast<char>("0123456789;&.<>{}#@"[rng() % 19]); break;
-        default: text.insert(at, text.substr(rng() % text.size(), rng() % 30)); break;
+        case 0:
+          text.erase(at, 1 + rng() % 8);
+          break;
+        case 1:
+          text.insert(at, 1, static_cast<char>(rng() & 0xff));
+          break;
+        case 2:
+          text[at] = static_cast<char>("0123456789;&.<>{}#@"[rng() % 19]);
+          break;
+        default:
+          text.insert(at, text.substr(rng() % text.size(), rng() % 30));
+          break;
       }
     }
     check(text);

@@ -9,9 +9,9 @@
 namespace clicommand {
 
 struct command {
-  std::string_view name;     // as typed: "play-mml"
-  std::string_view summary;  // one line for the command list
-  std::string_view usage;    // the full --help text
+  std::string_view name;                          // as typed: "play-mml"
+  std::string_view summary;                       // one line for the command list
+  std::string_view usage;                         // the full --help text
   int (*run)(std::span<const std::string> args);  // arguments after the name; returns the exit status
 };
 
@@ -23,5 +23,11 @@ struct registrar {
 
 // True when args holds --help or -h.
 bool wantshelp(std::span<const std::string> args);
+
+// Reads the common "INPUT [-o OUTPUT]" arguments into in and out. On a stray or missing
+// argument (no input; no output when needoutput) prints what is wrong and `usage` to stderr
+// as "zavolirrum-cli NAME: ..." and returns false; the command then exits with status 2.
+bool inputandoutput(std::span<const std::string> args, std::string_view name, std::string_view usage,
+                    bool needoutput, std::string& in, std::string& out);
 
 }  // namespace clicommand

@@ -2,8 +2,8 @@
 // icons, logos, help pictures, texts) into one PNG, for looking at by eye.
 #include <algorithm>
 #include <cstdio>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "render/gfx.h"
 #include "render/help.h"
@@ -170,6 +170,8 @@ int rundrawsheet(std::span<const std::string> args) {
 }
 
 const clicommand::registrar reg({"drawsheet", "draw the palette, icons, logos, pictures and texts into a PNG",
-                                 "usage: zavolirrum-cli drawsheet [-o sheet.png] [--zoom X Y W H N]\n  --zoom: write only the part W x H at (X, Y), N times enlarged", rundrawsheet});
+                                 "usage: zavolirrum-cli drawsheet [-o sheet.png] [--zoom X Y W H N]\n  "
+                                 "--zoom: write only the part W x H at (X, Y), N times enlarged",
+                                 rundrawsheet});
 
 }  // namespace

@@ -2,10 +2,10 @@
 // to presets.
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "synth/preset.h"
 #include "synth/synthesizer.h"
 #include "synth/voice.h"
@@ -41,9 +41,13 @@ int runtone(std::span<const std::string> args) {
       for (const auto& k : synth::presetkeys()) std::printf("%s\n", k.c_str());
       return 0;
     }
-    int* target = a == "--pitch" ? &pitch : a == "--steps" ? &steps : a == "--bpm" ? &bpm
-                : a == "--velocity" ? &velocity : a == "--cutoff" ? &cutoff
-                : a == "--resonance" ? &resonance : nullptr;
+    int* target = a == "--pitch"       ? &pitch
+                  : a == "--steps"     ? &steps
+                  : a == "--bpm"       ? &bpm
+                  : a == "--velocity"  ? &velocity
+                  : a == "--cutoff"    ? &cutoff
+                  : a == "--resonance" ? &resonance
+                                       : nullptr;
     if (target || a == "-o") {
       if (i + 1 >= args.size()) {
         std::fprintf(stderr, "tone: %s needs a value\n%s\n", a.c_str(), usage);
@@ -67,7 +71,8 @@ int runtone(std::span<const std::string> args) {
     std::fprintf(stderr, "%s\n", usage);
     return 2;
   }
-  if (!synth::haspreset(key)) std::fprintf(stderr, "tone: no preset '%s'; playing the default sine\n", key.c_str());
+  if (!synth::haspreset(key))
+    std::fprintf(stderr, "tone: no preset '%s'; playing the default sine\n", key.c_str());
 
   synth::synthesizer s(2048);
   s.settempo(bpm);
@@ -88,15 +93,13 @@ int runtone(std::span<const std::string> args) {
   }
   audio.resize(audio.size() + 2 * synth::synthesizer::samplerate / 10, 0.0f);
 
-  const auto bytes = synth::encodewav(audio);
-  std::ofstream out(outpath, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  if (!out) {
-    std::fprintf(stderr, "tone: could not write %s\n", outpath.c_str());
+  const auto written = platform::atomicwrite(outpath, synth::encodewav(audio));
+  if (!written.ok()) {
+    std::fprintf(stderr, "tone: %s: %s\n", outpath.c_str(), written.message.c_str());
     return 1;
   }
-  std::printf("%s: %s, pitch %d, %d steps at %d bpm, %.2f s\n", outpath.c_str(), key.c_str(), pitch, steps, bpm,
-              double(audio.size() / 2) / synth::synthesizer::samplerate);
+  std::printf("%s: %s, pitch %d, %d steps at %d bpm, %.2f s\n", outpath.c_str(), key.c_str(), pitch, steps,
+              bpm, double(audio.size() / 2) / synth::synthesizer::samplerate);
   return 0;
 }
 

@@ -10,6 +10,7 @@ int runversion(std::span<const std::string>) {
   return 0;
 }
 
-const clicommand::registrar reg({"version", "print the version", "usage: zavolirrum-cli version", runversion});
+const clicommand::registrar reg({"version", "print the version", "usage: zavolirrum-cli version",
+                                 runversion});
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
-// Uniform random numbers, behind an interface so that tests can fix the sequence.
-// One source per user; not shared between threads.
+// Uniform random numbers for the song state (the start-up voices of instrument
+// slots 1 to 15, the voice a freed slot takes), behind an interface so that tests
+// can fix the sequence (control::setrandomsource). One source per user; not
+// shared between threads.
 #include <cstdint>
 #include <random>
-
-namespace platform {
 
 class randomsource {
  public:
@@ -37,5 +37,3 @@ class seededrandom : public twisterrandom {
  public:
   explicit seededrandom(std::uint32_t seed) : twisterrandom(seed) {}
 };
-
-}  // namespace platform

@@ -1,4 +1,4 @@
-#include "platform/random.h"
+#include "model/randomsource.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace {
 
 TEST(randomsource, sameseedsamenumbers) {
-  platform::seededrandom a(42), b(42), c(43);
+  seededrandom a(42), b(42), c(43);
   bool differs = false;
   for (int i = 0; i < 100; ++i) {
     const double x = a.uniform();
@@ -22,7 +22,7 @@ TEST(randomsource, sameseedsamenumbers) {
 // The start-up draws index = int(uniform() x 366): every catalogue row must be reachable,
 // none past the end, with roughly equal counts.
 TEST(randomsource, uniformfillsitsrange) {
-  platform::seededrandom r(7);
+  seededrandom r(7);
   std::array<int, 366> rows{};
   double lowest = 1.0, highest = 0.0;
   constexpr int draws = 366 * 400;
@@ -43,7 +43,7 @@ TEST(randomsource, uniformfillsitsrange) {
 }
 
 TEST(randomsource, betweenincludesbothends) {
-  platform::seededrandom r(1);
+  seededrandom r(1);
   struct testcase {
     int lo, hi;
   } cases[] = {
@@ -70,8 +70,8 @@ TEST(randomsource, betweenincludesbothends) {
 }
 
 TEST(randomsource, clocksourcesdiffer) {
-  platform::clockrandom a;
-  platform::clockrandom b;
+  clockrandom a;
+  clockrandom b;
   bool differs = false;
   for (int i = 0; i < 4; ++i) differs = differs || a.uniform() != b.uniform();
   EXPECT_TRUE(differs);

@@ -1,8 +1,6 @@
-#include "platform/random.h"
+#include "model/randomsource.h"
 
 #include <chrono>
-
-namespace platform {
 
 namespace {
 
@@ -37,5 +35,3 @@ int twisterrandom::between(int lo, int hi) {
 }
 
 clockrandom::clockrandom() : twisterrandom(clockseed()) {}
-
-}  // namespace platform

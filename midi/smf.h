@@ -1,0 +1,243 @@
+#pragma once
+// Standard MIDI Files at the byte level: a plain model of a file (header and
+// tracks of timed events), a reader for untrusted bytes, a writer, a builder
+// for the exporter and a pass that pairs note-ons with note-offs for the
+// importer. Nothing here knows about songs or patterns.
+// Pure functions and value types: any thread.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// ---------------------------------------------------------------------------
+// The model
+
+// One event of a track. Channel messages keep their status byte whole
+// (command in the upper four bits, channel in the lower four); meta events and
+// system exclusive messages keep their bytes after the length.
+struct smfevent {
+  std::int64_t tick = 0;    // absolute ticks from the start of the track
+  std::uint8_t status = 0;  // 0x80..0xEF channel message, 0xFF meta, 0xF0 or 0xF7 system exclusive
+  std::uint8_t data1 = 0;   // first data byte, 0..127 (note, controller, program; pitch bend low 7 bits)
+  std::uint8_t data2 =
+      0;  // second data byte, 0..127 (velocity, value); 0 for program change and channel pressure
+  std::uint8_t metatype = 0;  // meta events only: 0x51 tempo, 0x58 time signature, 0x03 track name, ...
+  std::vector<std::uint8_t> payload;  // meta data, or system exclusive bytes after the length (an F0
+                                      // message's payload normally ends with F7)
+
+  bool ischannel() const { return status >= 0x80 && status <= 0xEF; }
+  bool ismeta() const { return status == 0xFF; }
+  bool issysex() const { return status == 0xF0 || status == 0xF7; }
+  int command() const { return status & 0xF0; }  // 0x80 note off ... 0xE0 pitch bend, for channel messages
+  int channel() const { return status & 0x0F; }  // 0..15, for channel messages
+
+  bool operator==(const smfevent&) const = default;
+};
+
+// Channel message commands (upper four bits of the status byte).
+inline constexpr int smfnoteoff = 0x80;
+inline constexpr int smfnoteon = 0x90;
+inline constexpr int smfpolypressure = 0xA0;
+inline constexpr int smfcontroller = 0xB0;
+inline constexpr int smfprogram = 0xC0;
+inline constexpr int smfchannelpressure = 0xD0;
+inline constexpr int smfpitchbend = 0xE0;
+// Meta event types.
+inline constexpr int smfmetatrackname = 0x03;
+inline constexpr int smfmetaendoftrack = 0x2F;
+inline constexpr int smfmetatempo = 0x51;
+inline constexpr int smfmetatimesignature = 0x58;
+
+// Data bytes that follow the status byte of a channel message: 1 for program
+// change and channel pressure, 2 for the others.
+int smfdatalength(std::uint8_t status);
+
+// One MTrk chunk. The end-of-track meta event is not kept among the events:
+// the reader stores its tick in `endtick`, and the writer always closes a
+// track with one, at `endtick` or at the last event's tick when that is later.
+struct smftrack {
+  std::vector<smfevent> events;  // in file order, ticks never decreasing
+  std::int64_t endtick = 0;      // tick of the end-of-track event
+
+  bool operator==(const smftrack&) const = default;
+};
+
+// The header and the tracks. `division` is kept as the header stores it: with
+// the top bit clear it is ticks per quarter note; with the top bit set the high
+// byte is minus the SMPTE frame rate (-24, -25, -29 for 29.97 drop frame, -30)
+// and the low byte the ticks per frame (see pairnotes for how such a file is
+// timed).
+struct smffile {
+  std::uint16_t format = 1;  // 0 one track, 1 simultaneous tracks, 2 independent sequences
+  std::uint16_t division = 120;
+  std::vector<smftrack> tracks;
+
+  bool issmpte() const { return (division & 0x8000) != 0; }
+  bool operator==(const smffile&) const = default;
+};
+
+// ---------------------------------------------------------------------------
+// Reading
+
+// Status texts of a refused file.
+inline constexpr std::string_view smfnotmidi = "NOT A MIDI FILE";        // no MThd header at the start
+inline constexpr std::string_view smfdamaged = "DAMAGED MIDI FILE";      // the bytes break the format
+inline constexpr std::string_view smftruncated = "MIDI FILE CUT SHORT";  // a length runs past the last byte
+inline constexpr std::string_view smfunsupported = "UNSUPPORTED MIDI FILE";  // format above 2
+inline constexpr std::string_view smftoolarge = "MIDI FILE TOO LARGE";  // more events than the reader takes
+
+// The most events (over all tracks) a file may hold; past it the file is refused.
+inline constexpr std::size_t smfmaxevents = 4'000'000;
+
+struct smfreadresult {
+  smffile file;       // the file read; empty when error is set
+  std::string error;  // "" when the file was read, else one of the status texts above
+  bool ok() const { return error.empty(); }
+};
+
+// Reads a whole file. The bytes are untrusted: every length is checked against
+// the bytes that remain before anything is sized by it, so any input gives a
+// file or an error text, in time linear in its size.
+// - Formats 0, 1 and 2 (each track read on its own); format above 2 refused.
+// - The header's track count is an upper bound: reading stops after that many
+//   MTrk chunks or at the end of the bytes. Fewer tracks than announced is
+//   accepted when at least one track is whole (a header count of 65535 with one
+//   track reads one track); announcing tracks and holding none is smftruncated.
+// - Chunks of other types are skipped by their length; a header or chunk whose
+//   length runs past the end of the bytes is smftruncated, fewer than 8 bytes
+//   left (no room for a chunk header) end the file.
+// - Division 0, an SMPTE rate other than 24, 25, 29, 30 or zero ticks per frame
+//   are damage.
+// - Running status is followed; a data byte with no status before it in the
+//   track is damage. Meta and system exclusive events do not cancel it, which
+//   changes nothing for a well-formed file and reads the files that rely on it.
+// - Variable-length numbers longer than 4 bytes, data bytes with the top bit
+//   set, status bytes F1..F6 and F8..FE, and any event cut off by the end of its
+//   chunk are damage.
+// - The end-of-track event ends its track; bytes after it inside the chunk are
+//   ignored. A track without one ends at its last event.
+// - More than `maxevents` events in all is refused with smftoolarge.
+smfreadresult readsmf(std::span<const std::uint8_t> bytes, std::size_t maxevents = smfmaxevents);
+
+// ---------------------------------------------------------------------------
+// Writing
+
+// The file's bytes: an MThd chunk (length 6, format, track count, division)
+// and one MTrk chunk per track. Within a track the events are written in tick
+// order, events of equal tick in their list order (a stable sort, so a list
+// already in order is written as it stands); a negative tick counts as 0.
+// Every event has its own status byte (no running status). Data bytes are
+// written as their low 7 bits. Events that cannot stand in a file (a status
+// below 0x80 or F1..FE other than F7) and end-of-track meta events in the list
+// are left out; each track ends with exactly one end-of-track event. Gaps of
+// more than 0x0FFFFFFF ticks, the largest a delta time can hold, are shortened
+// to that. At most 65535 tracks are written.
+std::vector<std::uint8_t> writesmf(const smffile& file);
+
+// Builds a file event by event at absolute ticks, for the exporter. Events are
+// appended to the current track in any tick order; file() and bytes() put each
+// track in tick order, keeping the order of appending among equal ticks. An
+// event added while the file has no track goes to a new first track.
+class smfbuilder {
+ public:
+  explicit smfbuilder(std::uint16_t format = 1, std::uint16_t division = 120);
+
+  int addtrack();                               // appends an empty track, the current one stays; its index
+  int nexttrack();                              // appends an empty track and makes it current; its index
+  void selecttrack(int t);                      // makes track t current; ignored when there is no track t
+  int currenttrack() const { return current; }  // -1 before the first track
+
+  // Tempo meta event: 3 data bytes, high byte first; values above 0xFFFFFF are cut to it.
+  void tempo(std::int64_t tick, std::uint32_t microsecondsperquarter);
+  // Time signature meta event: numerator, denominator as a power of two (2 for
+  // a quarter), MIDI clocks per metronome click, 32nd notes per quarter note.
+  void timesignature(std::int64_t tick, int numerator, int denominatorpower, int clocksperclick = 24,
+                     int thirtysecondsperquarter = 8);
+  void trackname(std::int64_t tick, std::string_view name);
+  void meta(std::int64_t tick, int type, std::vector<std::uint8_t> payload);
+  void program(std::int64_t tick, int channel,
+               int program);  // channel 0..15 (low 4 bits), program low 7 bits
+  void controller(std::int64_t tick, int channel, int number, int value);
+  void noteon(std::int64_t tick, int channel, int pitch, int velocity);
+  void noteoff(std::int64_t tick, int channel, int pitch, int velocity = 0);  // a true note-off (0x80)
+  // A note: a note-on at `start` and a note-on with velocity 0 at start + length
+  // (a negative length counts as 0), appended in that order.
+  void note(int channel, int pitch, int velocity, std::int64_t start, std::int64_t length);
+  void add(smfevent e);  // any event, as it is
+
+  const smffile& file();  // the file with its tracks in tick order
+  std::vector<std::uint8_t> bytes() { return writesmf(file()); }
+
+ private:
+  smftrack& target();
+  smffile built;
+  int current = -1;
+};
+
+// ---------------------------------------------------------------------------
+// Notes for the importer
+
+struct smfnote {
+  std::int64_t start = 0;   // tick of the note-on
+  std::int64_t length = 0;  // ticks from the note-on to the note-off, 0 or more
+  int pitch = 0;            // 0..127
+  int velocity = 0;         // of the note-on, 1..127
+  int channel = 0;          // 0..15
+  int track = 0;            // index of the track that held the note-on
+
+  bool operator==(const smfnote&) const = default;
+};
+
+struct smftempo {
+  std::int64_t tick = 0;
+  std::uint32_t microsecondsperquarter = 500000;
+};
+
+struct smftimesig {
+  std::int64_t tick = 0;
+  int numerator = 4;
+  int denominator =
+      4;  // the note value of a beat: 1, 2, 4, 8, ...; 0 when the file's power of two is past 2^15
+  int clocksperclick = 24;
+  int thirtysecondsperquarter = 8;
+};
+
+struct smfprogramchange {
+  std::int64_t tick = 0;
+  int channel = 0;
+  int program = 0;
+  int track = 0;
+};
+
+struct smfnotes {
+  int ticksperquarter = 120;
+  std::vector<smfnote> notes;              // in the order in which they ended
+  std::vector<smftempo> tempos;            // by tick; at equal ticks the later one applies
+  std::vector<smftimesig> timesigs;        // by tick; at equal ticks the later one applies
+  std::vector<smfprogramchange> programs;  // in file order, track by track
+  std::array<int, 16> loudest{};           // per channel the highest note-on velocity, closed or not
+  std::int64_t lasttick = 0;               // the latest tick of any event or track end
+
+  // Microseconds per quarter note in force at `tick`; 500000 (120 bpm) before the first tempo event.
+  std::uint32_t tempoat(std::int64_t tick) const;
+  // Beats per minute of the earliest tempo event; 0 for a file without one.
+  double firstbpm() const;
+};
+
+// Pairs note-ons with note-offs. Tracks are taken in order and the events of
+// each in file order, and a note left open in one track can be closed in a
+// later one. A note-on with velocity above 0 opens a note (a second note-on of
+// a pitch already sounding opens a second note); a note-off, or a note-on with
+// velocity 0, closes one of the open notes of its channel and pitch: the one
+// that started last at or before the closing tick, and of several that started
+// on that tick the one opened last. A close that finds no open note is ignored;
+// notes still open at the end are dropped.
+// Tempo and time-signature meta events of every track make the maps; meta
+// events with too few data bytes and tempo 0 are ignored. An SMPTE-timed file
+// counts its ticks in real time, so it is given a fixed 120 bpm with
+// ticksperquarter = frames per second x ticks per frame / 2 (29.97 for the
+// drop-frame rate, rounded), and its tempo events are ignored.
+smfnotes pairnotes(const smffile& file);
