@@ -86,7 +86,7 @@ std::vector<namedpreset> chippresets() {
   kick.pitchenv = {36.0, 0.018};
   out.push_back({"chip.noisebass", kick});
   // Snare: full-band noise with a quick fall.
-  preset snare = noise("Noise (Snare)", noisekind::white, 0.0, 2.1, {0.0005, 0.16, 0.0, 0.05});
+  preset snare = noise("Noise (Snare)", noisekind::white, 0.0, 1.2, {0.0005, 0.16, 0.0, 0.05});
   out.push_back({"chip.noisesnare", snare});
   // Closed hi-hat: full-band noise, very short.
   out.push_back(

@@ -20,7 +20,7 @@ const fmrow rows[] = {
         {31,  8,  4,  6,  4, 32,  2,  5,  0,  0},
         {31,  6,  3,  6,  2,  0,  2,  2,  3,  0},
         {31, 10,  5,  6,  5, 40,  2, 11,  0,  0},
-        {31,  8,  4,  6,  3,  1,  2,  6,  7,  0}}}},
+        {31,  8,  4,  6,  3,  1,  2,  5,  7,  0}}}},
     // A plucked comb tooth: a near-pure tone with a short metallic partial on top.
     {"Music Box", 4, 0, {{
         {31, 12,  6,  7,  6, 40,  2,  7,  0,  0},

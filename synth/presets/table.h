@@ -2,7 +2,7 @@
 // The row types the preset tables are written in. An FM row is exactly what the MML dialect
 // writes for a voice (#OPN@n{ AL, FB, then AR DR SR RR SL TL KS ML DT AMS per operator}), so
 // a table row and its definition text read the same. Drum rows add what a drum needs beyond
-// the patch: the note it always sounds at and a falling pitch sweep.
+// the patch: the note it always sounds at, a pitch sweep, an LFO rate and a gain.
 #include <array>
 #include <span>
 #include <string>
@@ -39,30 +39,17 @@ struct drumrow {
   double gain = 1.0;
 };
 
-// A noise drum or effect: the engine's noise source under a plain envelope.
-struct noiserow {
-  int number;
-  const char* name;
-  noisekind noise;
-  double clock;  // noise clock as a multiple of the note's frequency; 0: every sample
-  ampenvelope amp;
-  int pitch = -1;
-  double gain = 1.0;
-};
-
 struct bankentry {
   std::string key;
   preset p;
 };
 
-preset fmpreset(const fmrow& r);
-preset drumpreset(const drumrow& r);
-preset noisepreset(const noiserow& r);
+preset rowpreset(const fmrow& r);
+preset rowpreset(const drumrow& r);
 
 // Appends rows as "<prefix><first>", "<prefix><first + 1>", ...
 void addfm(std::vector<bankentry>& out, const std::string& prefix, int first, std::span<const fmrow> rows);
 // Appends rows as "<prefix><row.number>".
 void adddrums(std::vector<bankentry>& out, const std::string& prefix, std::span<const drumrow> rows);
-void addnoise(std::vector<bankentry>& out, const std::string& prefix, std::span<const noiserow> rows);
 
 }  // namespace synth::presets
