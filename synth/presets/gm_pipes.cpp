@@ -8,42 +8,42 @@ namespace {
 // clang-format off
 // Each operator: AR DR SR RR SL  TL KS ML DT AMS
 const fmrow rows[] = {
-    // Piccolo: a high pure tone with a breathy edge.
-    {"Piccolo", 2, 7, {{
-        {26,  0,  0,  8,  0, 66,  0, 15,  0,  0},
-        {26,  0,  0,  8,  0, 50,  0,  1,  0,  0},
-        {26,  0,  0,  8,  0, 44,  0,  2,  0,  0},
-        {27,  0,  0,  8,  0,  4,  1,  1,  0,  1}}}},
-    // Flute: a soft, breathy tone that flutters slightly.
-    {"Flute", 2, 7, {{
-        {24,  0,  0,  8,  0, 64,  0, 15,  0,  0},
-        {24,  0,  0,  8,  0, 50,  0,  1,  0,  0},
-        {24,  0,  0,  8,  0, 40,  0,  1,  0,  0},
-        {25,  0,  0,  8,  0,  3,  1,  1,  0,  1}}}},
+    // Piccolo: a high pure tone; steady noise through a faint modulator gives it breath.
+    {"Piccolo", 1, 7, {{
+        {31,  0,  0,  0,  0,   0,  0, 15,  0,  0},
+        {26,  0,  0,  8,  0,  60,  0,  3,  0,  0},
+        {26,  0,  0,  8,  0,  46,  0,  1,  0,  0},
+        {27,  0,  0,  8,  0,   4,  1,  1,  0,  1}}}},
+    // Flute: a soft tone with breath noise in it, fluttering slightly.
+    {"Flute", 1, 7, {{
+        {31,  0,  0,  0,  0,   0,  0, 15,  0,  0},
+        {24,  0,  0,  8,  0,  56,  0,  2,  0,  0},
+        {24,  0,  0,  8,  0,  42,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,   3,  1,  1,  0,  1}}}},
     // Recorder: woody and pure, a little hollow.
     {"Recorder", 4, 0, {{
         {26,  0,  0,  8,  0, 42,  0,  2,  0,  0},
         {26,  0,  0,  8,  0,  6,  0,  1,  0,  0},
         {31, 20, 10,  8, 15, 40,  0,  4,  0,  0},
         {26,  0,  0,  8,  0, 32,  0,  2,  0,  0}}}},
-    // Pan flute: a puff of air on every note, then a breathy tone.
-    {"Pan Flute", 2, 7, {{
-        {31, 16,  4,  8,  6, 54,  0, 12,  0,  0},
-        {24,  0,  0,  8,  0, 50,  0,  1,  0,  0},
-        {24,  0,  0,  8,  0, 44,  0,  1,  0,  0},
-        {25,  0,  0,  8,  0,  3,  0,  1,  0,  1}}}},
+    // Pan flute: a puff of air on every note, settling into a breathy tone.
+    {"Pan Flute", 1, 7, {{
+        {31,  0,  0,  0,  0,   0,  0, 15,  0,  0},
+        {24,  0,  0,  8,  0,  56,  0,  2,  0,  0},
+        {31, 12,  0,  8,  5,  34,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,   3,  0,  1,  0,  1}}}},
     // Blown bottle: a pure hollow tone with steady breath noise beside it.
     {"Bottle", 6, 7, {{
-        {24,  0,  0,  8,  0,  0,  0,  9,  0,  0},
+        {31,  0,  0,  0,  0,  0,  0,  9,  0,  0},
         {24,  0,  0,  8,  0, 36,  0,  1,  0,  0},
         {24,  0,  0,  8,  0,  4,  0,  1,  0,  0},
         {24,  0,  0,  8,  0, 36,  0,  2,  0,  0}}}},
     // Shakuhachi: breathy and mellow, a slow, wavering onset.
-    {"Shakuhachi", 2, 7, {{
-        {22,  0,  0,  8,  0, 56,  0, 10,  0,  0},
-        {20,  0,  0,  8,  0, 44,  0,  3,  0,  0},
-        {20,  0,  0,  8,  0, 40,  0,  1,  0,  0},
-        {21,  0,  0,  8,  0,  1,  0,  1,  0,  2}}}},
+    {"Shakuhachi", 1, 7, {{
+        {31,  0,  0,  0,  0,   0,  0, 15,  0,  0},
+        {20,  0,  0,  8,  0,  46,  0,  3,  0,  0},
+        {20,  0,  0,  8,  0,  38,  0,  1,  0,  0},
+        {21,  0,  0,  8,  0,   1,  0,  1,  0,  2}}}},
     // Whistle: almost a pure sine, a little waver.
     {"Whistle", 4, 0, {{
         {26,  0,  0,  8,  0, 60,  0,  1,  0,  0},

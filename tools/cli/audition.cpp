@@ -35,6 +35,8 @@ constexpr const char* usage =
     "  --hold S       seconds each note is held before its release (default 1)\n"
     "  --measure      print per note: RMS over the hold, loudest 50 ms, peak, DC offset (dBFS),\n"
     "                 spectral centroid (Hz) and the seconds until silence\n"
+    "  --partials     print per note the levels of harmonics 1 to 12 (dB below the strongest,\n"
+    "                 over 0.1 .. 0.6 s)\n"
     "  --mml FILE     audition the first #OPN@ definition of an MML text instead";
 
 struct job {
@@ -132,6 +134,26 @@ void drawtile(int x, int y, int w, int h, const std::vector<float>& mono, const 
   gfx::print(x + 2, y, label, 0);
 }
 
+// Levels of the first twelve harmonics of the note, each the strongest bin within a quarter
+// of a harmonic's spacing, in dB below the strongest of them.
+void printpartials(const std::string& key, int pitch, const std::vector<float>& mono) {
+  const auto s = synth::powerspectrum(mono, 0.1, 0.5);
+  const double f0 = 440.0 * std::exp2((pitch - 69) / 12.0);
+  double level[12];
+  double top = 1e-300;
+  for (int h = 1; h <= 12; ++h) {
+    const auto lo = std::size_t(std::max(1.0, (h - 0.25) * f0 / s.binhz));
+    const auto hi = std::min(s.power.size() - 1, std::size_t((h + 0.25) * f0 / s.binhz));
+    double best = 1e-300;
+    for (std::size_t k = lo; k <= hi; ++k) best = std::max(best, s.power[k]);
+    level[h - 1] = best;
+    top = std::max(top, best);
+  }
+  std::printf("%-16s %5d ", key.c_str(), pitch);
+  for (double l : level) std::printf(" %4.0f", 10.0 * std::log10(l / top));
+  std::printf("\n");
+}
+
 bool writewav(const std::filesystem::path& path, const synth::renderednote& n) {
   std::vector<float> interleaved(2 * n.left.size());
   for (std::size_t i = 0; i < n.left.size(); ++i) {
@@ -152,7 +174,7 @@ int runaudition(std::span<const std::string> args) {
   std::vector<std::string> prefixes;
   std::vector<int> pitches{36, 60, 84};
   double hold = 1.0;
-  bool measure = false;
+  bool measure = false, partials = false;
   std::string outdir, mmlfile;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -179,6 +201,8 @@ int runaudition(std::span<const std::string> args) {
       outdir = args[++i];
     } else if (a == "--measure") {
       measure = true;
+    } else if (a == "--partials") {
+      partials = true;
     } else if (a.starts_with("-")) {
       std::fprintf(stderr, "audition: unknown option '%s'\n%s\n", a.c_str(), usage);
       return 2;
@@ -186,8 +210,8 @@ int runaudition(std::span<const std::string> args) {
       prefixes.push_back(a);
     }
   }
-  if (outdir.empty() && !measure) {
-    std::fprintf(stderr, "audition: give -o DIR, --measure, or both\n%s\n", usage);
+  if (outdir.empty() && !measure && !partials) {
+    std::fprintf(stderr, "audition: give -o DIR, --measure or --partials\n%s\n", usage);
     return 2;
   }
 
@@ -276,6 +300,7 @@ int runaudition(std::span<const std::string> args) {
                       synth::decibels(synth::offsetlevel(mono)), synth::spectralcentroid(spec),
                       double(n.left.size()) / synth::synthesizer::samplerate, n.ended ? "" : " (no end)");
         }
+        if (partials) printpartials(j.key, pitch, mono);
         if (outdir.empty()) continue;
         const std::filesystem::path wav = std::filesystem::path(outdir) / (j.key + "_" + std::to_string(pitch) + ".wav");
         if (!writewav(wav, n)) {
