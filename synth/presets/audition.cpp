@@ -152,9 +152,11 @@ std::vector<spectralpeak> spectralpeaks(const spectrum& s, int count, double flo
   const auto& p = s.power;
   for (std::size_t k = 2; k + 2 < p.size(); ++k) {
     if (double(k) * s.binhz < lowhz) continue;
-    if (!(p[k] > p[k - 1] && p[k] >= p[k + 1] && p[k] > p[k - 2] && p[k] >= p[k + 2]) || p[k] <= 0.0) continue;
+    if (!(p[k] > p[k - 1] && p[k] >= p[k + 1] && p[k] > p[k - 2] && p[k] >= p[k + 2]) || p[k] <= 0.0)
+      continue;
     // Parabola through the log powers of the three bins around the maximum.
-    const double l = std::log(std::max(p[k - 1], 1e-300)), c = std::log(p[k]), r = std::log(std::max(p[k + 1], 1e-300));
+    const double l = std::log(std::max(p[k - 1], 1e-300)), c = std::log(p[k]),
+                 r = std::log(std::max(p[k + 1], 1e-300));
     const double d = l - 2.0 * c + r;
     const double offset = d < 0.0 ? 0.5 * (l - r) / d : 0.0;
     all.push_back({(double(k) + offset) * s.binhz, 10.0 * std::log10(p[k])});
@@ -196,7 +198,8 @@ spectrogram makespectrogram(const std::vector<float>& x, int hop) {
     engine::fft(data, false);
     std::vector<float> frame(size / 2);
     // Scaled so a full-scale sine reads about 0 dB.
-    for (std::size_t k = 0; k < size / 2; ++k) frame[k] = float(decibels(std::abs(data[k]) * 4.0 / double(size)));
+    for (std::size_t k = 0; k < size / 2; ++k)
+      frame[k] = float(decibels(std::abs(data[k]) * 4.0 / double(size)));
     g.frames.push_back(std::move(frame));
   }
   return g;

@@ -19,7 +19,8 @@ struct renderednote {
 
 // Renders one note of `key` (or of `p`) at `pitch` and `velocity` (0..256), held for `hold`
 // seconds, then its release until the engine drops it or `maxtail` seconds have passed.
-renderednote rendernote(std::string_view key, int pitch, double hold, double maxtail = 10.0, int velocity = 256);
+renderednote rendernote(std::string_view key, int pitch, double hold, double maxtail = 10.0,
+                        int velocity = 256);
 renderednote rendernote(const preset& p, int pitch, double hold, double maxtail = 10.0, int velocity = 256);
 
 // Largest absolute sample of either channel.
@@ -55,7 +56,8 @@ struct spectralpeak {
   double hz = 0.0;
   double db = 0.0;
 };
-std::vector<spectralpeak> spectralpeaks(const spectrum& s, int count, double floordb = 40.0, double lowhz = 30.0);
+std::vector<spectralpeak> spectralpeaks(const spectrum& s, int count, double floordb = 40.0,
+                                        double lowhz = 30.0);
 // How far the strong partials lie from a harmonic series: the power-weighted mean distance
 // of each peak from the nearest whole multiple of the lowest strong peak, in fractions of that
 // peak's frequency (0: harmonic; 0.5: halfway between harmonics).

@@ -5,11 +5,12 @@ namespace synth::presets {
 std::vector<bankentry> bank() {
   std::vector<bankentry> out;
   out.reserve(512);
-  for (auto add : {addgmpianos, addgmchromatic, addgmorgans, addgmguitars, addgmbasses, addgmstrings,
-                   addgmensembles, addgmbrass, addgmreeds, addgmpipes, addgmleads, addgmpads, addgmeffects,
-                   addgmethnic, addgmpercussive, addgmsoundeffects, addfmbass, addfmbrass, addfmbell, addfmguitar,
-                   addfmlead, addfmpiano, addfmspecial, addfmstrings, addfmwind, addfmworld, addfmpercussion,
-                   addgmdrums})
+  for (auto add :
+       {addgmpianos,    addgmchromatic, addgmorgans,     addgmguitars,      addgmbasses,  addgmstrings,
+        addgmensembles, addgmbrass,     addgmreeds,      addgmpipes,        addgmleads,   addgmpads,
+        addgmeffects,   addgmethnic,    addgmpercussive, addgmsoundeffects, addfmbass,    addfmbrass,
+        addfmbell,      addfmguitar,    addfmlead,       addfmpiano,        addfmspecial, addfmstrings,
+        addfmwind,      addfmworld,     addfmpercussion, addgmdrums})
     add(out);
   return out;
 }

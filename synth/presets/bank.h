@@ -17,22 +17,22 @@ namespace synth::presets {
 std::vector<bankentry> bank();
 
 // General-MIDI-style programs, eight to a family.
-void addgmpianos(std::vector<bankentry>& out);       // 0..7
-void addgmchromatic(std::vector<bankentry>& out);    // 8..15
-void addgmorgans(std::vector<bankentry>& out);       // 16..23
-void addgmguitars(std::vector<bankentry>& out);      // 24..31
-void addgmbasses(std::vector<bankentry>& out);       // 32..39
-void addgmstrings(std::vector<bankentry>& out);      // 40..47
-void addgmensembles(std::vector<bankentry>& out);    // 48..55
-void addgmbrass(std::vector<bankentry>& out);        // 56..63
-void addgmreeds(std::vector<bankentry>& out);        // 64..71
-void addgmpipes(std::vector<bankentry>& out);        // 72..79
-void addgmleads(std::vector<bankentry>& out);        // 80..87
-void addgmpads(std::vector<bankentry>& out);         // 88..95
-void addgmeffects(std::vector<bankentry>& out);      // 96..103
-void addgmethnic(std::vector<bankentry>& out);       // 104..111
-void addgmpercussive(std::vector<bankentry>& out);   // 112..119
-void addgmsoundeffects(std::vector<bankentry>& out); // 120..127
+void addgmpianos(std::vector<bankentry>& out);        // 0..7
+void addgmchromatic(std::vector<bankentry>& out);     // 8..15
+void addgmorgans(std::vector<bankentry>& out);        // 16..23
+void addgmguitars(std::vector<bankentry>& out);       // 24..31
+void addgmbasses(std::vector<bankentry>& out);        // 32..39
+void addgmstrings(std::vector<bankentry>& out);       // 40..47
+void addgmensembles(std::vector<bankentry>& out);     // 48..55
+void addgmbrass(std::vector<bankentry>& out);         // 56..63
+void addgmreeds(std::vector<bankentry>& out);         // 64..71
+void addgmpipes(std::vector<bankentry>& out);         // 72..79
+void addgmleads(std::vector<bankentry>& out);         // 80..87
+void addgmpads(std::vector<bankentry>& out);          // 88..95
+void addgmeffects(std::vector<bankentry>& out);       // 96..103
+void addgmethnic(std::vector<bankentry>& out);        // 104..111
+void addgmpercussive(std::vector<bankentry>& out);    // 112..119
+void addgmsoundeffects(std::vector<bankentry>& out);  // 120..127
 
 // The FM bank, one file per group.
 void addfmbass(std::vector<bankentry>& out);     // fm.bass.1..54

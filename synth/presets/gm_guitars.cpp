@@ -40,15 +40,15 @@ const fmrow rows[] = {
         {31, 12,  9, 11,  5,  0,  1,  1,  0,  0}}}},
     // Overdriven amplifier: a saturated tone with long sustain.
     {"Overdrive Guitar", 3, 6, {{
-        {31,  4,  2,  8,  2, 16,  1,  1,  0,  0},
-        {31,  4,  2,  8,  2, 14,  1,  1,  0,  0},
-        {31,  6,  2,  8,  3, 18,  1,  2,  0,  0},
+        {31,  4,  2,  8,  2, 20,  1,  1,  0,  0},
+        {31,  4,  2,  8,  2, 18,  1,  1,  0,  0},
+        {31,  6,  2,  8,  3, 22,  1,  2,  0,  0},
         {31,  3,  1,  8,  2,  2,  1,  1,  0,  0}}}},
     // Full distortion: a chain of hard modulators into one carrier, harsh and sustained.
     {"Distorted Guitar", 0, 6, {{
-        {31,  3,  1,  8,  2, 10,  1,  1,  0,  0},
-        {31,  3,  1,  8,  2, 10,  1,  1,  0,  0},
-        {31,  4,  1,  8,  2, 14,  1,  2,  0,  0},
+        {31,  3,  1,  8,  2, 14,  1,  1,  0,  0},
+        {31,  3,  1,  8,  2, 14,  1,  1,  0,  0},
+        {31,  4,  1,  8,  2, 18,  1,  2,  0,  0},
         {31,  3,  1,  8,  2,  4,  1,  1,  0,  0}}}},
     // Touched harmonics: glassy, nearly pure, ringing long.
     {"Guitar harmonics", 4, 0, {{

@@ -34,10 +34,10 @@ const fmrow rows[] = {
         {24,  0,  0,  6,  0, 19,  0,  4,  0,  0}}}},
     // Harmonium: free reeds, soft-edged, with a reedy upper pair.
     {"Reed Organ", 4, 5, {{
-        {22,  0,  0,  9,  0, 30,  0,  1,  3,  0},
-        {22,  0,  0,  9,  0,  6,  0,  1,  3,  0},
+        {22,  0,  0,  9,  0, 30,  0,  1,  1,  0},
+        {22,  0,  0,  9,  0,  6,  0,  1,  1,  0},
         {22,  0,  0,  9,  0, 32,  0,  2,  0,  0},
-        {22,  0,  0,  9,  0, 10,  0,  1,  7,  0}}}},
+        {22,  0,  0,  9,  0, 10,  0,  1,  5,  0}}}},
     // Two reed banks tuned apart (musette): bright, beating, bellows-soft attack.
     {"Accordion", 4, 5, {{
         {24,  0,  0,  9,  0, 24,  0,  1,  3,  1},

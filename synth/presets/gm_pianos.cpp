@@ -10,16 +10,16 @@ namespace {
 const fmrow rows[] = {
     // A round body pair and a fast-fading hammer pair, their carriers a few cents apart.
     {"Grand Piano", 4, 3, {{
-        {31, 10,  4,  8,  6, 16,  1,  1,  3,  0},
-        {31,  7,  4,  8,  3,  0,  1,  1,  3,  0},
-        {31, 16,  6,  8,  8, 26,  1,  7,  7,  0},
-        {31,  7,  4,  8,  3,  2,  1,  1,  7,  0}}}},
+        {31, 10,  4,  8,  6, 16,  1,  1,  1,  0},
+        {31,  7,  4,  8,  3,  0,  1,  1,  1,  0},
+        {31, 16,  6,  8,  8, 26,  1,  7,  5,  0},
+        {31,  7,  4,  8,  3,  2,  1,  1,  5,  0}}}},
     // More hammer and a brighter body that stays bright longer.
     {"Bright Piano", 4, 4, {{
-        {31,  9,  4,  8,  4, 14,  1,  1,  3,  0},
-        {31,  7,  4,  8,  3,  0,  1,  1,  3,  0},
-        {31, 12,  5,  8,  5, 20,  1,  3,  7,  0},
-        {31,  7,  4,  8,  3,  1,  1,  1,  7,  0}}}},
+        {31,  9,  4,  8,  4, 14,  1,  1,  1,  0},
+        {31,  7,  4,  8,  3,  0,  1,  1,  1,  0},
+        {31, 12,  5,  8,  5, 20,  1,  3,  5,  0},
+        {31,  7,  4,  8,  3,  1,  1,  1,  5,  0}}}},
     // Electric grand: a hard body with an octave carrier and a metallic fifth harmonic.
     {"Electric Grand", 4, 4, {{
         {31,  8,  4,  8,  3, 18,  1,  1,  3,  0},
@@ -35,15 +35,15 @@ const fmrow rows[] = {
     // Tine piano: a soft body under a quickly fading high tine.
     {"Electric Piano 1", 4, 0, {{
         {31, 13,  6,  8,  8, 30,  1, 14,  0,  0},
-        {31,  6,  3,  8,  3,  3,  1,  1,  3,  0},
-        {31,  8,  4,  8,  4, 24,  1,  1,  7,  0},
-        {31,  5,  3,  8,  2,  3,  1,  1,  7,  0}}}},
+        {31,  6,  3,  8,  3,  3,  1,  1,  2,  0},
+        {31,  8,  4,  8,  4, 24,  1,  1,  6,  0},
+        {31,  5,  3,  8,  2,  3,  1,  1,  6,  0}}}},
     // Glassy electric piano: a brighter body and a bell-like ninth harmonic, chorused.
     {"Electric Piano 2", 4, 2, {{
-        {31,  8,  4,  8,  4, 20,  1,  1,  3,  0},
-        {31,  6,  3,  8,  3,  2,  1,  1,  3,  0},
-        {31, 11,  5,  8,  6, 26,  1,  9,  7,  0},
-        {31,  6,  3,  8,  3,  4,  1,  1,  7,  0}}}},
+        {31,  8,  4,  8,  4, 20,  1,  1,  2,  0},
+        {31,  6,  3,  8,  3,  2,  1,  1,  2,  0},
+        {31, 11,  5,  8,  6, 26,  1,  9,  6,  0},
+        {31,  6,  3,  8,  3,  4,  1,  1,  6,  0}}}},
     // Plucked and nasal: a bright eight-foot and a four-foot register, short release.
     {"Harpsichord", 4, 5, {{
         {31,  8,  5,  9,  3, 14,  1,  2,  0,  0},

@@ -33,7 +33,8 @@ struct drum {
 };
 
 // The chip rows' three noise drums; every other catalogue source is melodic.
-inline constexpr std::array<const char*, 3> noisedrums = {"chip.noisebass", "chip.noisesnare", "chip.noisehihat"};
+inline constexpr std::array<const char*, 3> noisedrums = {"chip.noisebass", "chip.noisesnare",
+                                                          "chip.noisehihat"};
 
 inline bool isnoisedrum(const std::string& key) {
   for (const char* k : noisedrums)

@@ -42,7 +42,8 @@ TEST(presetcatalogue, presetsarenamedasthecatalogueandthekitslistthem) {
   for (int t : {1, 2}) {
     const drumkitclass& k = kits()[std::size_t(t)];
     for (std::size_t d = 0; d < std::size_t(k.size); ++d)
-      EXPECT_EQ(synth::findpreset(k.voicelist[d].key()).name, k.voicename[d]) << "kit " << t + 1 << " drum " << d;
+      EXPECT_EQ(synth::findpreset(k.voicelist[d].key()).name, k.voicename[d])
+          << "kit " << t + 1 << " drum " << d;
   }
 }
 
@@ -78,7 +79,8 @@ TEST(presetcatalogue, nogroupholdsthesamesoundtwice) {
   for (const auto& [group, keys] : groups)
     for (std::size_t a = 0; a < keys.size(); ++a)
       for (std::size_t b = a + 1; b < keys.size(); ++b)
-        EXPECT_FALSE(samesound(synth::findpreset(keys[a]), synth::findpreset(keys[b]))) << keys[a] << " and " << keys[b];
+        EXPECT_FALSE(samesound(synth::findpreset(keys[a]), synth::findpreset(keys[b])))
+            << keys[a] << " and " << keys[b];
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ TEST(presetfamilies, basseskeeptheirenergybelowtheleadsatc2) {
   for (const auto& k : basses) b.push_back(centroidat(k, 36));
   for (const auto& k : leads) l.push_back(centroidat(k, 36));
   const double leadmedian = median(l);
-  EXPECT_LT(median(b), 0.6 * leadmedian) << "bass median " << median(b) << " Hz, lead median " << leadmedian << " Hz";
+  EXPECT_LT(median(b), 0.6 * leadmedian)
+      << "bass median " << median(b) << " Hz, lead median " << leadmedian << " Hz";
   for (std::size_t i = 0; i < 8; ++i) EXPECT_LT(b[i], leadmedian) << basses[i] << " " << b[i] << " Hz";
 }
 
@@ -55,16 +56,18 @@ TEST(presetfamilies, basseskeeptheirenergybelowtheleadsatc2) {
 // and the slow beating of detuned pairs evens out.
 TEST(presetfamilies, pluckedpresetsdecayandsustainedpresetshold) {
   constexpr double hold = 2.0;
-  const auto plucked = join({range("gm.", 0, 15), range("gm.", 24, 28), range("gm.", 32, 37), range("gm.", 45, 47),
-                             range("gm.", 104, 108), range("gm.", 112, 118), range("fm.piano.", 1, 20),
-                             range("fm.bell.", 1, 18), range("fm.world.", 1, 7), range("fm.guitar.", 1, 4)});
+  const auto plucked =
+      join({range("gm.", 0, 15), range("gm.", 24, 28), range("gm.", 32, 37), range("gm.", 45, 47),
+            range("gm.", 104, 108), range("gm.", 112, 118), range("fm.piano.", 1, 20),
+            range("fm.bell.", 1, 18), range("fm.world.", 1, 7), range("fm.guitar.", 1, 4)});
   for (const auto& k : plucked) {
     const auto n = synth::rendernote(k, 60, hold);
     EXPECT_LT(heldlevel(n, 1.5, 2.0), heldlevel(n, 0.0, 0.3) - 6.0) << k << " does not decay";
   }
-  const auto sustained = join({range("gm.", 16, 23), range("gm.", 40, 44), range("gm.", 48, 54), range("gm.", 56, 79),
-                               range("gm.", 88, 95), range("fm.brass.", 1, 20), range("fm.wind.", 1, 8),
-                               range("fm.strings.", 1, 10), range("fm.strings.", 12, 25), range("fm.lead.", 8, 13)});
+  const auto sustained =
+      join({range("gm.", 16, 23), range("gm.", 40, 44), range("gm.", 48, 54), range("gm.", 56, 79),
+            range("gm.", 88, 95), range("fm.brass.", 1, 20), range("fm.wind.", 1, 8),
+            range("fm.strings.", 1, 10), range("fm.strings.", 12, 25), range("fm.lead.", 8, 13)});
   for (const auto& k : sustained) {
     const auto n = synth::rendernote(k, 60, hold);
     EXPECT_GT(heldlevel(n, 1.0, 2.0), heldlevel(n, 0.5, 1.0) - 3.0) << k << " does not sustain";
@@ -78,11 +81,15 @@ TEST(presetfamilies, bellsareinharmonicandwindsandstringsharmonic) {
     const auto n = synth::rendernote(key, 60, melodichold);
     return synth::inharmonicity(synth::spectralpeaks(synth::powerspectrum(n.mid(), 0.05, 0.5), 8, 40.0));
   };
-  const auto bells = join({{"gm.9", "gm.14", "gm.98", "gm.112", "gm.113"}, range("fm.bell.", 1, 5),
+  const auto bells = join({{"gm.9", "gm.14", "gm.98", "gm.112", "gm.113"},
+                           range("fm.bell.", 1, 5),
                            {"fm.bell.8", "fm.bell.10", "fm.bell.11", "fm.bell.12", "fm.bell.13", "fm.bell.14",
                             "fm.bell.15", "fm.bell.18"}});
   for (const auto& k : bells) EXPECT_GT(inharmonicity(k), 0.1) << k;
-  const auto harmonic = join({range("gm.", 16, 19), range("gm.", 40, 42), range("gm.", 56, 58), range("gm.", 64, 66),
+  const auto harmonic = join({range("gm.", 16, 19),
+                              range("gm.", 40, 42),
+                              range("gm.", 56, 58),
+                              range("gm.", 64, 66),
                               {"gm.0", "gm.24", "gm.33", "gm.71", "gm.73"}});
   for (const auto& k : harmonic) EXPECT_LT(inharmonicity(k), 0.05) << k;
 }
@@ -91,9 +98,10 @@ TEST(presetfamilies, drumsareshorthatsbrightandbassdrumslow) {
   const std::regex hat("hi-?hat|open-hat", std::regex::icase);
   const std::regex kick("bass drum|\\bbd|b\\.d\\.", std::regex::icase);
   // Sounds that are meant to ring or be held: cymbals, open hats and the like.
-  const std::regex ringing("cymbal|crash|ride|open|triangle 1|bell tree|swirl|roll|whistle l|guiro long|vibraslap|"
-                           "cuica open|jingle|bd808|o1f|zorpin|heavy bd",
-                           std::regex::icase);
+  const std::regex ringing(
+      "cymbal|crash|ride|open|triangle 1|bell tree|swirl|roll|whistle l|guiro long|vibraslap|"
+      "cuica open|jingle|bd808|o1f|zorpin|heavy bd",
+      std::regex::icase);
   for (const drum& d : drums()) {
     SCOPED_TRACE(d.key + " " + d.label);
     const auto n = struck(d);

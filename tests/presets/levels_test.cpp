@@ -22,7 +22,8 @@ void expectsound(const synth::renderednote& n) {
   EXPECT_TRUE(n.ended) << "still sounding " << maxtail << " s after the release";
   // A DC offset or a beating far below hearing (two operators at 1 : 1 a few cents apart
   // give one) wastes headroom and thumps at the note's edges.
-  EXPECT_LT(synth::decibels(synth::offsetlevel(mid, 0.25)), synth::decibels(synth::momentarylevel(mid)) - 20.0);
+  EXPECT_LT(synth::decibels(synth::offsetlevel(mid, 0.25)),
+            synth::decibels(synth::momentarylevel(mid)) - 20.0);
 }
 
 double median(std::vector<double> v) {
@@ -55,7 +56,8 @@ TEST(presetlevels, drumsattheirkitpitchesarebalancedandclean) {
     if (db > loudest) loudest = db, loud = d.key;
     if (db < quietest) quietest = db, quiet = d.key;
   }
-  EXPECT_LE(loudest - quietest, 12.0) << loud << " " << loudest << " dB against " << quiet << " " << quietest << " dB";
+  EXPECT_LE(loudest - quietest, 12.0)
+      << loud << " " << loudest << " dB against " << quiet << " " << quietest << " dB";
 }
 
 // Velocity scales a note and nothing else, so the balance holds at every slot volume.

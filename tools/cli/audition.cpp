@@ -1,6 +1,8 @@
 // zavolirrum-cli audition: renders presets of the bank to WAV files, prints their measured
 // level and brightness, and draws spectrogram sheets, so a person can listen to and look at the
 // whole bank (or one family, or one patch typed as MML text).
+#include "synth/presets/audition.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -16,8 +18,8 @@
 #include "render/gfx.h"
 #include "render/pngwrite.h"
 #include "synth/mml/mmlparser.h"
+#include "synth/mmlvoice.h"
 #include "synth/preset.h"
-#include "synth/presets/audition.h"
 #include "synth/synthesizer.h"
 #include "synth/wavfile.h"
 #include "tools/cli/command.h"
@@ -37,6 +39,8 @@ constexpr const char* usage =
     "                 spectral centroid (Hz) and the seconds until silence\n"
     "  --partials     print per note the levels of harmonics 1 to 12 (dB below the strongest,\n"
     "                 over 0.1 .. 0.6 s)\n"
+    "  --text         print each preset's voice definition as MML text, numbered from 0, and\n"
+    "                 render nothing\n"
     "  --mml FILE     audition the first #OPN@ definition of an MML text instead";
 
 struct job {
@@ -80,9 +84,9 @@ bool keyless(const std::string& a, const std::string& b) {
 
 // The sheet a key goes on: its group, General-MIDI programs split by family of eight.
 std::string group(const std::string& key) {
-  static const char* const families[16] = {"pianos",  "chromatic", "organs", "guitars", "basses",   "strings",
-                                           "ensemble", "brass",     "reeds",  "pipes",   "leads",    "pads",
-                                           "effects",  "ethnic",    "percussive", "soundeffects"};
+  static const char* const families[16] = {
+      "pianos", "chromatic", "organs", "guitars", "basses",  "strings", "ensemble",   "brass",
+      "reeds",  "pipes",     "leads",  "pads",    "effects", "ethnic",  "percussive", "soundeffects"};
   if (key.starts_with("fm.")) return key.substr(0, key.find('.', 3));
   if (key.starts_with("gm.") && key.size() > 3 && std::isdigit(static_cast<unsigned char>(key[3]))) {
     const int program = std::stoi(key.substr(3));
@@ -113,7 +117,8 @@ bool parsepitches(const std::string& s, std::vector<int>& out) {
 // dark to bright over -90 .. -10 dB, across the note's length rounded up to half a second.
 void drawtile(int x, int y, int w, int h, const std::vector<float>& mono, const std::string& label) {
   gfx::fillrect(x, y, w, h + 22, 12);
-  const double secs = std::clamp(std::ceil(2.0 * double(mono.size()) / synth::synthesizer::samplerate) / 2.0, 0.5, 4.0);
+  const double secs =
+      std::clamp(std::ceil(2.0 * double(mono.size()) / synth::synthesizer::samplerate) / 2.0, 0.5, 4.0);
   const synth::spectrogram g = synth::makespectrogram(mono, secs <= 1.0 ? 128 : 512);
   for (int px = 0; px < w; ++px) {
     const std::size_t f = std::size_t(px * secs / w / g.framesecs);
@@ -128,7 +133,8 @@ void drawtile(int x, int y, int w, int h, const std::vector<float>& mono, const 
       const auto b = std::uint32_t(255 * std::clamp(0.5 - std::fabs(v - 0.3), 0.0, 0.5) * 1.5);
       const int sx = x + px, sy = y + 22 + py;
       if (sx < gfx::framewidth && sy < gfx::frameheight)
-        gfx::backbuffer[std::size_t(sy) * std::size_t(gfx::framewidth) + std::size_t(sx)] = (r << 16) | (gr << 8) | b;
+        gfx::backbuffer[std::size_t(sy) * std::size_t(gfx::framewidth) + std::size_t(sx)] =
+            (r << 16) | (gr << 8) | b;
     }
   }
   gfx::print(x + 2, y, label, 0);
@@ -174,7 +180,7 @@ int runaudition(std::span<const std::string> args) {
   std::vector<std::string> prefixes;
   std::vector<int> pitches{36, 60, 84};
   double hold = 1.0;
-  bool measure = false, partials = false;
+  bool measure = false, partials = false, text = false;
   std::string outdir, mmlfile;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -203,6 +209,8 @@ int runaudition(std::span<const std::string> args) {
       measure = true;
     } else if (a == "--partials") {
       partials = true;
+    } else if (a == "--text") {
+      text = true;
     } else if (a.starts_with("-")) {
       std::fprintf(stderr, "audition: unknown option '%s'\n%s\n", a.c_str(), usage);
       return 2;
@@ -210,8 +218,8 @@ int runaudition(std::span<const std::string> args) {
       prefixes.push_back(a);
     }
   }
-  if (outdir.empty() && !measure && !partials) {
-    std::fprintf(stderr, "audition: give -o DIR, --measure or --partials\n%s\n", usage);
+  if (outdir.empty() && !measure && !partials && !text) {
+    std::fprintf(stderr, "audition: give -o DIR, --measure, --partials or --text\n%s\n", usage);
     return 2;
   }
 
@@ -244,11 +252,13 @@ int runaudition(std::span<const std::string> args) {
     std::sort(keys.begin(), keys.end(), keyless);
     for (const auto& key : keys) {
       if (key.starts_with("audition.") || key.starts_with("test.")) continue;
-      const bool wanted = prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(),
-                                                          [&](const std::string& p) { return key.starts_with(p); });
+      const bool wanted =
+          prefixes.empty() || std::any_of(prefixes.begin(), prefixes.end(),
+                                          [&](const std::string& p) { return key.starts_with(p); });
       if (!wanted) continue;
       const auto d = drums.find(key);
-      jobs.push_back({key, synth::findpreset(key).name, d != drums.end() ? std::vector<int>{d->second} : pitches});
+      jobs.push_back(
+          {key, synth::findpreset(key).name, d != drums.end() ? std::vector<int>{d->second} : pitches});
     }
   }
   if (jobs.empty()) {
@@ -256,6 +266,15 @@ int runaudition(std::span<const std::string> args) {
     return 1;
   }
 
+  if (text) {
+    int n = 0;
+    for (const auto& j : jobs) {
+      std::printf("// %s \"%s\"\n%s\n", j.key.c_str(), j.name.c_str(),
+                  synth::mmlvoicetext(synth::voice(j.key), n % 256).c_str());
+      ++n;
+    }
+    return 0;
+  }
   if (!outdir.empty()) {
     std::error_code ec;
     std::filesystem::create_directories(outdir, ec);
@@ -264,8 +283,9 @@ int runaudition(std::span<const std::string> args) {
       return 1;
     }
   }
-  if (measure) std::printf("%-16s %-28s %5s %7s %7s %7s %7s %7s %6s\n", "key", "name", "pitch", "rms", "loud", "peak", "dc",
-                           "centre", "tail");
+  if (measure)
+    std::printf("%-16s %-28s %5s %7s %7s %7s %7s %7s %6s\n", "key", "name", "pitch", "rms", "loud", "peak",
+                "dc", "centre", "tail");
 
   // Sheets: one per group, tiles in key order, one row per preset and one column per pitch.
   constexpr int tilew = 200, tileh = 90, margin = 6;
@@ -275,9 +295,10 @@ int runaudition(std::span<const std::string> args) {
 
   int failures = 0;
   for (const auto& [g, members] : groups) {
-    const int columns = int(std::max_element(members.begin(), members.end(), [](const job* a, const job* b) {
-                              return a->pitches.size() < b->pitches.size();
-                            })[0]->pitches.size());
+    const int columns = int(
+        std::max_element(members.begin(), members.end(),
+                         [](const job* a, const job* b) { return a->pitches.size() < b->pitches.size(); })[0]
+            ->pitches.size());
     const int percolumn = columns == 1 ? 6 : 1;  // drums: several presets to a sheet row
     const int cols = columns * percolumn;
     const int rows = (int(members.size()) + percolumn - 1) / percolumn;
@@ -294,15 +315,16 @@ int runaudition(std::span<const std::string> args) {
         const auto mono = n.mid();
         if (measure) {
           const auto spec = synth::powerspectrum(mono, 0.0, std::min(hold, 1.0));
-          std::printf("%-16s %-28.28s %5d %7.1f %7.1f %7.1f %7.1f %7.0f %6.2f%s\n", j.key.c_str(), j.name.c_str(), pitch,
-                      synth::decibels(synth::rmslevel(mono, 0.0, hold)), synth::decibels(synth::momentarylevel(mono)),
-                      synth::decibels(synth::peaklevel(n)),
+          std::printf("%-16s %-28.28s %5d %7.1f %7.1f %7.1f %7.1f %7.0f %6.2f%s\n", j.key.c_str(),
+                      j.name.c_str(), pitch, synth::decibels(synth::rmslevel(mono, 0.0, hold)),
+                      synth::decibels(synth::momentarylevel(mono)), synth::decibels(synth::peaklevel(n)),
                       synth::decibels(synth::offsetlevel(mono)), synth::spectralcentroid(spec),
                       double(n.left.size()) / synth::synthesizer::samplerate, n.ended ? "" : " (no end)");
         }
         if (partials) printpartials(j.key, pitch, mono);
         if (outdir.empty()) continue;
-        const std::filesystem::path wav = std::filesystem::path(outdir) / (j.key + "_" + std::to_string(pitch) + ".wav");
+        const std::filesystem::path wav =
+            std::filesystem::path(outdir) / (j.key + "_" + std::to_string(pitch) + ".wav");
         if (!writewav(wav, n)) {
           std::fprintf(stderr, "audition: cannot write %s\n", wav.string().c_str());
           ++failures;
@@ -310,7 +332,9 @@ int runaudition(std::span<const std::string> args) {
         const int col = int(m % std::size_t(percolumn)) * columns + int(c);
         const int row = int(m / std::size_t(percolumn));
         char span[16];
-        std::snprintf(span, sizeof span, "%.1fs", std::clamp(std::ceil(2.0 * double(mono.size()) / synth::synthesizer::samplerate) / 2.0, 0.5, 4.0));
+        std::snprintf(span, sizeof span, "%.1fs",
+                      std::clamp(std::ceil(2.0 * double(mono.size()) / synth::synthesizer::samplerate) / 2.0,
+                                 0.5, 4.0));
         drawtile(margin + col * (tilew + margin), margin + row * (tileh + 22 + margin), tilew, tileh, mono,
                  j.key + " " + span + " " + j.name);
       }
@@ -327,6 +351,7 @@ int runaudition(std::span<const std::string> args) {
   return failures ? 1 : 0;
 }
 
-const clicommand::registrar reg({"audition", "render presets to WAV files and spectrogram sheets", usage, runaudition});
+const clicommand::registrar reg({"audition", "render presets to WAV files and spectrogram sheets", usage,
+                                 runaudition});
 
 }  // namespace
