@@ -9,7 +9,10 @@
 // and reset(), control_song.cpp start-up, NEW SONG and the song-wide settings,
 // control_patterns.cpp adding, copying, deleting and selecting patterns,
 // control_instruments.cpp the instrument slots and drum kits,
-// control_scales.cpp the key, scale and piano-roll operations.
+// control_scales.cpp the key, scale and piano-roll operations,
+// control_interface.cpp the window and interface state; the sequencer,
+// transport, global effect and audio buffer size are defined in sound/
+// (zl::sound), the only layer that drives the synthesizer.
 //
 // Work that belongs to higher layers (the synthesizer, the tabs, the file
 // commands) is reached through the hooks below, which those layers set at
@@ -25,6 +28,13 @@
 #include "model/musicphraseclass.h"
 #include "model/randomsource.h"
 #include "model/voicelistclass.h"
+
+namespace synth {
+class synthesizer;
+}
+namespace platform {
+class settingsstore;
+}
 
 class control {
  public:
@@ -200,6 +210,57 @@ class control {
   // default back. The source must outlive its use.
   static void setrandomsource(randomsource* source);
 
+  // ---- Sequencer and transport (defined in sound/, zl::sound) ----
+  // The step callback, the swing and the transport run under the thread rule
+  // above: the step callback inside the synthesizer's render on the audio
+  // thread, everything else on the interface thread with the audio lock held.
+  static bool musicplaying;  // the sequencer advances; true from launch
+  static int swingoff;       // 1 while a swung step interval is in force, else 0
+  static bool nowexporting;  // a WAV capture is running
+  // The synthesizer the sequencer plays and the effect is built in; nullptr
+  // until the sound has started (SetSwing, the effect and the tempo then do
+  // nothing, and the step callback starts no notes).
+  static synth::synthesizer* musicsynth;
+  // Called once per step by the synthesizer: ends the bar, wraps the loop,
+  // starts the notes of this step on all eight channels, advances looptime.
+  static void _onTimerInterruption();
+  // Sets the time until the next step call from swing and looptime.
+  static void SetSwing();
+  static void startmusic();   // plays on from currentbar and looptime as they stand
+  static void pausemusic();   // halts; the position stays
+  static void stopmusic();    // halts and goes back to step 0 of loopstart; nothing while paused
+  static void notecut();      // kept for pause and stop: sounding notes end after their own length
+  static void updatetempo();  // hands bpm to the synthesizer
+  // Restarts the synthesizer's streaming as at start-up (song load, MIDI
+  // import): sounding notes fade out and the next step falls at once.
+  static void restartstreaming();
+  // Hooks of the WAV capture, called on the audio thread inside the render,
+  // so they must not allocate, lock, log or touch files. onstreamhook gets
+  // every rendered buffer (interleaved stereo, full scale +-1); savewavhook is
+  // called by the step callback when a capture has played its last bar (it
+  // has then cleared musicplaying) and may only take note of that.
+  static void (*onstreamhook)(const float* interleaved, int frames);
+  static void (*savewavhook)();
+
+  // ---- Global effect and audio buffer (defined in sound/) ----
+  static constexpr int defaultbuffersize = 2048;  // frames per output buffer
+  static int buffersize;                          // chosen: 2048, 4096 or 8192; stored in the settings
+  static int currentbuffersize;                   // the size the running synthesizer was made with
+  // The settings store the buffer size is kept in; set by the program before
+  // init. nullptr: 2048 is used and nothing is stored.
+  static platform::settingsstore* settings;
+  // Rebuilds the synthesizer's effect slot 0 from effecttype and effectvalue.
+  static void updateeffects();
+  // Buffer-size list: t 0, 1, 2 choose 2048, 4096, 8192 (others keep the
+  // choice); the choice is stored and flushed. The running synthesizer keeps
+  // its size until the next start of the program.
+  static void setbuffersize(int t);
+  // Start-up: buffersize from the settings store; a missing, malformed or
+  // unknown value becomes 2048 and is written back.
+  static void readbuffersize();
+  // The name of the effect in force; "DELAY" for a kind out of range.
+  static const std::string& currenteffectname();
+
   // ---- Hooks set by the layers above ----
   static void (*startsound)();  // init: create the synthesizer, install the step callback,
                                 // apply the effect and tempo, begin playback
@@ -208,6 +269,40 @@ class control {
   static void (*applyeffect)();  // newsong: rebuild the global effect from effecttype and effectvalue
   static void (*applytempo)();   // newsong: hand bpm to the synthesizer
   static void (*rebuildtab)();   // changemusicbox: rebuild the current tab's controls
+
+  // ---- Window, frame and interface state ----
+  // Kept for the application shell, the frame and the editors; set to their
+  // start-up values by resetinterface().
+  static constexpr int MENUTAB_FILE = 0;
+  static constexpr int MENUTAB_ARRANGEMENT = 1;
+  static constexpr int MENUTAB_INSTRUMENT = 2;
+  static constexpr int MENUTAB_ADVANCED = 3;
+  static constexpr int MENUTAB_CREDITS = 4;
+  static constexpr int MENUTAB_HELP = 5;
+  static int currenttab;           // MENUTAB_FILE ... MENUTAB_HELP
+  static bool fullscreen;          // the window fills the screen
+  static std::string ctrl;         // the modifier's name in help texts: "Ctrl"
+  static int mx, my;               // mouse position in logical pixels
+  static bool forceresize;         // the next logic step runs the resize handler without an event
+  static int savescreencountdown;  // falls by 2 per step; the screen settings are saved when it runs out
+  static int minresizecountdown;   // falls by 2 per step; the minimum size is enforced when it runs out
+  static int doubleclickcheck;     // falls by 2 per step: the timeline's double-click window
+  static int arrangescrolldelay;   // falls by 1 per step: paces arrangement scrolling
+  static int trashbutton;          // 0 to 10: height of the delete box in units of 2 pixels
+  static bool followmode;          // the arrangement view follows the playing bar (WAV export)
+  static int dragaction;  // 0 none, 1 pattern from the arrangement, 2 from the pattern list, 3 loop selection
+  static int dragpattern;       // the pattern being dragged
+  static int dragx, dragy;      // mouse position where the drag began
+  static bool clicklist;        // the current press is spent and does not act on the editors
+  static bool clicksecondlist;  // the same for a press spent on the second list
+  static bool fixmouseclicks;   // a native dialog opened or closed: release all mouse state next step
+  // Keyboard state of this input step.
+  static bool press_left, press_right, press_up, press_down, press_space, press_enter;
+  static bool keyheld;               // Space or Enter toggled playback; the six keys wait for a full release
+  static bool fullscreentoggleheld;  // Ctrl+F acted; waits until Control, Command and F are up
+
+  // Every field of this block back to its start-up value (tests and start-up).
+  static void resetinterface();
 
   // ---- Test set-up ----
   // Puts every field above back to its start-up value: names and tables built,

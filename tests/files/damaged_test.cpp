@@ -3,12 +3,15 @@
 // or is refused with the song left exactly as it was.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "files/songtext.h"
+#include "sound/offlinerender.h"
 #include "tests/files/songfiles_fixture.h"
 
 namespace {
@@ -99,6 +102,18 @@ void expectinrange() {
   const std::string again = files::makefilestring();
   ASSERT_TRUE(files::loadfilestring(again).ok);
   EXPECT_EQ(files::makefilestring(), again);
+}
+
+// Two bars of the loaded song played through the sequencer and synthesizer: the render
+// ends and every sample is a number within range.
+void expectplays() {
+  offlinerender r;
+  control::startmusic();
+  const std::vector<float> out = r.renderbars(2);
+  control::stopmusic();
+  EXPECT_FALSE(out.empty());
+  EXPECT_TRUE(
+      std::all_of(out.begin(), out.end(), [](float v) { return std::isfinite(v) && std::fabs(v) < 8.0f; }));
 }
 
 struct mutation {
@@ -209,6 +224,7 @@ TEST_F(damaged, onemutatedfieldperrow) {
       ASSERT_TRUE(s.ok) << s.message;
       EXPECT_TRUE(m.holds());
       expectinrange();
+      expectplays();
     }
   }
 }

@@ -6,9 +6,11 @@
 #include <string>
 
 #include "tests/platform/testfolder.h"
+#include "tests/tools/clirun.h"
 
 namespace {
 
+using clirun::version2song;
 using platformtest::readfile;
 using platformtest::testfolder;
 using platformtest::writefile;
@@ -35,15 +37,6 @@ runresult cli(const std::string& args) {
   const int w = ::pclose(p);
   r.status = WIFEXITED(w) ? WEXITSTATUS(w) : -1;
   return r;
-}
-
-// Version 2: swing -4, tempo 130, a piano (row 0) and the first drum kit, one
-// pattern for each, filter recording on the drum pattern (16 steps), two bars.
-std::string version2song() {
-  std::string s =
-      "2,-4,130,16,4,2,0,0,0,100,2,180,363,1,20,64,5,90,2,3,1,0,0,1,48,4,0,0,0,0,0,1,20,1,0,1,0,0,1,";
-  for (int i = 0; i < 16; ++i) s += "256,128,0,";
-  return s + "2,0,2,0,1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,1,";
 }
 
 TEST(cliinfo, describesthesong) {

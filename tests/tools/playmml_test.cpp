@@ -1,71 +1,18 @@
 // zavolirrum-cli play-mml: renders MML files to WAV, plays them, and reports bad input with
 // its place and a non-zero exit status, leaving no file behind.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tests/tools/clirun.h"
+
 namespace {
 
-namespace fs = std::filesystem;
-
-class folder {
- public:
-  folder() {
-    std::string name = (fs::temp_directory_path() / "zltools-XXXXXX").string();
-    if (::mkdtemp(name.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = name;
-  }
-  ~folder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string file(const std::string& name, const std::string& contents) const {
-    const std::string p = (path_ / name).string();
-    std::ofstream(p, std::ios::binary) << contents;
-    return p;
-  }
-  std::string at(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  fs::path path_;
-};
-
-struct runresult {
-  int status = -1;
-  std::string out, err;
-};
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// Runs the tool with `args` (each quoted) under `env`, capturing both streams.
-runresult cli(const folder& f, const std::string& args, const std::string& env = "") {
-  const std::string out = f.at("stdout.txt"), err = f.at("stderr.txt");
-  const std::string cmd = env + " '" ZL_CLI "' " + args + " >'" + out + "' 2>'" + err + "'";
-  const int raw = std::system(cmd.c_str());
-  runresult r;
-  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  r.out = slurp(out);
-  r.err = slurp(err);
-  return r;
-}
-
-std::uint32_t le(const std::string& b, std::size_t at, int bytes) {
-  std::uint32_t v = 0;
-  for (int i = 0; i < bytes; ++i) v |= std::uint32_t(std::uint8_t(b[at + std::size_t(i)])) << (8 * i);
-  return v;
-}
+using namespace clirun;
 
 const char* const song =
     "#OPN@1{ 0,5,\n"

@@ -23,6 +23,8 @@ struct registrar {
 
 // True when args holds --help or -h.
 bool wantshelp(std::span<const std::string> args);
+// True, with out set, when s is a whole decimal number (optional '-') that fits an int.
+bool toint(std::string_view s, int& out);
 
 // Reads the common "INPUT [-o OUTPUT]" arguments into in and out. On a stray or missing
 // argument (no input; no output when needoutput) prints what is wrong and `usage` to stderr

@@ -1,4 +1,5 @@
 // zavolirrum-cli: command-line work on songs without a window.
+#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -38,6 +39,11 @@ bool inputandoutput(std::span<const std::string> args, std::string_view name, st
   if (in.empty()) return fail("no input file");
   if (needoutput && out.empty()) return fail("no output file (-o)");
   return true;
+}
+
+bool toint(std::string_view s, int& out) {
+  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
 }
 
 }  // namespace clicommand

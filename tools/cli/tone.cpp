@@ -1,6 +1,5 @@
 // zavolirrum-cli tone: renders one note of a synthesizer preset to a WAV file, for listening
 // to presets.
-#include <charconv>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,11 +26,6 @@ constexpr const char* usage =
     "  --resonance N  0..9 (default 0)\n"
     "  --list         print the registered preset keys";
 
-bool toint(const std::string& s, int& out) {
-  const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-  return r.ec == std::errc{} && r.ptr == s.data() + s.size();
-}
-
 int runtone(std::span<const std::string> args) {
   std::string key, outpath;
   int pitch = 60, steps = 8, bpm = 120, velocity = 256, cutoff = 128, resonance = 0;
@@ -56,7 +50,7 @@ int runtone(std::span<const std::string> args) {
       const std::string& value = args[++i];
       if (!target) {
         outpath = value;
-      } else if (!toint(value, *target)) {
+      } else if (!clicommand::toint(value, *target)) {
         std::fprintf(stderr, "tone: %s wants a whole number, not '%s'\n", a.c_str(), value.c_str());
         return 2;
       }

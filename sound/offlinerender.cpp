@@ -1,0 +1,82 @@
+#include "sound/offlinerender.h"
+
+#include <algorithm>
+
+#include "model/control.h"
+#include "sound/songsynth.h"
+
+namespace {
+
+// The longest a bar can take: 32 steps, swung pairs included, at 10 bpm. renderbars gives
+// up past this many samples per bar rather than hang on a song that never ends a bar.
+constexpr std::int64_t longestbar = 33LL * 2 * 66150;
+
+bool barending() {
+  return control::musicplaying && control::looptime >= std::clamp(control::boxcount, 1, control::maxboxcount);
+}
+
+}  // namespace
+
+offlinerender::offlinerender(int buffersize)
+    : synth_(std::make_unique<synth::synthesizer>(buffersize)), previous_(control::musicsynth) {
+  songsynth::connect(*synth_);
+  synth_->setstepcallback(&offlinerender::step, this);
+}
+
+offlinerender::~offlinerender() {
+  songsynth::disconnect(*synth_);
+  control::musicsynth = previous_;
+}
+
+void offlinerender::step(void* self) {
+  auto* r = static_cast<offlinerender*>(self);
+  if (r->barsleft_ >= 0 && barending() && !r->firstcall_ && --r->barsleft_ == 0) {
+    r->endat_ = r->synth_->position();
+    control::musicplaying = false;
+    return;
+  }
+  r->firstcall_ = false;
+  control::_onTimerInterruption();
+  if (r->watch_) r->watch_(r->synth_->position());
+}
+
+void offlinerender::render(std::int64_t frames, std::vector<float>& out) {
+  while (frames > 0) {
+    const int piece = static_cast<int>(std::min<std::int64_t>(frames, synth_->buffersize()));
+    const std::size_t at = out.size();
+    out.resize(at + 2 * static_cast<std::size_t>(piece));
+    synth_->render(out.data() + at, piece);
+    frames -= piece;
+  }
+}
+
+std::vector<float> offlinerender::renderbars(int bars) {
+  std::vector<float> out;
+  if (bars < 1 || !control::musicplaying) return out;
+  barsleft_ = bars;
+  firstcall_ = true;
+  endat_ = -1;
+  const std::int64_t from = synth_->position();
+  const std::int64_t limit = longestbar * bars;
+  while (endat_ < 0 && control::musicplaying && synth_->position() - from < limit)
+    render(synth_->buffersize(), out);
+  barsleft_ = -1;
+  if (endat_ >= 0) out.resize(2 * static_cast<std::size_t>(endat_ - from));
+  return out;
+}
+
+std::vector<float> rendersongonce(int buffersize) {
+  arrangementclass& a = control::arrange;
+  a.loopstart = 0;
+  a.loopend = a.lastbar;
+  a.currentbar = 0;
+  control::looptime = 0;
+  control::musicplaying = true;
+  offlinerender r(buffersize);
+  control::SetSwing();
+  std::vector<float> out = r.renderbars(std::max(1, a.lastbar));
+  control::musicplaying = false;
+  control::looptime = 0;
+  a.currentbar = a.loopstart;
+  return out;
+}
