@@ -14,7 +14,6 @@ namespace synth {
 namespace {
 
 constexpr int rate = synthesizer::samplerate;
-constexpr const char* scratchkey = "audition.preset";  // where rendernote(preset) puts its preset
 
 std::size_t at(const std::vector<float>& x, double seconds) {
   return std::min(x.size(), std::size_t(std::max(0.0, seconds) * rate));
@@ -56,11 +55,6 @@ renderednote rendernote(std::string_view key, int pitch, double hold, double max
     }
   }
   return out;
-}
-
-renderednote rendernote(const preset& p, int pitch, double hold, double maxtail, int velocity) {
-  registerpreset(scratchkey, p);
-  return rendernote(scratchkey, pitch, hold, maxtail, velocity);
 }
 
 double peaklevel(const renderednote& n) {

@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "synth/preset.h"
-
 namespace synth {
 
 struct renderednote {
@@ -17,11 +15,10 @@ struct renderednote {
   std::vector<float> mid() const;
 };
 
-// Renders one note of `key` (or of `p`) at `pitch` and `velocity` (0..256), held for `hold`
+// Renders one note of the preset `key` at `pitch` and `velocity` (0..256), held for `hold`
 // seconds, then its release until the engine drops it or `maxtail` seconds have passed.
 renderednote rendernote(std::string_view key, int pitch, double hold, double maxtail = 10.0,
                         int velocity = 256);
-renderednote rendernote(const preset& p, int pitch, double hold, double maxtail = 10.0, int velocity = 256);
 
 // Largest absolute sample of either channel.
 double peaklevel(const renderednote& n);

@@ -18,9 +18,9 @@ const fmrow rows[] = {
     // high ones between, so the note rings like metal.
     {"Glockenspiel", 4, 0, {{
         {31,  8,  4,  6,  4, 32,  2,  5,  0,  0},
-        {31,  6,  3,  6,  2,  0,  2,  2,  3,  0},
+        {31,  6,  3,  6,  2,  3,  2,  2,  3,  0},
         {31, 10,  5,  6,  5, 40,  2, 11,  0,  0},
-        {31,  8,  4,  6,  3,  1,  2,  5,  7,  0}}}},
+        {31,  8,  4,  6,  3,  4,  2,  5,  7,  0}}}},
     // A plucked comb tooth: a near-pure tone with a short metallic partial on top.
     {"Music Box", 4, 0, {{
         {31, 12,  6,  7,  6, 40,  2,  7,  0,  0},
@@ -30,9 +30,9 @@ const fmrow rows[] = {
     // Metal bars with a motor tremolo: fundamental and fourth partial, both swaying.
     {"Vibraphone", 4, 0, {{
         {31,  9,  4,  6,  6, 40,  1,  1,  0,  0},
-        {31,  6,  3,  6,  3,  0,  1,  1,  0,  2},
+        {31,  6,  3,  6,  3,  1,  1,  1,  0,  2},
         {31, 12,  5,  6,  6, 48,  1,  1,  3,  0},
-        {31, 10,  5,  6,  5,  0,  1,  4,  3,  2}}}},
+        {31, 10,  5,  6,  5,  1,  1,  4,  3,  2}}}},
     // Wooden bar and tube: a soft mallet knock, the fundamental and a fast fourth partial.
     {"Marimba", 4, 0, {{
         {31, 20, 10,  8, 15, 24,  1,  1,  0,  0},
@@ -48,15 +48,15 @@ const fmrow rows[] = {
     // A long chime: partials near 2, 3, 7 and 8 times the note, slightly beating.
     {"Tubular Bells", 4, 0, {{
         {31,  7,  3,  5,  4, 32,  1,  5,  0,  0},
-        {31,  5,  3,  5,  2,  2,  1,  2,  3,  0},
+        {31,  5,  3,  5,  2,  7,  1,  2,  3,  0},
         {31,  9,  4,  5,  5, 36,  1,  7,  0,  0},
-        {31,  6,  3,  5,  3,  6,  1,  3,  7,  0}}}},
+        {31,  6,  3,  5,  3, 11,  1,  3,  7,  0}}}},
     // Hammered double strings: bright and metallic, the two courses slightly apart.
     {"Dulcimer", 4, 4, {{
         {31,  9,  5,  7,  4, 22,  1,  1,  2,  0},
-        {31,  8,  4,  7,  3,  0,  1,  1,  2,  0},
+        {31,  8,  4,  7,  3,  4,  1,  1,  2,  0},
         {31, 10,  5,  7,  5, 28,  1,  3,  0,  0},
-        {31,  8,  4,  7,  3,  0,  1,  1,  6,  0}}}},
+        {31,  8,  4,  7,  3,  4,  1,  1,  6,  0}}}},
 };
 // clang-format on
 

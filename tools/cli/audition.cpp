@@ -9,12 +9,12 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "model/drumkitclass.h"
+#include "platform/files.h"
 #include "render/gfx.h"
 #include "render/pngwrite.h"
 #include "synth/mml/mmlparser.h"
@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: zavolirrum-cli audition [PREFIX ...] [--pitches A,B,..] [--hold S] [--measure]\n"
-    "                               [--mml FILE] [-o DIR]\n"
+    "                               [--partials] [--text] [--mml FILE] [-o DIR]\n"
     "Renders every preset whose key starts with one of the PREFIXes (all when none is given):\n"
     "melodic presets at each of the pitches (default 36,60,84), drums once at the pitch their\n"
     "kit starts them with. With -o, writes DIR/<key>_<pitch>.wav and one spectrogram sheet per\n"
@@ -42,6 +42,8 @@ constexpr const char* usage =
     "  --text         print each preset's voice definition as MML text, numbered from 0, and\n"
     "                 render nothing\n"
     "  --mml FILE     audition the first #OPN@ definition of an MML text instead";
+
+constexpr std::size_t maxmmlbytes = 16u << 20;  // an MML text larger than this is refused unread
 
 struct job {
   std::string key;
@@ -113,12 +115,16 @@ bool parsepitches(const std::string& s, std::vector<int>& out) {
   return !out.empty();
 }
 
+// The time a tile shows: the note's length rounded up to half a second, 0.5 to 4 s.
+double tileseconds(const std::vector<float>& mono) {
+  return std::clamp(std::ceil(2.0 * double(mono.size()) / synth::synthesizer::samplerate) / 2.0, 0.5, 4.0);
+}
+
 // One tile of a sheet: the spectrogram of a note on a log-frequency axis (40 Hz .. 16 kHz),
-// dark to bright over -90 .. -10 dB, across the note's length rounded up to half a second.
+// dark to bright over -90 .. -10 dB, across tileseconds.
 void drawtile(int x, int y, int w, int h, const std::vector<float>& mono, const std::string& label) {
   gfx::fillrect(x, y, w, h + 22, 12);
-  const double secs =
-      std::clamp(std::ceil(2.0 * double(mono.size()) / synth::synthesizer::samplerate) / 2.0, 0.5, 4.0);
+  const double secs = tileseconds(mono);
   const synth::spectrogram g = synth::makespectrogram(mono, secs <= 1.0 ? 128 : 512);
   for (int px = 0; px < w; ++px) {
     const std::size_t f = std::size_t(px * secs / w / g.framesecs);
@@ -160,16 +166,13 @@ void printpartials(const std::string& key, int pitch, const std::vector<float>& 
   std::printf("\n");
 }
 
-bool writewav(const std::filesystem::path& path, const synth::renderednote& n) {
+platform::writeresult writewav(const std::filesystem::path& path, const synth::renderednote& n) {
   std::vector<float> interleaved(2 * n.left.size());
   for (std::size_t i = 0; i < n.left.size(); ++i) {
     interleaved[2 * i] = n.left[i];
     interleaved[2 * i + 1] = n.right[i];
   }
-  const auto bytes = synth::encodewav(interleaved);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  return bool(out);
+  return platform::atomicwrite(path.string(), synth::encodewav(interleaved));
 }
 
 int runaudition(std::span<const std::string> args) {
@@ -226,13 +229,13 @@ int runaudition(std::span<const std::string> args) {
   std::vector<job> jobs;
   const auto drums = kitpitches();
   if (!mmlfile.empty()) {
-    std::ifstream in(mmlfile, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) {
-      std::fprintf(stderr, "audition: cannot read %s\n", mmlfile.c_str());
+    const platform::readresult file = platform::readwholefile(mmlfile, maxmmlbytes);
+    if (!file.ok()) {
+      std::fprintf(stderr, "audition: %s: %s\n", mmlfile.c_str(), file.message.c_str());
       return 1;
     }
-    const auto parsed = synth::parsemml(text);
+    const auto parsed = synth::parsemml(
+        std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
     if (!parsed) {
       std::fprintf(stderr, "audition: %s: %s\n", mmlfile.c_str(), parsed.error().text().c_str());
       return 1;
@@ -325,24 +328,24 @@ int runaudition(std::span<const std::string> args) {
         if (outdir.empty()) continue;
         const std::filesystem::path wav =
             std::filesystem::path(outdir) / (j.key + "_" + std::to_string(pitch) + ".wav");
-        if (!writewav(wav, n)) {
-          std::fprintf(stderr, "audition: cannot write %s\n", wav.string().c_str());
+        if (const auto w = writewav(wav, n); !w.ok()) {
+          std::fprintf(stderr, "audition: %s: %s\n", wav.string().c_str(), w.message.c_str());
           ++failures;
         }
         const int col = int(m % std::size_t(percolumn)) * columns + int(c);
         const int row = int(m / std::size_t(percolumn));
         char span[16];
-        std::snprintf(span, sizeof span, "%.1fs",
-                      std::clamp(std::ceil(2.0 * double(mono.size()) / synth::synthesizer::samplerate) / 2.0,
-                                 0.5, 4.0));
+        std::snprintf(span, sizeof span, "%.1fs", tileseconds(mono));
         drawtile(margin + col * (tilew + margin), margin + row * (tileh + 22 + margin), tilew, tileh, mono,
                  j.key + " " + span + " " + j.name);
       }
     }
     if (!outdir.empty()) {
       const std::filesystem::path png = std::filesystem::path(outdir) / ("sheet_" + g + ".png");
-      if (!pngwrite::save(png.string(), gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight)) {
-        std::fprintf(stderr, "audition: cannot write %s\n", png.string().c_str());
+      const auto w = platform::atomicwrite(
+          png.string(), pngwrite::encode(gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight));
+      if (!w.ok()) {
+        std::fprintf(stderr, "audition: %s: %s\n", png.string().c_str(), w.message.c_str());
         ++failures;
       }
     }
