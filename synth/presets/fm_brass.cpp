@@ -6,7 +6,8 @@ namespace synth::presets {
 namespace {
 
 // clang-format off
-// Each operator: AR DR SR RR SL  TL KS ML DT AMS
+// Each row: name, algorithm, feedback, then operators 1 to 4, one line each:
+//       AR  DR  SR  RR  SL   TL  KS  ML  DT AMS
 const fmrow rows[] = {
     // Brass and strings in one: a brassy pair over a slow bowed pair.
     {"Brass strings", 4, 5, {{

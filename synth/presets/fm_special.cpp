@@ -6,7 +6,8 @@ namespace synth::presets {
 namespace {
 
 // clang-format off
-// Each operator: AR DR SR RR SL  TL KS ML DT AMS
+// Each row: name, algorithm, feedback, then operators 1 to 4, one line each:
+//       AR  DR  SR  RR  SL   TL  KS  ML  DT AMS
 const fmrow soundeffects[] = {
     // A low rumbling effect, meant for o2c with detune: beating, growling pairs.
     {"S.E.(Detune is needed o2c)", 4, 6, {{

@@ -6,7 +6,8 @@ namespace synth::presets {
 namespace {
 
 // clang-format off
-// Each operator: AR DR SR RR SL  TL KS ML DT AMS
+// Each row: name, algorithm, feedback, then operators 1 to 4, one line each:
+//       AR  DR  SR  RR  SL   TL  KS  ML  DT AMS
 const fmrow rows[] = {
     // A clarinet: hollow odd harmonics, woody.
     {"Clarinet #1", 4, 0, {{

@@ -6,7 +6,8 @@ namespace synth::presets {
 namespace {
 
 // clang-format off
-// Each operator: AR DR SR RR SL  TL KS ML DT AMS
+// Each row: name, algorithm, feedback, then operators 1 to 4, one line each:
+//       AR  DR  SR  RR  SL   TL  KS  ML  DT AMS
 const fmrow rows[] = {
     // A banjo from the harpsichord family: a bright, twangy, quickly fading pluck.
     {"Banjo (Harpci)", 4, 5, {{

@@ -6,6 +6,10 @@ namespace synth::presets {
 namespace {
 
 // clang-format off
+// Each row: number, name, algorithm, feedback, then operators 1 to 4, one line each:
+//       AR  DR  SR  RR  SL   TL  KS  ML  DT AMS
+// and after them: the pitch it sounds at, the sweep (semitones, seconds per 1/e), then
+// where they differ from 5 Hz and 1, the LFO rate and the gain.
 const drumrow drums[] = {
     // A sequencer click: a tiny high tick.
     {24, "Seq Click H", 4, 6, {{

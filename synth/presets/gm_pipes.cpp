@@ -6,7 +6,8 @@ namespace synth::presets {
 namespace {
 
 // clang-format off
-// Each operator: AR DR SR RR SL  TL KS ML DT AMS
+// Each row: name, algorithm, feedback, then operators 1 to 4, one line each:
+//       AR  DR  SR  RR  SL   TL  KS  ML  DT AMS
 const fmrow rows[] = {
     // Piccolo: a high pure tone; steady noise through a faint modulator gives it breath.
     {"Piccolo", 1, 7, {{
@@ -22,10 +23,10 @@ const fmrow rows[] = {
         {25,  0,  0,  8,  0,   7,  1,  1,  0,  1}}}},
     // Recorder: woody and pure, a little hollow.
     {"Recorder", 4, 0, {{
-        {26,  0,  0,  8,  0, 42,  0,  2,  0,  0},
-        {26,  0,  0,  8,  0, 10,  0,  1,  0,  0},
-        {31, 20, 10,  8, 15, 40,  0,  4,  0,  0},
-        {26,  0,  0,  8,  0, 36,  0,  2,  0,  0}}}},
+        {26,  0,  0,  8,  0,  42,  0,  2,  0,  0},
+        {26,  0,  0,  8,  0,  10,  0,  1,  0,  0},
+        {31, 20, 10,  8, 15,  40,  0,  4,  0,  0},
+        {26,  0,  0,  8,  0,  36,  0,  2,  0,  0}}}},
     // Pan flute: a puff of air on every note, settling into a breathy tone.
     {"Pan Flute", 1, 7, {{
         {31,  0,  0,  0,  0,   0,  0, 15,  0,  0},
@@ -34,10 +35,10 @@ const fmrow rows[] = {
         {25,  0,  0,  8,  0,   7,  0,  1,  0,  1}}}},
     // Blown bottle: a pure hollow tone with steady breath noise beside it.
     {"Bottle", 6, 7, {{
-        {31,  0,  0,  0,  0,  0,  0,  9,  0,  0},
-        {24,  0,  0,  8,  0, 40,  0,  1,  0,  0},
-        {24,  0,  0,  8,  0,  8,  0,  1,  0,  0},
-        {24,  0,  0,  8,  0, 40,  0,  2,  0,  0}}}},
+        {31,  0,  0,  0,  0,   0,  0,  9,  0,  0},
+        {24,  0,  0,  8,  0,  40,  0,  1,  0,  0},
+        {24,  0,  0,  8,  0,   8,  0,  1,  0,  0},
+        {24,  0,  0,  8,  0,  40,  0,  2,  0,  0}}}},
     // Shakuhachi: breathy and mellow, a slow, wavering onset.
     {"Shakuhachi", 1, 7, {{
         {31,  0,  0,  0,  0,   0,  0, 15,  0,  0},
@@ -46,16 +47,16 @@ const fmrow rows[] = {
         {21,  0,  0,  8,  0,   5,  0,  1,  0,  2}}}},
     // Whistle: almost a pure sine, a little waver.
     {"Whistle", 4, 0, {{
-        {26,  0,  0,  8,  0, 60,  0,  1,  0,  0},
-        {26,  0,  0,  8,  0,  7,  0,  1,  0,  1},
-        {26,  0,  0,  8,  0, 80,  0,  1,  0,  0},
-        {26,  0,  0,  8,  0, 63,  0,  2,  0,  0}}}},
+        {26,  0,  0,  8,  0,  60,  0,  1,  0,  0},
+        {26,  0,  0,  8,  0,   7,  0,  1,  0,  1},
+        {26,  0,  0,  8,  0,  80,  0,  1,  0,  0},
+        {26,  0,  0,  8,  0,  63,  0,  2,  0,  0}}}},
     // Ocarina: round and pure, a faint second harmonic.
     {"Ocarina", 4, 0, {{
-        {25,  0,  0,  8,  0, 48,  0,  1,  0,  0},
-        {25,  0,  0,  8,  0,  8,  0,  1,  0,  0},
-        {25,  0,  0,  8,  0, 60,  0,  1,  0,  0},
-        {25,  0,  0,  8,  0, 44,  0,  2,  0,  0}}}},
+        {25,  0,  0,  8,  0,  48,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,   8,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,  60,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,  44,  0,  2,  0,  0}}}},
 };
 // clang-format on
 

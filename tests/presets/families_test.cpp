@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
-#include <regex>
+#include <initializer_list>
+#include <string_view>
 
 #include "tests/presets/banksupport.h"
 
@@ -94,27 +96,34 @@ TEST(presetfamilies, bellsareinharmonicandwindsandstringsharmonic) {
   for (const auto& k : harmonic) EXPECT_LT(inharmonicity(k), 0.05) << k;
 }
 
+// True when the label, in any case, holds one of the words.
+bool mentions(const std::string& label, std::initializer_list<std::string_view> words) {
+  std::string low = label;
+  for (char& c : low) c = char(std::tolower(static_cast<unsigned char>(c)));
+  for (std::string_view w : words)
+    if (low.find(w) != std::string::npos) return true;
+  return false;
+}
+
 TEST(presetfamilies, drumsareshorthatsbrightandbassdrumslow) {
-  const std::regex hat("hi-?hat|open-hat", std::regex::icase);
-  const std::regex kick("bass drum|\\bbd|b\\.d\\.", std::regex::icase);
-  // Sounds that are meant to ring or be held: cymbals, open hats and the like.
-  const std::regex ringing(
-      "cymbal|crash|ride|open|triangle 1|bell tree|swirl|roll|whistle l|guiro long|vibraslap|"
-      "cuica open|jingle|bd808|o1f|zorpin|heavy bd",
-      std::regex::icase);
   for (const drum& d : drums()) {
     SCOPED_TRACE(d.key + " " + d.label);
     const auto n = struck(d);
     const auto mid = n.mid();
     const double loudest = synth::decibels(synth::momentarylevel(mid));
-    if (!std::regex_search(d.label, ringing)) {
+    // Cymbals, open hats, rolls and the like are meant to ring on; everything else is gone
+    // within half a second.
+    const bool rings = mentions(
+        d.label, {"cymbal", "crash", "ride", "open", "triangle 1", "bell tree", "swirl", "roll", "whistle l",
+                  "guiro long", "vibraslap", "cuica open", "jingle", "bd808", "o1f", "zorpin", "heavy bd"});
+    if (!rings) {
       EXPECT_LT(heldlevel(n, 0.45, 0.5), loudest - 40.0) << "still sounding after half a second";
     }
     const double centre = synth::spectralcentroid(synth::powerspectrum(mid, 0.0, 0.25));
-    if (std::regex_search(d.label, hat)) {
+    if (mentions(d.label, {"hi-hat", "hihat", "open-hat"})) {
       EXPECT_GT(centre, 5000.0);
     }
-    if (std::regex_search(d.label, kick)) {
+    if (mentions(d.label, {"bass drum", "bd", "b.d."})) {
       EXPECT_LT(centre, 150.0);
     }
   }
