@@ -35,9 +35,9 @@ const fmrow rows[] = {
         {18,  0,  0,  6,  0,   0,  0,  1,  0,  1}}}},
     // A lead brass: a bright, biting brass for melodies.
     {"Lead brass", 3, 5, {{
+        {27,  6,  0,  8,  2,  16,  1,  1,  0,  0},
         {27,  6,  0,  8,  2,  14,  1,  1,  0,  0},
-        {27,  6,  0,  8,  2,  12,  1,  1,  0,  0},
-        {25,  6,  0,  8,  2,   8,  1,  1,  0,  0},
+        {25,  6,  0,  8,  2,  10,  1,  1,  0,  0},
         {28,  0,  0,  8,  0,   7,  1,  1,  0,  0}}}},
     // An ordinary horn section tone.
     {"Normal HORN", 3, 3, {{
@@ -65,9 +65,9 @@ const fmrow rows[] = {
         {31,  0,  0,  8,  0,   8,  1,  1,  0,  0}}}},
     // A saxophone: reedy and breathy.
     {"SAX", 2, 5, {{
+        {25,  0,  0,  8,  0,  18,  1,  1,  0,  0},
+        {25,  0,  0,  8,  0,  24,  1,  2,  0,  0},
         {25,  0,  0,  8,  0,  16,  1,  1,  0,  0},
-        {25,  0,  0,  8,  0,  22,  1,  2,  0,  0},
-        {25,  0,  0,  8,  0,  14,  1,  1,  0,  0},
         {26,  0,  0,  8,  0,   6,  1,  1,  0,  1}}}},
     // A soft brass for leads: round, with a gentle bloom.
     {"Soft brass(lead)", 3, 2, {{
@@ -107,9 +107,9 @@ const fmrow rows[] = {
         {18,  0,  0,  5,  0,  10,  0,  1,  7,  0}}}},
     // A bright synth brass: the filter swell opens wide.
     {"Synth Brass 6", 4, 6, {{
-        {26,  6,  0,  8,  2,  10,  0,  1,  3,  0},
+        {26,  6,  0,  8,  2,  14,  0,  1,  3,  0},
         {27,  0,  0,  8,  0,  11,  0,  1,  3,  0},
-        {26,  6,  0,  8,  2,  14,  0,  2,  7,  0},
+        {26,  6,  0,  8,  2,  18,  0,  2,  7,  0},
         {27,  0,  0,  8,  0,  13,  0,  1,  7,  0}}}},
     // A trumpet: bright, with a brassy bloom.
     {"Trumpet", 3, 4, {{

@@ -107,9 +107,9 @@ const fmrow rows[] = {
         {20,  0,  0,  6,  0,   9,  0,  1,  0,  0}}}},
     // Synth strings: a bright, airy string machine.
     {"Synth Strings MB", 4, 6, {{
-        {22,  0,  0,  6,  0,  14,  0,  1,  3,  0},
+        {22,  0,  0,  6,  0,  16,  0,  1,  3,  0},
         {20,  0,  0,  6,  0,  13,  0,  1,  3,  0},
-        {22,  0,  0,  6,  0,  16,  0,  1,  7,  0},
+        {22,  0,  0,  6,  0,  18,  0,  1,  7,  0},
         {20,  0,  0,  6,  0,  13,  0,  1,  7,  0}}}},
     // Synth strings: softer, shimmering.
     {"Synth Strings #2", 4, 4, {{
@@ -137,9 +137,9 @@ const fmrow rows[] = {
         {20,  0,  0,  6,  0,   9,  0,  1,  7,  0}}}},
     // Twin synths with heavy feedback and an octave.
     {"Twin synth. #3 FB", 4, 6, {{
-        {20,  0,  0,  6,  0,  16,  0,  1,  3,  0},
+        {20,  0,  0,  6,  0,  18,  0,  1,  3,  0},
         {20,  0,  0,  6,  0,  10,  0,  1,  3,  0},
-        {20,  0,  0,  6,  0,  18,  0,  2,  7,  0},
+        {20,  0,  0,  6,  0,  20,  0,  2,  7,  0},
         {20,  0,  0,  6,  0,  14,  0,  2,  7,  0}}}},
     // A vocoder voice: robotic vowels, buzzy and nasal.
     {"Vocoder voice1", 3, 5, {{

@@ -23,9 +23,9 @@ const fmrow rows[] = {
         {15,  0,  0,  5,  0,   8,  1,  1,  7,  0}}}},
     // Analog string machine: bright saws, chorused.
     {"Synth Strings 1", 4, 6, {{
-        {22,  0,  0,  6,  0,  14,  0,  1,  3,  0},
+        {22,  0,  0,  6,  0,  16,  0,  1,  3,  0},
         {20,  0,  0,  6,  0,  13,  0,  1,  3,  0},
-        {22,  0,  0,  6,  0,  16,  0,  1,  7,  0},
+        {22,  0,  0,  6,  0,  18,  0,  1,  7,  0},
         {20,  0,  0,  6,  0,  13,  0,  1,  7,  0}}}},
     // Softer string machine with a gentle shimmer.
     {"Synth Strings 2", 4, 4, {{

@@ -47,9 +47,9 @@ const fmrow rows[] = {
         {31,  3,  1,  8,  2,   6,  1,  1,  0,  0}}}},
     // Full distortion: a chain of hard modulators into one carrier, harsh and sustained.
     {"Distorted Guitar", 0, 6, {{
-        {31,  3,  1,  8,  2,  14,  1,  1,  0,  0},
-        {31,  3,  1,  8,  2,  14,  1,  1,  0,  0},
-        {31,  4,  1,  8,  2,  18,  1,  2,  0,  0},
+        {31,  3,  1,  8,  2,  18,  1,  1,  0,  0},
+        {31,  3,  1,  8,  2,  18,  1,  1,  0,  0},
+        {31,  4,  1,  8,  2,  22,  1,  2,  0,  0},
         {31,  3,  1,  8,  2,   7,  1,  1,  0,  0}}}},
     // Touched harmonics: glassy, nearly pure, ringing long.
     {"Guitar harmonics", 4, 0, {{

@@ -96,6 +96,27 @@ TEST(presetfamilies, bellsareinharmonicandwindsandstringsharmonic) {
   for (const auto& k : harmonic) EXPECT_LT(inharmonicity(k), 0.05) << k;
 }
 
+// A high note of a bright preset must not fold its partials back below its fundamental, where
+// they growl far from the note (the engine renders at 44.1 kHz, with no oversampling). The
+// presets that sound below their note on purpose (a sub-octave, noise) are left out.
+TEST(presetfamilies, highnotesfoldlittlebelowthefundamental) {
+  const std::vector<std::string> below = {
+      "gm.19",  "gm.101", "gm.116",     "gm.119",     "gm.120",        "gm.121",  "gm.122",    "gm.125",
+      "gm.126", "gm.127", "fm.lead.13", "fm.lead.35", "fm.strings.10", "fm.se.3", "chip.noise"};
+  constexpr int pitch = 84;  // C6, 1047 Hz
+  const double f0 = 440.0 * std::exp2((pitch - 69) / 12.0);
+  for (const auto& key : melodickeys()) {
+    if (std::find(below.begin(), below.end(), key) != below.end()) continue;
+    const auto s = synth::powerspectrum(synth::rendernote(key, pitch, 0.5).mid(), 0.05, 0.35);
+    double under = 0.0, total = 0.0;
+    for (std::size_t k = 1; k < s.power.size(); ++k) {
+      total += s.power[k];
+      if (double(k) * s.binhz < 0.8 * f0) under += s.power[k];
+    }
+    EXPECT_LT(10.0 * std::log10(under / total + 1e-30), -25.0) << key;
+  }
+}
+
 // True when the label, in any case, holds one of the words.
 bool mentions(const std::string& label, std::initializer_list<std::string_view> words) {
   std::string low = label;
