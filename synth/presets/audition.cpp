@@ -38,7 +38,6 @@ renderednote rendernote(std::string_view key, int pitch, double hold, double max
   s.startnote(v, pitch, hold > 0.0 ? 1 : 0);
 
   renderednote out;
-  out.gateframes = int(std::lround(15.0 / bpm * rate));
   const std::size_t limit = std::size_t((15.0 / bpm + std::max(0.0, maxtail)) * rate);
   std::vector<float> buf(2 * block);
   out.left.reserve(limit);
@@ -130,15 +129,6 @@ double spectralcentroid(const spectrum& s, double lowhz) {
     total += s.power[k];
   }
   return total > 0.0 ? weighted / total : 0.0;
-}
-
-double powerabove(const spectrum& s, double hz) {
-  double above = 0.0, total = 0.0;
-  for (std::size_t k = 1; k < s.power.size(); ++k) {
-    total += s.power[k];
-    if (double(k) * s.binhz > hz) above += s.power[k];
-  }
-  return total > 0.0 ? above / total : 0.0;
 }
 
 std::vector<spectralpeak> spectralpeaks(const spectrum& s, int count, double floordb, double lowhz) {

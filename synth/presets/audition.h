@@ -9,14 +9,14 @@ namespace synth {
 
 struct renderednote {
   std::vector<float> left, right;  // 44100 Hz; the note starts at sample 0
-  int gateframes = 0;              // samples held before the release began
   bool ended = false;              // the note fell silent before the render's time limit
   // Mid signal (left + right) / 2: what the measurements below read.
   std::vector<float> mid() const;
 };
 
 // Renders one note of the preset `key` at `pitch` and `velocity` (0..256), held for `hold`
-// seconds, then its release until the engine drops it or `maxtail` seconds have passed.
+// seconds (0.015 to 15; one step at the tempo that makes a step that long), then its release
+// until the engine drops it or `maxtail` seconds have passed.
 renderednote rendernote(std::string_view key, int pitch, double hold, double maxtail = 10.0,
                         int velocity = 256);
 
@@ -44,8 +44,6 @@ struct spectrum {
 spectrum powerspectrum(const std::vector<float>& x, double fromseconds, double lengthseconds);
 // Power-weighted mean frequency in Hz, from `lowhz` up (ignores DC and rumble below it).
 double spectralcentroid(const spectrum& s, double lowhz = 20.0);
-// Fraction of the power above `hz`.
-double powerabove(const spectrum& s, double hz);
 
 // Strongest local maxima of the spectrum (at most `count`, each at least `floordb` dB below
 // the strongest), by frequency. Peaks are placed by parabolic interpolation.

@@ -8,8 +8,8 @@ namespace {
 // clang-format off
 // Each row: number, name, algorithm, feedback, then operators 1 to 4, one line each:
 //       AR  DR  SR  RR  SL   TL  KS  ML  DT AMS
-// and after them: the pitch it sounds at, the sweep (semitones, seconds per 1/e), then
-// where they differ from 5 Hz and 1, the LFO rate and the gain.
+// and after them: the pitch it sounds at, the sweep (semitones, seconds per 1/e), and
+// unless they are 5 and 1, the LFO rate (Hz) and the gain.
 const drumrow drums[] = {
     // Kick: a sine body swept down from high, a short punch of harmonics on the beater.
     {1, "Bass Drum 2", 4, 0, {{

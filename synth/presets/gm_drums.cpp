@@ -1,4 +1,4 @@
-// FM percussion, gmdrum.1 to 38: the drums of kits 1 and 2.
+// General-MIDI-style drums by drum note, gmdrum.24 to 84: the drums of kit 3.
 #include "synth/presets/bank.h"
 
 namespace synth::presets {
@@ -8,8 +8,8 @@ namespace {
 // clang-format off
 // Each row: number, name, algorithm, feedback, then operators 1 to 4, one line each:
 //       AR  DR  SR  RR  SL   TL  KS  ML  DT AMS
-// and after them: the pitch it sounds at, the sweep (semitones, seconds per 1/e), then
-// where they differ from 5 Hz and 1, the LFO rate and the gain.
+// and after them: the pitch it sounds at, the sweep (semitones, seconds per 1/e), and
+// unless they are 5 and 1, the LFO rate (Hz) and the gain.
 const drumrow drums[] = {
     // A sequencer click: a tiny high tick.
     {24, "Seq Click H", 4, 6, {{
