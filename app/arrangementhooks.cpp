@@ -1,0 +1,114 @@
+// The editors' and lists' entries in Main's hooks. Stages that the pattern editor
+// shares (hover, the grid-cell test, the upper-panel click, held presses, the
+// release, the wheel, the copy keys) keep the entry installed before and call it
+// in its place of the stage.
+#include "app/arrangementhooks.h"
+
+#include "app/mainhooks.h"
+#include "gui/arrangement/arrangement.h"
+#include "gui/instrumenteditor/instrumenteditor.h"
+#include "gui/lists/listclass.h"
+#include "gui/lists/lists.h"
+#include "input/keypoll.h"
+#include "model/control.h"
+#include "render/gfx.h"
+
+namespace {
+
+using keystage = void (*)(KeyPoll&);
+
+keystage previoushover = nullptr, previouspanelclick = nullptr, previousheld = nullptr;
+keystage previousrelease = nullptr, previouswheel = nullptr, previouscopypaste = nullptr;
+bool (*previousongrid)() = nullptr;
+
+bool inupperpanel() { return control::my > 20 && control::my < 220; }
+
+// 4 and 7: every hover result reset; with a list open only its row is found.
+void hoverstage(KeyPoll& key) {
+  control::arrangecurx = control::arrangecury = -1;
+  control::timelinecurx = control::patterncury = control::instrumentcury = -1;
+  control::list.selection = control::secondlist.selection = -1;
+  if (listopen()) {
+    listhover();
+    return;
+  }
+  if (previoushover) previoushover(key);
+  arrangementhover();
+  instrumenthover();
+}
+
+// While a list is open the pattern editor takes no clicks: they go to the list.
+bool ongridstage() { return !listopen() && previousongrid && previousongrid(); }
+
+void panelclickstage(KeyPoll& key) {
+  const int tab = control::currenttab;
+  if (inupperpanel() && (tab == control::MENUTAB_ARRANGEMENT || tab == control::MENUTAB_INSTRUMENT)) {
+    if (control::clicklist) return;
+    arrangementclick(key);
+    instrumentclick(key);
+  } else if (previouspanelclick) {
+    previouspanelclick(key);
+  }
+}
+
+void heldstage(KeyPoll& key) {
+  if (previousheld) previousheld(key);
+  arrangementheld(key);
+  instrumentheld(key);
+}
+
+// The release marks stay for the drag's end whatever the stage before did with them.
+void releasestage(KeyPoll& key) {
+  const bool left = key.hasreleased, middle = key.hasmiddlereleased;
+  if (previousrelease) previousrelease(key);
+  key.hasreleased = left;
+  key.hasmiddlereleased = middle;
+  arrangementrelease(key);
+}
+
+void wheelstage(KeyPoll& key) {
+  if (control::my <= gfx::pianorollposition) {
+    arrangementwheel(key);
+  } else if (previouswheel) {
+    previouswheel(key);
+  }
+}
+
+void copypastestage(KeyPoll& key) {
+  if (previouscopypaste) previouscopypaste(key);
+  arrangementcopypaste(key);
+}
+
+void drawthumbnail(int x, int y, int pattern) { drawmusicbox(x, y, pattern); }
+
+template <typename F>
+void wrap(F& hook, F& previous, F ours) {
+  if (hook == ours) return;  // installed already: keep the one chain
+  previous = hook;
+  hook = ours;
+}
+
+}  // namespace
+
+void installarrangement() {
+  resetarrangement();
+  resetlists();
+  mainhooks::drawarrangementeditor = &drawarrangementeditor;
+  mainhooks::drawtimeline = &drawtimeline;
+  mainhooks::drawpatternmanager = &drawpatternmanager;
+  mainhooks::drawinstrumentlist = &drawinstrumentlist;
+  mainhooks::drawinstrument = &drawinstrument;
+  mainhooks::drawarrangementcursor = &drawarrangementcursor;
+  mainhooks::drawtimeline_cursor = &drawtimeline_cursor;
+  mainhooks::drawpatternmanager_cursor = &drawpatternmanager_cursor;
+  mainhooks::drawlist = &drawlist;
+  mainhooks::drawmusicbox = &drawthumbnail;
+  mainhooks::listclick = &listclick;
+  wrap(mainhooks::hover, previoushover, &hoverstage);
+  wrap(mainhooks::ongridcell, previousongrid, &ongridstage);
+  wrap(mainhooks::panelclick, previouspanelclick, &panelclickstage);
+  wrap(mainhooks::heldpress, previousheld, &heldstage);
+  wrap(mainhooks::dragrelease, previousrelease, &releasestage);
+  wrap(mainhooks::wheel, previouswheel, &wheelstage);
+  wrap(mainhooks::copypaste, previouscopypaste, &copypastestage);
+}
