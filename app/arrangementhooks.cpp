@@ -67,11 +67,8 @@ void releasestage(KeyPoll& key) {
 }
 
 void wheelstage(KeyPoll& key) {
-  if (control::my <= gfx::pianorollposition) {
-    arrangementwheel(key);
-  } else if (previouswheel) {
-    previouswheel(key);
-  }
+  if (previouswheel) previouswheel(key);
+  arrangementwheel(key);  // only with the mouse over the upper panel
 }
 
 void copypastestage(KeyPoll& key) {
@@ -80,6 +77,12 @@ void copypastestage(KeyPoll& key) {
 }
 
 void drawthumbnail(int x, int y, int pattern) { drawmusicbox(x, y, pattern); }
+
+// An entry of ours alone; one set already (a test's stand-in) is kept.
+template <typename F>
+void fill(F& hook, F ours) {
+  if (hook == nullptr) hook = ours;
+}
 
 template <typename F>
 void wrap(F& hook, F& previous, F ours) {
@@ -93,17 +96,17 @@ void wrap(F& hook, F& previous, F ours) {
 void installarrangement() {
   resetarrangement();
   resetlists();
-  mainhooks::drawarrangementeditor = &drawarrangementeditor;
-  mainhooks::drawtimeline = &drawtimeline;
-  mainhooks::drawpatternmanager = &drawpatternmanager;
-  mainhooks::drawinstrumentlist = &drawinstrumentlist;
-  mainhooks::drawinstrument = &drawinstrument;
-  mainhooks::drawarrangementcursor = &drawarrangementcursor;
-  mainhooks::drawtimeline_cursor = &drawtimeline_cursor;
-  mainhooks::drawpatternmanager_cursor = &drawpatternmanager_cursor;
-  mainhooks::drawlist = &drawlist;
-  mainhooks::drawmusicbox = &drawthumbnail;
-  mainhooks::listclick = &listclick;
+  fill(mainhooks::drawarrangementeditor, &drawarrangementeditor);
+  fill(mainhooks::drawtimeline, &drawtimeline);
+  fill(mainhooks::drawpatternmanager, &drawpatternmanager);
+  fill(mainhooks::drawinstrumentlist, &drawinstrumentlist);
+  fill(mainhooks::drawinstrument, &drawinstrument);
+  fill(mainhooks::drawarrangementcursor, &drawarrangementcursor);
+  fill(mainhooks::drawtimeline_cursor, &drawtimeline_cursor);
+  fill(mainhooks::drawpatternmanager_cursor, &drawpatternmanager_cursor);
+  fill(mainhooks::drawlist, &drawlist);
+  fill(mainhooks::drawmusicbox, &drawthumbnail);
+  fill(mainhooks::listclick, &listclick);
   wrap(mainhooks::hover, previoushover, &hoverstage);
   wrap(mainhooks::ongridcell, previousongrid, &ongridstage);
   wrap(mainhooks::panelclick, previouspanelclick, &panelclickstage);
