@@ -312,7 +312,7 @@ class control {
   static int timelinecurx;              // hovered timeline column, -1 when none
   static int patterncury;               // hovered pattern-list slot 0 to 6, -1 when none
   static int instrumentcury;            // hovered instrument-list row 0 to 6, -1 when none
-  static bool copykeyheld;  // Ctrl+C or Ctrl+V acted; cleared once C and V are both up
+  static bool copykeyheld;              // Ctrl+C or Ctrl+V acted; cleared once C and V are both up
   static constexpr int LIST_KEY = 0;
   static constexpr int LIST_SCALE = 1;
   static constexpr int LIST_INSTRUMENT = 2;
@@ -339,8 +339,8 @@ class control {
   static constexpr int LIST_MIDI_13_WORLD = 23;
   static constexpr int LIST_MIDI_14_PERCUSSIVE = 24;
   static constexpr int LIST_MIDI_15_SOUNDEFFECTS = 25;
-  static listclass list;        // the dropdown list
-  static listclass secondlist;  // the second level of the General MIDI menu
+  static listclass list;         // the dropdown list
+  static listclass secondlist;   // the second level of the General MIDI menu
   static int midilistselection;  // the group whose second level is open, -1 when none
   // Fills `list` with the rows of type t; a group type (10 to 25) fills
   // `secondlist` instead and makes `list` the group list's type.

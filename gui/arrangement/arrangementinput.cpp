@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/arrangement/arrangement.h"
+#include "gui/lists/slotcolumn.h"
 #include "input/keypoll.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -18,7 +19,6 @@ namespace {
 constexpr int gridtop = 20;
 constexpr int rowheight = 24;
 constexpr int timeliney = 208;
-constexpr int slots = 7;
 constexpr int keyc = 67, keyv = 86;
 constexpr int dragfromgrid = 1, dragfromlist = 2, dragloop = 3;
 
@@ -57,16 +57,10 @@ void timelineclick() {
 }
 
 void patternlistclick() {
-  const int k = control::patterncury;
-  int& view = control::patternmanagerview;
-  if (k == 0 && view > 0) {
-    view--;
-  } else if (k == slots - 1 && view + slots - 1 < control::numboxes) {
-    view++;
-  } else if (view + k < control::numboxes) {
-    control::changemusicbox(view + k);
-    startdrag(dragfromlist, view + k);
-  }
+  const int p = slotclick(control::patterncury, control::patternmanagerview, control::numboxes);
+  if (p < 0) return;
+  control::changemusicbox(p);
+  startdrag(dragfromlist, p);
 }
 
 void gridclick() {
@@ -129,7 +123,7 @@ void arrangementhover() {
   const int mx = control::mx, my = control::my, w = gfx::patternwidth;
   if (mx > gfx::patternmanagerx) {
     const int slot = (my - 24) / rowheight;
-    control::patterncury = slot > slots - 1 ? -1 : slot;
+    control::patterncury = slot > columnslots - 1 ? -1 : slot;
   } else if (my >= timeliney || control::dragaction == dragloop) {
     control::timelinecurx = mx / w;
   } else {

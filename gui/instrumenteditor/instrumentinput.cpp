@@ -5,6 +5,7 @@
 
 #include "gui/instrumenteditor/instrumenteditor.h"
 #include "gui/lists/lists.h"
+#include "gui/lists/slotcolumn.h"
 #include "input/keypoll.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -13,7 +14,6 @@ int control::instrumentcury = -1;
 
 namespace {
 
-constexpr int rows = 7;
 constexpr int listwidth = 280;
 constexpr int padleft = 280, padtop = 80, padrange = 90;
 
@@ -35,15 +35,8 @@ int recordedstep() {
 }
 
 void listrowclick() {
-  const int k = control::instrumentcury;
-  int& view = control::instrumentmanagerview;
-  if (k == 0 && view > 0) {
-    view--;
-  } else if (k == rows - 1 && view + rows - 1 < control::numinstrument) {
-    view++;
-  } else if (view + k < control::numinstrument) {
-    control::currentinstrument = view + k;
-  }
+  const int n = slotclick(control::instrumentcury, control::instrumentmanagerview, control::numinstrument);
+  if (n >= 0) control::currentinstrument = n;
 }
 
 void setfilter(filterpoint f) {
@@ -100,7 +93,7 @@ bool recordingfilter() {
 void instrumenthover() {
   if (!oninstrumenttab() || !inpanel() || control::mx >= listwidth) return;
   const int row = (control::my - 20) / 24;
-  control::instrumentcury = row > rows - 1 ? -1 : row;
+  control::instrumentcury = row > columnslots - 1 ? -1 : row;
 }
 
 void instrumentclick(KeyPoll& /*key*/) {

@@ -15,9 +15,9 @@ constexpr int voicesperpage = 15;
 constexpr int gmgroups = 16;
 constexpr int voicespergroup = 8;
 
-constexpr std::array<const char*, 13> categories = {"MIDI",   "DRUMKIT", "CHIPTUNE", "PIANO", "BRASS",
-                                                    "BASS",   "STRINGS", "WIND",     "BELL",  "GUITAR",
-                                                    "LEAD",   "SPECIAL", "WORLD"};
+constexpr std::array<const char*, 13> categories = {"MIDI", "DRUMKIT", "CHIPTUNE", "PIANO", "BRASS",
+                                                    "BASS", "STRINGS", "WIND",     "BELL",  "GUITAR",
+                                                    "LEAD", "SPECIAL", "WORLD"};
 constexpr std::array<const char*, gmgroups> gmgroupnames = {
     "> Piano", "> Bells", "> Organ", "> Guitar", "> Bass",  "> Strings", "> Ensemble", "> Brass",
     "> Reed",  "> Pipe",  "> Lead",  "> Pads",   "> Synth", "> World",   "> Drums",    "> Effects"};

@@ -12,17 +12,17 @@ class listclass {
 
   listclass() { clear(); }
 
-  void clear();                   // no rows, closed, at (0, 0), no selection
-  void init(int xp, int yp);      // opens the list with its first row's corner at (xp, yp)
-  void close() { active = false; }  // the rows and the type stay
-  void getwidth();                // w = the widest row in use, in pixels, + 10
+  void clear();                           // no rows, closed, at (0, 0), no selection
+  void init(int xp, int yp);              // opens the list with its first row's corner at (xp, yp)
+  void close() { active = false; }        // the rows and the type stay
+  void getwidth();                        // w = the widest row in use, in pixels, + 10
   void additem(const std::string& text);  // appends a row; ignored once all 30 are in use
 
-  int numitems = 0;   // rows in use
+  int numitems = 0;  // rows in use
   bool active = false;
-  int x = 0, y = 0;   // top-left corner of the rows, logical pixels
-  int w = 0, h = 0;   // width, and height numitems x linesize
-  int type = 0;       // control::LIST_...
+  int x = 0, y = 0;    // top-left corner of the rows, logical pixels
+  int w = 0, h = 0;    // width, and height numitems x linesize
+  int type = 0;        // control::LIST_...
   int selection = -1;  // row under the mouse in this input step, -1 when none
   std::array<std::string, maxitems> item;
 };

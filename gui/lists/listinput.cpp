@@ -62,7 +62,8 @@ void choose(int row) {
       break;
     case control::LIST_SELECTINSTRUMENT:
       l.close();
-      if (control::currentbox > -1 && control::currentbox < control::numboxes && row < control::numinstrument) {
+      if (control::currentbox > -1 && control::currentbox < control::numboxes &&
+          row < control::numinstrument) {
         musicphraseclass& p = control::musicbox[size_t(control::currentbox)];
         p.instr = row;
         p.palette = control::instrument[size_t(row)].palette;

@@ -1,6 +1,6 @@
 // Where each list opens, and the voice selector's choice of list.
-#include "gui/lists/lists.h"
 #include "gui/lists/listclass.h"
+#include "gui/lists/lists.h"
 #include "model/control.h"
 #include "render/gfx.h"
 

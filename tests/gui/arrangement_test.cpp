@@ -50,7 +50,7 @@ TEST_F(arrangement, draggingfromthegridcopiesandreplaces) {
   withpatterns(2);
   control::arrange.addpattern(1, 0, 1);
   drag(cellx(0), celly(0), cellx(1), celly(0));  // pattern 0 over pattern 1
-  EXPECT_EQ(cell(0, 0), 0);                       // the source keeps its pattern
+  EXPECT_EQ(cell(0, 0), 0);                      // the source keeps its pattern
   EXPECT_EQ(cell(1, 0), 0);
   // A single click selects and changes nothing.
   control::arrange.addpattern(3, 5, 1);
@@ -78,7 +78,7 @@ TEST_F(arrangement, thumbnailfollowsthemouseandshowsinthegrid) {
   steps(2);
   EXPECT_EQ(control::dragaction, 2);
   EXPECT_EQ(pixel(300 + 36, 300 + 18), colour(family + 1));  // inside the selection outline
-  EXPECT_GT(control::trashbutton, 0);  // the delete box rises
+  EXPECT_GT(control::trashbutton, 0);                        // the delete box rises
   release(300, 300);
   steps(1);
 }
@@ -94,7 +94,7 @@ TEST_F(arrangement, deleteboxdeletesandrenumbers) {
   EXPECT_EQ(cell(0, 0), 0);
   EXPECT_EQ(cell(1, 0), -1);  // its cells fall silent
   EXPECT_EQ(cell(2, 1), -1);
-  EXPECT_EQ(cell(2, 0), 1);   // pattern 2 is now pattern 1
+  EXPECT_EQ(cell(2, 0), 1);           // pattern 2 is now pattern 1
   EXPECT_EQ(control::currentbox, 0);  // the selection moves to the pattern before it
   // A grid drag dropped there deletes too; deleting pattern 0 leaves none selected.
   drag(cellx(0), celly(0), 760, 550);
@@ -316,8 +316,8 @@ TEST_F(arrangement, columnspastthetableendtakenoaction) {
   gfx::updatebackground = 5;
   steps(1);
   EXPECT_EQ(pixel(108 + 36, 20 + 20), colour(gfx::familybase(control::musicbox[1].palette) + 1));
-  EXPECT_EQ(pixel(2 * 108 + 20, 20 + 20), colour(4));  // empty
-  drag(slotx(), sloty(1), cellx(3), celly(0));  // a drop past the end
+  EXPECT_EQ(pixel(2 * 108 + 20, 20 + 20), colour(4));       // empty
+  drag(slotx(), sloty(1), cellx(3), celly(0));              // a drop past the end
   clickwith(mousebutton::middle, timelinex(3), timeliney);  // an insert there
   clickwith(mousebutton::right, timelinex(4), timeliney);   // a delete there
   EXPECT_EQ(control::arrange.lastbar, 1000);

@@ -1,8 +1,9 @@
 // The instrument editor by mouse: the instrument list, the filter pad and volume
 // slider mapping, and automation recorded into the selected pattern's graphs.
+#include "gui/instrumenteditor/instrumenteditor.h"
+
 #include <string>
 
-#include "gui/instrumenteditor/instrumenteditor.h"
 #include "tests/gui/editorfixture.h"
 
 namespace {
@@ -26,8 +27,8 @@ struct padcase {
 
 // At 768 wide the pad's usable range is 400 pixels from x = 280 and 90 from y = 80.
 constexpr padcase padcases[] = {
-    {280, 80, 0, 0},    {480, 125, 64, 4},   {680, 100, 128, 2}, {717, 219, 128, 9},
-    {300, 71, 6, 0},    {281, 89, 0, 0},     {580, 170, 96, 9},  {379, 130, 31, 5},
+    {280, 80, 0, 0}, {480, 125, 64, 4}, {680, 100, 128, 2}, {717, 219, 128, 9},
+    {300, 71, 6, 0}, {281, 89, 0, 0},   {580, 170, 96, 9},  {379, 130, 31, 5},
 };
 
 struct slidercase {
@@ -78,7 +79,7 @@ TEST_F(instrumenteditor, recordingwritesthegraphsatthecurrentstep) {
   EXPECT_EQ(p.resonancegraph[5], 4);
   EXPECT_EQ(p.cutoffgraph[4], musicphraseclass::defaultcutoff);
   EXPECT_EQ(control::instrument[0].cutoff, instrumentclass::defaultcutoff);  // the instrument keeps its own
-  EXPECT_EQ(control::instrument[0].voice.filter().cutoff, 64);                       // the voice hears it at once
+  EXPECT_EQ(control::instrument[0].voice.filter().cutoff, 64);               // the voice hears it at once
   hold(740, 135);
   EXPECT_EQ(p.volumegraph[5], 128);
   EXPECT_EQ(control::instrument[0].volume, instrumentclass::defaultvolume);
@@ -111,8 +112,7 @@ TEST_F(instrumenteditor, listselectsandscrolls) {
   // The list shows each slot's number in its row.
   gfx::updatebackground = 5;
   steps(1);
-  EXPECT_EQ(pixel(200, 24 + 24 * 3 + 20),
-            colour(gfx::familybase(control::instrument[12].palette) + 1));
+  EXPECT_EQ(pixel(200, 24 + 24 * 3 + 20), colour(gfx::familybase(control::instrument[12].palette) + 1));
 }
 
 }  // namespace

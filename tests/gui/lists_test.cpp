@@ -33,7 +33,7 @@ struct rowscase {
 
 TEST_F(lists, everylistopensatitsplacewithitsrows) {
   startandsettle();
-  control::addinstrument();  // two slots
+  control::addinstrument();        // two slots
   control::currentinstrument = 0;  // "MIDI": its voice list is the group menu
   const rowscase cases[] = {
       {control::LIST_KEY, 12, "C", "B", 768 - 60, 560 - 20 - 240},
@@ -149,7 +149,7 @@ TEST_F(lists, voicelistpagesbyfifteen) {
   EXPECT_EQ(control::instrument[0].index, control::voicelist.subrow[1]);
   // The page survives closing: reopening shows the page last shown.
   click(600, 56);
-  chooserow(15);  // to page 1
+  chooserow(15);    // to page 1
   click(300, 300);  // closes
   EXPECT_FALSE(control::list.active);
   click(600, 56);
@@ -162,7 +162,7 @@ TEST_F(lists, generalmidimenuopensitssecondlevelbeside) {
   click(600, 56);
   ASSERT_EQ(control::list.type, control::LIST_MIDIINSTRUMENT);
   ASSERT_EQ(control::list.numitems, 16);
-  chooserow(14);  // "> Drums"
+  chooserow(14);                      // "> Drums"
   ASSERT_TRUE(control::list.active);  // the group list stays open
   ASSERT_TRUE(control::secondlist.active);
   EXPECT_EQ(control::midilistselection, 14);
