@@ -10,11 +10,11 @@ source "$(dirname "$0")/harness.sh"
 e2e_drag() {
   local button=$1
   xdotool mousemove --window "$E2E_WIN" "$2" "$3"
-  sleep 0.2
+  sleep 0.3
   xdotool mousedown "$button"
-  sleep 0.2
+  sleep 0.3
   xdotool mousemove --window "$E2E_WIN" $((($2 + $4) / 2)) $((($3 + $5) / 2))
-  sleep 0.2
+  sleep 0.3
   xdotool mousemove --window "$E2E_WIN" "$4" "$5"
   sleep 0.3
   xdotool mouseup "$button"
