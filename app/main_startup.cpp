@@ -38,6 +38,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   // step 12.
   control::resetinterface();
   control::showfiletab = &Main::showfiletab;
+  installpatterneditor();
 
   // 4: the song state, which ends by starting the sound with the stored buffer size
   // (a store without one is a first start and is seeded).

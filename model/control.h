@@ -312,7 +312,7 @@ class control {
   static int timelinecurx;              // hovered timeline column, -1 when none
   static int patterncury;               // hovered pattern-list slot 0 to 6, -1 when none
   static int instrumentcury;            // hovered instrument-list row 0 to 6, -1 when none
-  static bool copykeyheld;              // Ctrl+C or Ctrl+V acted; cleared once C and V are both up
+  // (copykeyheld, the bar copy keys' latch, is in the pattern editor's block.)
   static constexpr int LIST_KEY = 0;
   static constexpr int LIST_SCALE = 1;
   static constexpr int LIST_INSTRUMENT = 2;
@@ -346,6 +346,27 @@ class control {
   // `secondlist` instead and makes `list` the group list's type.
   static void filllist(int t);
   // ---- End of the editors' block ----
+  // ---- Pattern editor and keyboard shortcuts (defined in model/control_editor.cpp) ----
+  static int boxsize;  // width of one step column in pixels: (screenwidth - 60) / 16, or / 32 when doublesize
+  static int barsize;  // boxsize x barcount: width of one beat division in pixels
+  static int currentnote;   // the pitch (or drum number) last placed, removed or pointed at
+  static int cursorx;       // step under the mouse in the pattern editor, -1 when none
+  static int cursory;       // visible row under the mouse (row i shows roll index start + i - 1), -1 none
+  static int notey;         // key-column row under the mouse, -1 when none
+  static int keydelay;      // logic steps until a held scrolling or note-length key acts again
+  static bool copykeyheld;  // Ctrl+C or Ctrl+V acted; waits until C and V are both up
+  // Every field of this block back to its start-up value (called by resetinterface).
+  static void reseteditor();
+  // The drum kit playing the current pattern, or nullptr (no pattern, or a voice plays it).
+  static drumkitclass* currentkit();
+  // What roll index `index` of the current pattern stands for: the drum number itself for a
+  // kit pattern (whatever its key and scale), else pianoroll[index]; -1 for a row the kit or
+  // the roll does not have, and with no pattern selected.
+  static int rowpitch(long long index);
+  // Plays roll index `index` of the current pattern as the key column does: its pitch with
+  // the pattern's voice, or drum `index` of its kit, for notelength steps. Nothing without
+  // a synthesizer, a pattern, or a row the roll or kit has (defined in sound/).
+  static void previewnote(int index);
 
   // ---- Test set-up ----
   // Puts every field above back to its start-up value: names and tables built,

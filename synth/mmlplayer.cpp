@@ -62,12 +62,13 @@ mmlplayer::mmlplayer(const mmlscore& score, const std::vector<mmlbinding>& bindi
     : synth_(renderblock), presetfor_(voicenumbers, -1) {
   // presets_[0] is the engine's default sound, for notes of tracks that chose no voice.
   presets_.emplace_back(defaultpreset());
-  for (const auto& [number, patch] : score.voices) {
+  for (const auto& entry : score.voices) {
+    const int number = entry.first;
     if (number < 0 || number >= voicenumbers) continue;
     presetfor_[std::size_t(number)] = int(presets_.size());
     const auto bound = std::find_if(bindings.begin(), bindings.end(),
                                     [&](const mmlbinding& b) { return b.number == number; });
-    presets_.emplace_back(bound != bindings.end() ? findpreset(bound->key) : fmpreset(patch));
+    presets_.emplace_back(bound != bindings.end() ? findpreset(bound->key) : fmpreset(entry.second));
   }
 
   const samplemap sampleat(score);

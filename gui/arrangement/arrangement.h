@@ -25,11 +25,10 @@ void drawtimeline_cursor();
 void drawpatternmanager_cursor();
 
 // Input stages, ARRANGEMENT tab.
-void arrangementhover();                  // 7: the hovered cell, timeline column or list slot
-void arrangementclick(KeyPoll& key);      // 9: a new left press in the upper panel
-void arrangementheld(KeyPoll& key);       // 9: held press (edge scrolling), right press, middle click
-void arrangementrelease(KeyPoll& key);    // 10: the end of a drag
-void arrangementwheel(KeyPoll& key);      // 11: zoom
-void arrangementcopypaste(KeyPoll& key);  // 8: Ctrl+C and Ctrl+V on bars
+void arrangementhover();                // 7: the hovered cell, timeline column or list slot
+void arrangementclick(KeyPoll& key);    // 9: a new left press in the upper panel
+void arrangementheld(KeyPoll& key);     // 9: held press (edge scrolling), right press, middle click
+void arrangementrelease(KeyPoll& key);  // 10: the end of a drag
+void arrangementwheel(KeyPoll& key);    // 11: zoom by the wheel
 
-void resetarrangement();  // the hover and key fields of the editors back to their start
+void resetarrangement();  // the hover fields of the editors back to their start

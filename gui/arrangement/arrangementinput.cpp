@@ -1,6 +1,6 @@
 // The arrangement's input stages: hover, clicks and drags of patterns, the loop
-// selection, bar insert and delete, edge scrolling, zoom, and copying and
-// pasting bars.
+// selection, bar insert and delete, edge scrolling and wheel zoom (the keys that
+// zoom, copy and paste are the shortcuts').
 #include <algorithm>
 
 #include "gui/arrangement/arrangement.h"
@@ -12,14 +12,12 @@
 int control::arrangecurx = -1, control::arrangecury = -1;
 int control::timelinecurx = -1;
 int control::patterncury = -1;
-bool control::copykeyheld = false;
 
 namespace {
 
 constexpr int gridtop = 20;
 constexpr int rowheight = 24;
 constexpr int timeliney = 208;
-constexpr int keyc = 67, keyv = 86;
 constexpr int dragfromgrid = 1, dragfromlist = 2, dragloop = 3;
 
 bool onarrangementtab() { return control::currenttab == control::MENUTAB_ARRANGEMENT; }
@@ -114,7 +112,6 @@ void resetarrangement() {
   control::timelinecurx = -1;
   control::patterncury = -1;
   control::instrumentcury = -1;
-  control::copykeyheld = false;
   gfx::arrangementscrollleft = gfx::arrangementscrollright = 0;
 }
 
@@ -192,31 +189,13 @@ void arrangementrelease(KeyPoll& key) {
 }
 
 void arrangementwheel(KeyPoll& key) {
-  if (control::my > gfx::pianorollposition) return;
-  const bool shift = key.shiftheld;
-  const bool lower = key.mousewheel < 0 || (shift && (control::press_down || control::press_left));
-  const bool raise = key.mousewheel > 0 || (shift && (control::press_up || control::press_right));
-  if (lower) {
+  if (control::my > gfx::pianorollposition || key.mousewheel == 0) return;
+  if (key.mousewheel < 0) {
     gfx::setzoomlevel(std::max(1, gfx::zoom - 1));
     gfx::updatebackground = 5;
-  } else if (raise) {
+  } else {
     gfx::setzoomlevel(std::min(4, gfx::zoom + 1));
     gfx::updatebackground = 5;
   }
-}
-
-void arrangementcopypaste(KeyPoll& key) {
-  const bool c = key.isDown(keyc), v = key.isDown(keyv);
-  if (!c && !v) control::copykeyheld = false;
-  if (!key.isDown(KeyPoll::controlkey) || control::copykeyheld) return;
-  if (v && control::timelinecurx > -1) {
-    gfx::updatebackground = 5;
-    control::copykeyheld = true;
-    const int b = barofcolumn(control::timelinecurx);
-    if (b != nobar) control::arrange.paste(b, control::numboxes);
-  } else if (c) {
-    control::copykeyheld = true;
-    control::arrange.copy();
-    control::showmessage("PATTERNS COPIED");
-  }
+  key.mousewheel = 0;
 }

@@ -350,4 +350,18 @@ TEST_F(arrangement, columnspastthetableendtakenoaction) {
   EXPECT_EQ(cell(999, 0), 1);
 }
 
+// Main started a second time in one run, with the hooks of the first still set: every
+// part of a stage runs once, and a drag still lands.
+TEST_F(arrangement, asecondstartkeepseachstageonce) {
+  startandsettle();
+  starton(control::MENUTAB_ARRANGEMENT);
+  withpatterns(2);
+  window.push(platform::windowevent::wheelturn(-1));
+  moveto(300, 100);
+  steps(1);
+  EXPECT_EQ(gfx::zoom, 3);  // one zoom step for one wheel step
+  drag(slotx(), sloty(1), cellx(1), celly(2));
+  EXPECT_EQ(cell(1, 2), 1);
+}
+
 }  // namespace
