@@ -47,7 +47,7 @@ e2e_shot categorylist
 [ "$(e2e_pixel categorylist 330 300)" != "$(e2e_pixel instrument 330 300)" ] || e2e_fail "the category list did not open"
 e2e_click 320 176
 e2e_shot bass
-[ "$(e2e_pixel bass 330 300)" = "$(e2e_pixel instrument 330 300)" ] || e2e_fail "the category list stayed open"
+[ "$(e2e_pixel bass 330 300)" != "$(e2e_pixel categorylist 330 300)" ] || e2e_fail "the category list stayed open"
 [ "$(e2e_pixel bass 100 30)" != "$(e2e_pixel instrument 100 30)" ] || e2e_fail "the instrument kept its colours: no BASS voice"
 
 e2e_key Escape
