@@ -18,6 +18,7 @@ void Main::handleResize(std::optional<std::pair<int, int>> size) {
   control::minresizecountdown = 5;    // the minimum is enforced 3 steps later
   gfx::changewindowsize(w, h, control::fullscreen);
   gfx::updatelayout();
+  control::updateboxsize(gfx::screenwidth);
   if (control::rebuildtab) control::rebuildtab();
   gfx::remakebuffers();
 }

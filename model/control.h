@@ -304,6 +304,21 @@ class control {
   // Every field of this block back to its start-up value (tests and start-up).
   static void resetinterface();
 
+  // ---- Interface toolkit: tab changes, the song file dialogs, step geometry ----
+  // (defined in gui/ and files/, the geometry here)
+  static int boxsize;  // width of one step column in the pattern editor, pixels: 44 (16 steps), 22 (32)
+  static int barsize;  // boxsize x barcount: one beat division of the pattern, pixels
+  // boxsize and barsize for a screen `screenwidth` logical pixels wide (the grid has 16
+  // step columns, or 32 while doublesize).
+  static void updateboxsize(int screenwidth);
+  // currenttab = newtab, then the screen is rebuilt for it.
+  static void changetab(int newtab);
+  static void changetab_ifdifferent(int newtab);  // the same, only when newtab is not shown
+  // The save and load dialogs of the song file commands; the choice arrives in a
+  // later logic step and goes to onsavevebo or onloadvebo. Nothing while a dialog is open.
+  static void savevebo();
+  static void loadvebo();
+
   // ---- Test set-up ----
   // Puts every field above back to its start-up value: names and tables built,
   // kits filled, slots set up as at start-up (slots 1 to 15 from the current

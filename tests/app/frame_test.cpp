@@ -50,6 +50,7 @@ TEST_F(frame, menubarshowsthetab) {
 
 TEST_F(frame, backgroundisdrawnforfiveframesafteraninputevent) {
   mainhooks::drawpatterneditor = [] { backgrounds++; };
+  mainhooks::drawbuttons = [] {};  // the background alone: no toolkit overlay
   startandsettle();
   control::musicplaying = false;  // stopped: an unchanged frame goes out at 15 a second
   steps(10);
@@ -98,6 +99,7 @@ TEST_F(frame, nopatternselectedleavesthelowerhalfplain) {
 }
 
 TEST_F(frame, statusmessageshowsandsinks) {
+  mainhooks::drawbuttons = [] {};  // the footer would cover the message's background
   startandsettle();
   control::showmessage("SONG SAVED");
   steps(1);  // 88

@@ -1,0 +1,42 @@
+// The dialog half of SAVE and LOAD: control::savevebo and control::loadvebo ask for
+// a file; the answer comes in a later logic step and goes to onsavevebo or
+// onloadvebo. A dialog takes the mouse release that closes it, so the mouse state is
+// released after opening and after the answer (fixmouseclicks).
+#include <string>
+
+#include "files/filecommands.h"
+#include "model/control.h"
+#include "platform/dialogservice.h"
+
+namespace {
+
+void dialogfailed(const std::string& text) {
+  control::fixmouseclicks = true;
+  control::showmessage(text);
+}
+
+}  // namespace
+
+void control::savevebo() {
+  platform::dialogrequest r{platform::dialogkind::save, "Save .vebo File", "", "*.vebo", {}};
+  const bool asked = platform::askfile(
+      r,
+      [](const std::string& path) {
+        files::onsavevebo(path);
+        control::fixmouseclicks = true;
+      },
+      dialogfailed);
+  if (asked) fixmouseclicks = true;
+}
+
+void control::loadvebo() {
+  platform::dialogrequest r{platform::dialogkind::open, "Load .vebo File", "", "", {"Vebo", {"*.vebo"}}};
+  const bool asked = platform::askfile(
+      r,
+      [](const std::string& path) {
+        files::onloadvebo(path);
+        control::fixmouseclicks = true;
+      },
+      dialogfailed);
+  if (asked) fixmouseclicks = true;
+}
