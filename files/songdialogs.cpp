@@ -10,10 +10,10 @@
 
 namespace {
 
-void dialogfailed(const std::string& text) {
-  control::fixmouseclicks = true;
-  control::showmessage(text);
-}
+void dialogfailed(const std::string& text) { control::showmessage(text); }
+
+// The dialog took the release of the press that closed it.
+void dialogclosed() { control::fixmouseclicks = true; }
 
 }  // namespace
 
@@ -21,11 +21,7 @@ void control::savevebo() {
   platform::dialogrequest r{platform::dialogkind::save, "Save .vebo File", "", "*.vebo", {}};
   const bool asked = platform::askfile(
       r,
-      [](const std::string& path) {
-        files::onsavevebo(path);
-        control::fixmouseclicks = true;
-      },
-      dialogfailed);
+      [](const std::string& path) { files::onsavevebo(path); }, dialogfailed, dialogclosed);
   if (asked) fixmouseclicks = true;
 }
 
@@ -33,10 +29,6 @@ void control::loadvebo() {
   platform::dialogrequest r{platform::dialogkind::open, "Load .vebo File", "", "", {"Vebo", {"*.vebo"}}};
   const bool asked = platform::askfile(
       r,
-      [](const std::string& path) {
-        files::onloadvebo(path);
-        control::fixmouseclicks = true;
-      },
-      dialogfailed);
+      [](const std::string& path) { files::onloadvebo(path); }, dialogfailed, dialogclosed);
   if (asked) fixmouseclicks = true;
 }

@@ -9,6 +9,7 @@ namespace {
 struct waiting {
   bool open = false;
   dialoghandler chosen, failed;
+  std::function<void()> finished;
   std::string failure;  // set when the request could not even start
 };
 
@@ -24,10 +25,11 @@ void usedialogs(dialogs* d) {
 
 dialogs* currentdialogs() { return service; }
 
-bool askfile(const dialogrequest& request, dialoghandler chosen, dialoghandler failed) {
+bool askfile(const dialogrequest& request, dialoghandler chosen, dialoghandler failed,
+             std::function<void()> finished) {
   if (now.open) return false;
   if (service != nullptr && service->isopen()) return false;
-  now = {true, std::move(chosen), std::move(failed), {}};
+  now = {true, std::move(chosen), std::move(failed), std::move(finished), {}};
   if (service == nullptr) {
     now.failure = "NO FILE DIALOG AVAILABLE";
   } else if (!service->start(request)) {
@@ -48,6 +50,7 @@ void pumpdialogs() {
   // The handlers may ask for the next dialog: this one is closed first.
   waiting done = std::move(now);
   now = {};
+  if (done.finished) done.finished();
   if (r->outcome == dialogoutcome::chosen && done.chosen) done.chosen(r->path);
   if (r->outcome == dialogoutcome::failed && done.failed) done.failed(r->error);
 }

@@ -17,10 +17,12 @@ using dialoghandler = std::function<void(const std::string&)>;
 void usedialogs(dialogs* d);
 dialogs* currentdialogs();
 
-// Opens a dialog. When the user chooses a file, `chosen` gets its path; when the
-// dialog cannot be shown, `failed` gets a status-line text; a cancel calls neither.
-// False, and nothing happens, while another dialog is open.
-bool askfile(const dialogrequest& request, dialoghandler chosen, dialoghandler failed);
+// Opens a dialog. When it ends, however it ends, `finished` runs first; then, when
+// the user chose a file, `chosen` gets its path, and when the dialog could not be
+// shown, `failed` gets a status-line text (a cancel calls neither). False, and
+// nothing happens, while another dialog is open.
+bool askfile(const dialogrequest& request, dialoghandler chosen, dialoghandler failed,
+             std::function<void()> finished = {});
 
 // Once per logic step: hands a finished dialog's answer to its handler.
 void pumpdialogs();
