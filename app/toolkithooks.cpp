@@ -1,7 +1,9 @@
 #include "app/toolkithooks.h"
 
 #include "app/mainhooks.h"
+#include "gui/actions/seams.h"
 #include "gui/toolkit/guiclass.h"
+#include "midi/midicontrol.h"
 #include "model/control.h"
 
 namespace {
@@ -20,5 +22,6 @@ void installtoolkit() {
   fill<bool (*)()>(mainhooks::helpwindowdragged, [] { return guiclass::windowdrag; });
   fill<void (*)(const char*)>(mainhooks::helpcondition_set,
                               [](const char* condition) { guiclass::helpcondition_set = condition; });
+  fill<void (*)()>(guiseams::openmidi, &midicontrol::openfile);
   fill<void (*)()>(control::rebuildtab, [] { guiclass::changetab(control::currenttab); });
 }

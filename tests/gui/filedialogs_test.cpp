@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "files/songtext.h"
+#include "midi/midicontrol.h"
 #include "tests/gui/guifixture.h"
 #include "tests/platform/testfolder.h"
 
@@ -165,4 +166,27 @@ TEST_F(filedialogs, oneatatimeandthemousereleasedafter) {
   EXPECT_FALSE(platform::dialogopen());
   steps(1);
   EXPECT_FALSE(app->key.press);  // released by the dialog's end
+}
+
+TEST_F(filedialogs, importmidiasksforamidifile) {
+  go();
+  makesong();
+  const std::string path = folder.path() + "/song.mid";
+  {
+    const std::vector<std::uint8_t> bytes = midicontrol::convertvebotomidi();
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+  }
+  click(500, 50);  // NEW SONG
+  control::changetab(control::MENUTAB_ADVANCED);
+  control::musicplaying = true;
+  dialogs.answerpath(path);
+  click(670, 150);  // IMPORT .mid
+  EXPECT_FALSE(control::musicplaying);  // stopped before the dialog opened
+  steps(2);
+  const platform::dialogrequest& r = dialogs.requests().back();
+  EXPECT_EQ(r.kind, platform::dialogkind::open);
+  EXPECT_EQ(r.title, "Load .mid File");
+  EXPECT_EQ(r.filter.patterns, (std::vector<std::string>{"*.mid", "*.midi"}));
+  EXPECT_EQ(control::message.rfind("MIDI IMPORTED", 0), 0u) << control::message;
+  EXPECT_EQ(control::musicbox[0].notes[0].pitch, 64);
 }
