@@ -1,34 +1,26 @@
 // The dialog half of SAVE and LOAD: control::savevebo and control::loadvebo ask for
-// a file; the answer comes in a later logic step and goes to onsavevebo or
-// onloadvebo. A dialog takes the mouse release that closes it, so the mouse state is
-// released after opening and after the answer (fixmouseclicks).
+// a file; the answer comes in a later logic step and goes to onsavevebo or onloadvebo.
 #include <string>
 
+#include "files/askfile.h"
 #include "files/filecommands.h"
 #include "model/control.h"
 #include "platform/dialogservice.h"
 
-namespace {
-
-void dialogfailed(const std::string& text) { control::showmessage(text); }
-
-// The dialog took the release of the press that closed it.
-void dialogclosed() { control::fixmouseclicks = true; }
-
-}  // namespace
+bool files::askfile(const platform::dialogrequest& request, void (*chosen)(const std::string& path)) {
+  const bool asked = platform::askfile(
+      request, chosen, [](const std::string& text) { control::showmessage(text); },
+      [] { control::fixmouseclicks = true; });
+  if (asked) control::fixmouseclicks = true;
+  return asked;
+}
 
 void control::savevebo() {
-  platform::dialogrequest r{platform::dialogkind::save, "Save .vebo File", "", "*.vebo", {}};
-  const bool asked = platform::askfile(
-      r,
-      [](const std::string& path) { files::onsavevebo(path); }, dialogfailed, dialogclosed);
-  if (asked) fixmouseclicks = true;
+  files::askfile({platform::dialogkind::save, "Save .vebo File", "", "*.vebo", {}},
+                 [](const std::string& path) { files::onsavevebo(path); });
 }
 
 void control::loadvebo() {
-  platform::dialogrequest r{platform::dialogkind::open, "Load .vebo File", "", "", {"Vebo", {"*.vebo"}}};
-  const bool asked = platform::askfile(
-      r,
-      [](const std::string& path) { files::onloadvebo(path); }, dialogfailed, dialogclosed);
-  if (asked) fixmouseclicks = true;
+  files::askfile({platform::dialogkind::open, "Load .vebo File", "", "", {"Vebo", {"*.vebo"}}},
+                 [](const std::string& path) { files::onloadvebo(path); });
 }

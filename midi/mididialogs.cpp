@@ -1,29 +1,19 @@
-// The dialog halves of MIDI import and export.
+// The dialog halves of MIDI import and export: playback stops, then a file is asked for.
 #include <string>
 
+#include "files/askfile.h"
 #include "midi/midicontrol.h"
 #include "model/control.h"
-#include "platform/dialogservice.h"
-
-namespace {
-
-void dialogfailed(const std::string& text) { control::showmessage(text); }
-void dialogclosed() { control::fixmouseclicks = true; }  // the dialog took the button's release
-
-void ask(const platform::dialogrequest& r, void (*chosen)(const std::string&)) {
-  control::stopmusic();
-  if (platform::askfile(r, chosen, dialogfailed, dialogclosed)) control::fixmouseclicks = true;
-}
-
-}  // namespace
 
 void midicontrol::openfile() {
-  ask({platform::dialogkind::open, "Load .mid File", "", "",
-       platform::filefilter::parse(std::string(midiFilter.description), midiFilter.pattern)},
-      [](const std::string& path) { onloadmidi(path); });
+  control::stopmusic();
+  files::askfile({platform::dialogkind::open, "Load .mid File", "", "",
+                  platform::filefilter::parse(std::string(midiFilter.description), midiFilter.pattern)},
+                 [](const std::string& path) { onloadmidi(path); });
 }
 
 void midicontrol::savemidi() {
-  ask({platform::dialogkind::save, "Save .mid File", "", "*.mid", {}},
-      [](const std::string& path) { onsavemidi(path); });
+  control::stopmusic();
+  files::askfile({platform::dialogkind::save, "Save .mid File", "", "*.mid", {}},
+                 [](const std::string& path) { onsavemidi(path); });
 }

@@ -63,10 +63,12 @@ void selectapattern() {
 }
 
 bool tabaction(const std::string& a) {
-  static const std::pair<const char*, int> tabs[] = {
-      {"filetab", control::MENUTAB_FILE},         {"arrangementstab", control::MENUTAB_ARRANGEMENT},
-      {"instrumentstab", control::MENUTAB_INSTRUMENT}, {"advancedtab", control::MENUTAB_ADVANCED},
-      {"creditstab", control::MENUTAB_CREDITS},   {"helptab", control::MENUTAB_HELP}};
+  static const std::pair<const char*, int> tabs[] = {{"filetab", control::MENUTAB_FILE},
+                                                     {"arrangementstab", control::MENUTAB_ARRANGEMENT},
+                                                     {"instrumentstab", control::MENUTAB_INSTRUMENT},
+                                                     {"advancedtab", control::MENUTAB_ADVANCED},
+                                                     {"creditstab", control::MENUTAB_CREDITS},
+                                                     {"helptab", control::MENUTAB_HELP}};
   for (const auto& [name, tab] : tabs) {
     if (a == name) {
       control::changetab(tab);

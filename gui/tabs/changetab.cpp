@@ -82,7 +82,8 @@ void creditstab() {
 
 void helptab() {
   const int m2 = (gfx::screenwidth - 768) / 2, ls = gfx::linespacing, mid = gfx::screenwidthmid;
-  guiclass::addcentertextlabel(m2, 2 * ls, 768, "Learn the basics of how to make a song in Zavo Lirrum:", white);
+  guiclass::addcentertextlabel(m2, 2 * ls, 768,
+                               "Learn the basics of how to make a song in Zavo Lirrum:", white);
   guiclass::addbutton(mid - 126, 3 * ls + 10, 250, "BASIC GUIDE", "help1");
   guiclass::addcentertextlabel(m2, 6 * ls, 768, "Learn about some of the more advanced features:", white);
   guiclass::addbutton(mid - 125, 7 * ls + 10, 250, "TIPS AND TRICKS", "advancedhelp1");
@@ -107,7 +108,8 @@ void advancedtab() {
   guiclass::addcontrol(40 + m, 3 * ls + 4, "changesoundbuffer");
   guiclass::addcontrol(40 + m, 7 * ls + 4, "swingcontrol");
   guiclass::addcontrol(sw - 210 - m, 3 * ls + 4, "globaleffects");
-  guiclass::addbutton(sw - 340 - m, 7 * ls, 150, gfx::scalemode == 0 ? "SCALE UP" : "SCALE DOWN", "changescale");
+  guiclass::addbutton(sw - 340 - m, 7 * ls, 150, gfx::scalemode == 0 ? "SCALE UP" : "SCALE DOWN",
+                      "changescale");
   guiclass::addbutton(sw - 170 - m, 7 * ls, 150, "IMPORT .mid", "loadmidi");
 }
 

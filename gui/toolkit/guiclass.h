@@ -26,8 +26,8 @@ class guiclass {
 
   static constexpr int maxbuttons = 250;  // the table's capacity
   static std::array<guibutton, maxbuttons> button;
-  static int numbuttons;  // every active element lies below this slot
-  static int lastbutton;  // slot of the element added last
+  static int numbuttons;             // every active element lies below this slot
+  static int lastbutton;             // slot of the element added last
   static std::string currentbutton;  // action of the element acted on last
   static int highlightflash;         // blink countdown of highlight boxes, logic steps
   static bool overwindow;            // this step the pointer is over the floating window
@@ -37,7 +37,7 @@ class guiclass {
   static int windowx, windowy, windowwidth, windowheight;  // kept across rebuilds
   static std::string windowtext;                           // the window's title
   static int windowline, windowxoffset, windowyoffset;     // addline's next line and text offsets
-  static std::string helpwindow;  // the open help page, "nothing" when none
+  static std::string helpwindow;                           // the open help page, "nothing" when none
   static std::string helpcondition_check, helpcondition_set;
   static bool firstrun;
 
@@ -103,7 +103,7 @@ class guiclass {
   static void reset();  // everything back to the start-up state (tests)
 
  private:
-  static inline bool tablemade = false;  // init has run once
+  static inline bool tablemade = false;         // init has run once
   static void windowmove(int i, KeyPoll& key);  // one drag step of the frame in slot i
   static void drawelement(guibutton& b);
 };

@@ -89,9 +89,8 @@ void addicon(int x, int y, const std::string& action, const char* style, bool to
 
 }  // namespace
 
-
-void guiclass::addbutton(int x, int y, int w, const std::string& text, const std::string& action, int textoffset,
-                         bool towindow) {
+void guiclass::addbutton(int x, int y, int w, const std::string& text, const std::string& action,
+                         int textoffset, bool towindow) {
   onwindowif(addguipart(x, y, w, gfx::buttonheight, text, action, "normal", textoffset), towindow);
 }
 
@@ -111,7 +110,9 @@ void guiclass::addrighttextlabel(int x, int y, const std::string& text, int col,
   onwindowif(addguipart(x, y, col, 0, text, "", "righttextlabel"), towindow);
 }
 
-void guiclass::addblackout(bool towindow) { onwindowif(addguipart(0, 0, 0, 0, "", "", "blackout"), towindow); }
+void guiclass::addblackout(bool towindow) {
+  onwindowif(addguipart(0, 0, 0, 0, "", "", "blackout"), towindow);
+}
 
 void guiclass::addrect(int x, int y, int w, int h, int col, const std::string& action, bool towindow) {
   onwindowif(addguipart(x, y, w, h, "", action, "fillrect", col), towindow);
@@ -122,9 +123,10 @@ void guiclass::addhighlight(int x, int y, int w, int h, int col, const std::stri
   highlightflash = 30;
 }
 
-
 void guiclass::addleftarrow(int x, int y, const std::string& a, bool w) { addicon(x, y, a, "leftarrow", w); }
-void guiclass::addrightarrow(int x, int y, const std::string& a, bool w) { addicon(x, y, a, "rightarrow", w); }
+void guiclass::addrightarrow(int x, int y, const std::string& a, bool w) {
+  addicon(x, y, a, "rightarrow", w);
+}
 void guiclass::adduparrow(int x, int y, const std::string& a, bool w) { addicon(x, y, a, "uparrow", w); }
 void guiclass::adddownarrow(int x, int y, const std::string& a, bool w) { addicon(x, y, a, "downarrow", w); }
 void guiclass::addplayarrow(int x, int y, const std::string& a, bool w) { addicon(x, y, a, "playarrow", w); }

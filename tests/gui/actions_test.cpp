@@ -10,15 +10,16 @@ class actions : public guifixture {};
 struct clickcase {
   const char* name;
   int tab;
-  int x, y;                       // where the click lands
-  std::function<void()> before;   // the state before the click
-  std::function<void()> check;    // what the click must have done
+  int x, y;                      // where the click lands
+  std::function<void()> before;  // the state before the click
+  std::function<void()> check;   // what the click must have done
 };
 
 // Each case runs on a fresh start at its tab.
 const std::vector<clickcase>& clickcases() {
   static const std::vector<clickcase> cases = {
-      {"bpm up", control::MENUTAB_FILE, 695, 185, [] { control::bpm = 120; }, [] { EXPECT_EQ(control::bpm, 125); }},
+      {"bpm up", control::MENUTAB_FILE, 695, 185, [] { control::bpm = 120; },
+       [] { EXPECT_EQ(control::bpm, 125); }},
       {"bpm up to the top", control::MENUTAB_FILE, 695, 185, [] { control::bpm = 218; },
        [] { EXPECT_EQ(control::bpm, 220); }},
       {"bpm up at the top", control::MENUTAB_FILE, 695, 185, [] { control::bpm = 220; },
@@ -46,7 +47,8 @@ const std::vector<clickcase>& clickcases() {
          EXPECT_TRUE(control::doublesize);
          EXPECT_EQ(control::boxsize, 22);
        }},
-      {"pattern length down to 16 halves it", control::MENUTAB_FILE, 665, 145, [] { control::setboxcount(17); },
+      {"pattern length down to 16 halves it", control::MENUTAB_FILE, 665, 145,
+       [] { control::setboxcount(17); },
        [] {
          EXPECT_EQ(control::boxcount, 16);
          EXPECT_FALSE(control::doublesize);
@@ -95,13 +97,16 @@ const std::vector<clickcase>& clickcases() {
          EXPECT_EQ(control::numboxes, 1);
          EXPECT_EQ(control::message, "NEW SONG CREATED");
        }},
-      {"CREDITS", control::MENUTAB_FILE, 80, 185, [] {}, [] { EXPECT_EQ(control::currenttab, control::MENUTAB_CREDITS); }},
-      {"HELP", control::MENUTAB_FILE, 210, 185, [] {}, [] { EXPECT_EQ(control::currenttab, control::MENUTAB_HELP); }},
+      {"CREDITS", control::MENUTAB_FILE, 80, 185, [] {},
+       [] { EXPECT_EQ(control::currenttab, control::MENUTAB_CREDITS); }},
+      {"HELP", control::MENUTAB_FILE, 210, 185, [] {},
+       [] { EXPECT_EQ(control::currenttab, control::MENUTAB_HELP); }},
       {"BACK from CREDITS", control::MENUTAB_CREDITS, 680, 198, [] {},
        [] { EXPECT_EQ(control::currenttab, control::MENUTAB_FILE); }},
       {"BACK from HELP", control::MENUTAB_HELP, 680, 198, [] {},
        [] { EXPECT_EQ(control::currenttab, control::MENUTAB_FILE); }},
-      {"swing up", control::MENUTAB_ADVANCED, 307, 151, [] { control::swing = 0; }, [] { EXPECT_EQ(control::swing, 1); }},
+      {"swing up", control::MENUTAB_ADVANCED, 307, 151, [] { control::swing = 0; },
+       [] { EXPECT_EQ(control::swing, 1); }},
       {"swing up at 10", control::MENUTAB_ADVANCED, 307, 151, [] { control::swing = 10; },
        [] { EXPECT_EQ(control::swing, 10); }},
       {"swing down", control::MENUTAB_ADVANCED, 217, 151, [] { control::swing = 0; },
@@ -196,7 +201,7 @@ TEST_F(actions, listsopenattheirplaces) {
   guiseams::openlist = [](int type, int x, int y) { got.push_back({type, x, y}); };
   go();
   control::numinstrument = 3;
-  click(670, 50);  // EXPORT...
+  click(670, 50);   // EXPORT...
   click(150, 550);  // the footer's instrument strip
   click(35, 547);   // its arrow: the strip lies first, one list only
   click(500, 550);  // scale
@@ -248,9 +253,7 @@ TEST_F(actions, effectsliderfollowsthepointer) {
   go();
   control::changetab(control::MENUTAB_ADVANCED);
   // The slider: (558 + 40, 64 - 4), 130 wide; the knob's 0 lies 5 pixels into it.
-  const struct {
-    int mx, want;
-  } cases[] = {{603, 0}, {668, 65}, {733, 130}, {747, 130}, {588, 0}};
+  const struct { int mx, want; } cases[] = {{603, 0}, {668, 65}, {733, 130}, {747, 130}, {588, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mx);
     control::effectvalue = 50;

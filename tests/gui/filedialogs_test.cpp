@@ -174,13 +174,14 @@ TEST_F(filedialogs, importmidiasksforamidifile) {
   const std::string path = folder.path() + "/song.mid";
   {
     const std::vector<std::uint8_t> bytes = midicontrol::convertvebotomidi();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
   }
   click(500, 50);  // NEW SONG
   control::changetab(control::MENUTAB_ADVANCED);
   control::musicplaying = true;
   dialogs.answerpath(path);
-  click(670, 150);  // IMPORT .mid
+  click(670, 150);                      // IMPORT .mid
   EXPECT_FALSE(control::musicplaying);  // stopped before the dialog opened
   steps(2);
   const platform::dialogrequest& r = dialogs.requests().back();

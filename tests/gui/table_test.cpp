@@ -78,8 +78,10 @@ TEST_F(table, compositecontrolsbyname) {
     const char* style;
     int x, y;
     const char* action;
-  } want[] = {{"fillrect", 100, 96, ""},       {"righttextlabel", 220, 100, ""},
-              {"leftarrow", 270, 100, "bpmdown"}, {"variable", 300, 100, "bpm"},
+  } want[] = {{"fillrect", 100, 96, ""},
+              {"righttextlabel", 220, 100, ""},
+              {"leftarrow", 270, 100, "bpmdown"},
+              {"variable", 300, 100, "bpm"},
               {"rightarrow", 360, 100, "bpmup"}};
   ASSERT_EQ(guiclass::numbuttons, 5);
   for (int i = 0; i < 5; i++) {

@@ -7,7 +7,9 @@ namespace {
 
 class tabs : public guifixture {};
 
-bool has(const std::vector<std::string>& v, const std::string& a) { return std::find(v.begin(), v.end(), a) != v.end(); }
+bool has(const std::vector<std::string>& v, const std::string& a) {
+  return std::find(v.begin(), v.end(), a) != v.end();
+}
 
 }  // namespace
 
@@ -16,17 +18,20 @@ TEST_F(tabs, switchingrebuildsthetable) {
   const struct {
     int menux;  // the tab's name in the menu bar
     int tab;
-    std::vector<std::string> own;      // actions only this tab has
+    std::vector<std::string> own;       // actions only this tab has
     std::vector<std::string> notthere;  // actions of the others
   } cases[] = {
       {250, control::MENUTAB_ARRANGEMENT, {"addnewpattern"}, {"savevebo", "addnewinstrument", "swingup"}},
-      {440, control::MENUTAB_INSTRUMENT,
+      {440,
+       control::MENUTAB_INSTRUMENT,
        {"addnewinstrument", "nextinstrument", "previousinstrument"},
        {"addnewpattern", "bpmup"}},
-      {640, control::MENUTAB_ADVANCED,
+      {640,
+       control::MENUTAB_ADVANCED,
        {"bufferlist", "swingup", "swingdown", "effectslist", "currenteffect", "changescale", "loadmidi"},
        {"addnewinstrument", "bpmup"}},
-      {50, control::MENUTAB_FILE,
+      {50,
+       control::MENUTAB_FILE,
        {"logo", "creditstab", "helptab", "newsong", "exportlist", "loadvebo", "savevebo", "barcountdown",
         "barcountup", "boxcountdown", "boxcountup", "bpmdown", "bpmup", "play", "pause", "stop"},
        {"swingup", "loadmidi"}},

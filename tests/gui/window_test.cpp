@@ -13,7 +13,8 @@ bool testpage(const std::string& name, bool initalise) {
     guiclass::windowheight = 120;
     guiclass::windowtext = "Test page";
   }
-  guiclass::addwindow(guiclass::windowx, guiclass::windowy, guiclass::windowwidth, guiclass::windowheight, "");
+  guiclass::addwindow(guiclass::windowx, guiclass::windowy, guiclass::windowwidth, guiclass::windowheight,
+                      "");
   guiclass::windowline = 0;
   guiclass::addline("Press the button below", "button");
   guiclass::addbutton(guiclass::windowx + 20, guiclass::windowy + 60, 150, "MORE SWING", "swingup", 0, true);
