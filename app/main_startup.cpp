@@ -39,6 +39,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   // step 12.
   control::resetinterface();
   control::showfiletab = &Main::showfiletab;
+  installpatterneditor();
   installtoolkit();
   platform::usedialogs(parts_.dialogs);
 

@@ -304,13 +304,30 @@ class control {
   // Every field of this block back to its start-up value (tests and start-up).
   static void resetinterface();
 
-  // ---- Interface toolkit: tab changes, the song file dialogs, step geometry ----
-  // (defined in gui/ and files/, the geometry here)
-  static int boxsize;  // width of one step column in the pattern editor, pixels: 44 (16 steps), 22 (32)
-  static int barsize;  // boxsize x barcount: one beat division of the pattern, pixels
-  // boxsize and barsize for a screen `screenwidth` logical pixels wide (the grid has 16
-  // step columns, or 32 while doublesize).
-  static void updateboxsize(int screenwidth);
+  // ---- Pattern editor and keyboard shortcuts (defined in model/control_editor.cpp) ----
+  static int boxsize;  // width of one step column in pixels: (screenwidth - 60) / 16, or / 32 when doublesize
+  static int barsize;  // boxsize x barcount: width of one beat division in pixels
+  static int currentnote;   // the pitch (or drum number) last placed, removed or pointed at
+  static int cursorx;       // step under the mouse in the pattern editor, -1 when none
+  static int cursory;       // visible row under the mouse (row i shows roll index start + i - 1), -1 none
+  static int notey;         // key-column row under the mouse, -1 when none
+  static int keydelay;      // logic steps until a held scrolling or note-length key acts again
+  static bool copykeyheld;  // Ctrl+C or Ctrl+V acted; waits until C and V are both up
+  // Every field of this block back to its start-up value (called by resetinterface).
+  static void reseteditor();
+  // The drum kit playing the current pattern, or nullptr (no pattern, or a voice plays it).
+  static drumkitclass* currentkit();
+  // What roll index `index` of the current pattern stands for: the drum number itself for a
+  // kit pattern (whatever its key and scale), else pianoroll[index]; -1 for a row the kit or
+  // the roll does not have, and with no pattern selected.
+  static int rowpitch(long long index);
+  // Plays roll index `index` of the current pattern as the key column does: its pitch with
+  // the pattern's voice, or drum `index` of its kit, for notelength steps. Nothing without
+  // a synthesizer, a pattern, or a row the roll or kit has (defined in sound/).
+  static void previewnote(int index);
+
+  // ---- Interface toolkit: tab changes and the song file dialogs ----
+  // (defined in gui/ and files/)
   // currenttab = newtab, then the screen is rebuilt for it.
   static void changetab(int newtab);
   static void changetab_ifdifferent(int newtab);  // the same, only when newtab is not shown

@@ -23,10 +23,6 @@ bool control::press_down = false, control::press_space = false, control::press_e
 bool control::keyheld = false;
 bool control::fullscreentoggleheld = false;
 
-// The toolkit's step geometry; gfx::updateboxsize keeps it.
-int control::boxsize = 44;
-int control::barsize = 176;
-
 void control::resetinterface() {
   currenttab = MENUTAB_FILE;
   fullscreen = false;
@@ -43,9 +39,5 @@ void control::resetinterface() {
   clicklist = clicksecondlist = fixmouseclicks = false;
   press_left = press_right = press_up = press_down = press_space = press_enter = false;
   keyheld = fullscreentoggleheld = false;
-}
-
-void control::updateboxsize(int screenwidth) {
-  boxsize = (screenwidth - 60) / (doublesize ? 32 : 16);
-  barsize = boxsize * barcount;
+  reseteditor();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/actions/seams.h"
+#include "gui/patterneditor/patterneditor.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -45,7 +46,7 @@ musicphraseclass* currentpattern() {
 
 void setboxcount(int t) {
   control::setboxcount(t);
-  control::updateboxsize(gfx::screenwidth);
+  patterneditor::updateboxsize();
   rebuild();
 }
 

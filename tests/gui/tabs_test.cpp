@@ -1,6 +1,7 @@
 // The screens: every tab and the footer rebuilt whole.
 #include <algorithm>
 
+#include "gui/patterneditor/patterneditor.h"
 #include "tests/gui/guifixture.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST_F(tabs, scrollbarjustrightofthegrid) {
   for (int length : {16, 32}) {
     SCOPED_TRACE(length);
     control::setboxcount(length);
-    control::updateboxsize(gfx::screenwidth);
+    patterneditor::updateboxsize();
     control::changetab(control::MENUTAB_FILE);
     const rectclass up = element("notescrollup").position, down = element("notescrolldown").position;
     EXPECT_EQ(up.x, 746);
