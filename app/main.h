@@ -19,6 +19,7 @@
 
 #include "input/keypoll.h"
 #include "platform/appwindow.h"
+#include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 
@@ -32,6 +33,8 @@ class Main {
     platform::settingsstore* settings = nullptr;             // the store "zavolirrum_settings"
     std::function<double()> clock = platform::milliseconds;  // ms, steady
     platform::handoversource* handovers = nullptr;           // songs handed over while running; may be null
+    platform::dialogs* dialogs =
+        nullptr;  // the file dialogs (tools or a script); null: none, a status says so
     // The live sound (sound/livesound): the synthesizer on the default audio device.
     // Headless runs go without: no synthesizer, nothing to lock.
     bool sound = true;

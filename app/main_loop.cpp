@@ -5,6 +5,7 @@
 #include "app/main.h"
 #include "app/soundlock.h"
 #include "model/control.h"
+#include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
 
@@ -26,6 +27,7 @@ void Main::mainloop() {
     ++stepsrun;
     if (parts_.handovers != nullptr)
       if (auto path = parts_.handovers->poll()) onInvokeEvent(*path);
+    platform::pumpdialogs();  // a dialog's answer, handled like any other event of this step
   }
   {
     soundlock hold;

@@ -8,9 +8,11 @@
 #include "app/main.h"
 #include "app/mainhooks.h"
 #include "app/soundlock.h"
+#include "app/toolkithooks.h"
 #include "app/windowbridge.h"
 #include "files/filecommands.h"
 #include "model/control.h"
+#include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
 
@@ -39,6 +41,8 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   control::resetinterface();
   control::showfiletab = &Main::showfiletab;
   installpatterneditor();
+  installtoolkit();
+  platform::usedialogs(parts_.dialogs);
 
   // 4: the song state, which ends by starting the sound with the stored buffer size
   // (a store without one is a first start and is seeded).
@@ -97,6 +101,7 @@ Main::~Main() {
   if (control::showfiletab == &Main::showfiletab) control::showfiletab = nullptr;
   gfx::presenthook = nullptr;
   gfx::window = nullptr;
+  if (platform::currentdialogs() == parts_.dialogs) platform::usedialogs(nullptr);
   if (running_ == this) running_ = nullptr;
 }
 

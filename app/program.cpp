@@ -8,6 +8,7 @@
 
 #include "app/main.h"
 #include "platform/appwindow.h"
+#include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 
@@ -41,8 +42,10 @@ int main(int argc, char** argv) {
   if (!settings.loadproblem().empty())
     std::fprintf(stderr, "zavolirrum: settings reset to defaults: %s\n", settings.loadproblem().c_str());
 
+  platform::tooldialogs dialogs;
   Main::platformparts parts;
   parts.window = window.get();
+  parts.dialogs = &dialogs;
   parts.settings = &settings;
   parts.handovers = listener.get();
   parts.invokefile = songpath.empty() ? "null" : songpath;

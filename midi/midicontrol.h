@@ -63,6 +63,12 @@ class midicontrol {
   // stays the earlier slot's.
   static std::array<int, midichannels> slotchannels();
 
+  // ---- The file dialogs (mididialogs.cpp) ----
+  // Each stops playback and asks for a file; the answer, in a later logic step,
+  // goes to onloadmidi or onsavemidi. Nothing while another dialog is open.
+  static void openfile();  // IMPORT .mid: "Load .mid File" with midiFilter
+  static void savemidi();  // EXPORT .mid: "Save .mid File", proposing "*.mid"
+
   // ---- Import ----
   struct filefilter {
     std::string_view description;

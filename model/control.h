@@ -373,6 +373,16 @@ class control {
   // a synthesizer, a pattern, or a row the roll or kit has (defined in sound/).
   static void previewnote(int index);
 
+  // ---- Interface toolkit: tab changes and the song file dialogs ----
+  // (defined in gui/ and files/)
+  // currenttab = newtab, then the screen is rebuilt for it.
+  static void changetab(int newtab);
+  static void changetab_ifdifferent(int newtab);  // the same, only when newtab is not shown
+  // The save and load dialogs of the song file commands; the choice arrives in a
+  // later logic step and goes to onsavevebo or onloadvebo. Nothing while a dialog is open.
+  static void savevebo();
+  static void loadvebo();
+
   // ---- Test set-up ----
   // Puts every field above back to its start-up value: names and tables built,
   // kits filled, slots set up as at start-up (slots 1 to 15 from the current

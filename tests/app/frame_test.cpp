@@ -51,6 +51,7 @@ TEST_F(frame, menubarshowsthetab) {
 TEST_F(frame, backgroundisdrawnforfiveframesafteraninputevent) {
   mainhooks::drawpatterneditor = [] { backgrounds++; };
   mainhooks::drawpatterneditor_cursor = [] {};  // no outline over the frame at the mouse
+  mainhooks::drawbuttons = [] {};               // the background alone: no toolkit overlay
   startandsettle();
   control::musicplaying = false;  // stopped: an unchanged frame goes out at 15 a second
   steps(10);
@@ -99,6 +100,7 @@ TEST_F(frame, nopatternselectedleavesthelowerhalfplain) {
 }
 
 TEST_F(frame, statusmessageshowsandsinks) {
+  mainhooks::drawbuttons = [] {};  // the footer would cover the message's background
   startandsettle();
   control::currentbox = -1;  // the lower half plain behind the bar
   gfx::updatebackground = 5;

@@ -43,7 +43,7 @@ TEST_F(drawing, gridrowsstepsandcolumns) {
   EXPECT_EQ(pixel(42 + 2 * 176, y1 - 5), colour(c + 3));      // bar line 2
   EXPECT_EQ(pixel(42 + 12 * 44 + 5, y1 - 5), colour(c + 3));  // past the pattern's 12 steps
   EXPECT_EQ(pixel(20, y1 - 5), colour(4));                    // key column
-  EXPECT_EQ(pixel(760, y1 - 5), colour(4));                   // right-hand column
+  EXPECT_EQ(pixel(760, y1 - 45), colour(4));  // right-hand column, above the scroll-down button
 }
 
 TEST_F(drawing, labelsandoctavemarks) {

@@ -1,0 +1,166 @@
+// guiclass: rebuilding the screen for a tab: the footer, the tab's own elements and
+// the open help page; and the tab changes of control.
+#include "gui/toolkit/guiclass.h"
+#include "model/control.h"
+#include "render/gfx.h"
+
+namespace {
+
+constexpr int grey = 2, white = 0;
+constexpr int footercolour = 4, stripcolour = 1;
+
+int margin() { return (gfx::screenwidth - 768) / 4; }
+
+// The current pattern's instrument plays a synthesizer voice (not a drum kit).
+bool voicepattern() {
+  const int box = control::currentbox;
+  if (box < 0 || box >= control::maxpatterns) return false;
+  const int slot = control::musicbox[size_t(box)].instr;
+  if (slot < 0 || slot >= control::maxinstruments) return false;
+  return control::instrument[size_t(slot)].type == 0;
+}
+
+void footer() {
+  const int sw = gfx::screenwidth, y = gfx::screenheight - gfx::linesize;
+  guiclass::addrect(0, y, sw, gfx::linesize, footercolour);
+  guiclass::addcontrol(10, y, "footer_instrumentlist");
+  if (voicepattern()) {
+    guiclass::addplusbutton(sw - 460, y, "transposeup");
+    guiclass::addminusbutton(sw - 420, y, "transposedown");
+    guiclass::addcontrol(sw - 380, y, "footer_scalelist");
+    guiclass::addcontrol(sw - 80, y, "footer_keylist");
+  }
+  const int x0 = 42 + (control::doublesize ? 32 : 16) * control::boxsize;
+  guiclass::addscrollupbutton(x0, gfx::pianorollposition + gfx::linesize, sw - x0, "notescrollup");
+  guiclass::addscrolldownbutton(x0, gfx::screenheight - gfx::linesize - 20, sw - x0, "notescrolldown");
+}
+
+void filetab() {
+  const int m = margin(), sw = gfx::screenwidth, ls = gfx::linespacing;
+  guiclass::addlogo(24 + m, 2 * ls);
+  guiclass::addtextlabel(330 + m, 5 * ls, control::versionnumber, grey);
+  guiclass::addtextlabel(20 + m, 6 * ls + 2, "Made by the Zavo Lirrum team", grey);
+  guiclass::addtextlabel(20 + m, 7 * ls + 2, "www.zavolirrum.example", grey);
+  guiclass::addbutton(20 + m, 9 * ls - 6, 120, "CREDITS", "creditstab");
+  guiclass::addbutton(154 + m, 9 * ls - 6, 120, "HELP", "helptab");
+  guiclass::addbutton(sw - 340 - m, 2 * ls, 150, "NEW SONG", "newsong");
+  guiclass::addbutton(sw - 170 - m, 2 * ls, 150, "EXPORT...", "exportlist");
+  guiclass::addbutton(sw - 340 - m, 4 * ls + 10, 150, "LOAD .vebo", "loadvebo");
+  guiclass::addbutton(sw - 170 - m, 4 * ls + 10, 150, "SAVE .vebo", "savevebo");
+  guiclass::addcontrol(sw - 340 - m, 7 * ls - 2, "changepatternlength");
+  guiclass::addcontrol(sw - 340 - m, 9 * ls - 2, "changebpm");
+  guiclass::addrect(290 + m, 9 * ls - 6, 100, 26, stripcolour);
+  guiclass::addplayarrow(300 + m, 9 * ls - 2, "play");
+  guiclass::addpausebutton(330 + m, 9 * ls - 2, "pause");
+  guiclass::addstopbutton(360 + m, 9 * ls - 2, "stop");
+}
+
+struct credit {
+  const char* line;
+  const char* address;
+};
+
+void creditstab() {
+  const int m = margin(), sw = gfx::screenwidth, ls = gfx::linespacing;
+  // Left column, then right column, top to bottom; the first row names the libraries.
+  static constexpr credit left[3] = {{"Synthesizer: our own engine", "synth/ in the source tree"},
+                                     {"Voice design: the sound team", "every preset made in house"},
+                                     {"Pixel toolkit: the interface team", "drawn by the program"}};
+  static constexpr credit right[3] = {{"MIDI files: our own reader and writer", "midi/ in the source tree"},
+                                      {"Testing: the quality team", "headless and under Xvfb"},
+                                      {"Help pages: the documentation team", "see the HELP tab"}};
+  const int lines[3] = {ls + 10, 4 * ls, 7 * ls - 10};
+  for (int k = 0; k < 3; k++) {
+    guiclass::addtextlabel(20 + m, lines[k], left[k].line, white);
+    guiclass::addtextlabel(20 + m, lines[k] + ls, left[k].address, grey);
+    guiclass::addrighttextlabel(sw - 20 - m, lines[k], right[k].line, white);
+    guiclass::addrighttextlabel(sw - 20 - m, lines[k] + ls, right[k].address, grey);
+  }
+  guiclass::addtextlabel(20 + m, 9 * ls + 8, "Free software: share it and change it", white);
+  guiclass::addbutton(sw - 164 - m, 9 * ls + 8, 150, "BACK", "filetab");
+}
+
+void helptab() {
+  const int m2 = (gfx::screenwidth - 768) / 2, ls = gfx::linespacing, mid = gfx::screenwidthmid;
+  guiclass::addcentertextlabel(m2, 2 * ls, 768,
+                               "Learn the basics of how to make a song in Zavo Lirrum:", white);
+  guiclass::addbutton(mid - 126, 3 * ls + 10, 250, "BASIC GUIDE", "help1");
+  guiclass::addcentertextlabel(m2, 6 * ls, 768, "Learn about some of the more advanced features:", white);
+  guiclass::addbutton(mid - 125, 7 * ls + 10, 250, "TIPS AND TRICKS", "advancedhelp1");
+  guiclass::addbutton(gfx::screenwidth - 164 - m2, 9 * ls + 8, 150, "BACK", "filetab");
+}
+
+void arrangementtab() {
+  guiclass::addbutton(gfx::patternmanagerx + 10, gfx::linesize + gfx::pianorollposition - 28,
+                      gfx::screenwidth - gfx::patternmanagerx - 16, "ADD NEW", "addnewpattern");
+}
+
+void instrumenttab() {
+  const int ls = gfx::linespacing;
+  guiclass::addbutton(10, gfx::linesize + gfx::pianorollposition - 28, 264, "ADD NEW INSTRUMENT",
+                      "addnewinstrument");
+  guiclass::addminusbutton(706, 2 * ls + 6, "previousinstrument");
+  guiclass::addplusbutton(726, 2 * ls + 6, "nextinstrument");
+}
+
+void advancedtab() {
+  const int m = margin(), sw = gfx::screenwidth, ls = gfx::linespacing;
+  guiclass::addcontrol(40 + m, 3 * ls + 4, "changesoundbuffer");
+  guiclass::addcontrol(40 + m, 7 * ls + 4, "swingcontrol");
+  guiclass::addcontrol(sw - 210 - m, 3 * ls + 4, "globaleffects");
+  guiclass::addbutton(sw - 340 - m, 7 * ls, 150, gfx::scalemode == 0 ? "SCALE UP" : "SCALE DOWN",
+                      "changescale");
+  guiclass::addbutton(sw - 170 - m, 7 * ls, 150, "IMPORT .mid", "loadmidi");
+}
+
+}  // namespace
+
+void guiclass::changetab(int t) {
+  deleteall();
+  if (control::currentbox > -1) footer();
+  switch (t) {
+    case control::MENUTAB_FILE:
+      filetab();
+      break;
+    case control::MENUTAB_ARRANGEMENT:
+      arrangementtab();
+      break;
+    case control::MENUTAB_INSTRUMENT:
+      instrumenttab();
+      break;
+    case control::MENUTAB_ADVANCED:
+      advancedtab();
+      break;
+    case control::MENUTAB_CREDITS:
+      creditstab();
+      break;
+    case control::MENUTAB_HELP:
+      helptab();
+      break;
+    default:
+      break;
+  }
+  if (helpwindow != "nothing") {
+    // A page whose corner the window has lost (it was made smaller) goes back to its place.
+    const bool outside = windowx >= gfx::screenwidth || windowy >= gfx::screenheight;
+    changewindow(helpwindow, outside);
+  }
+}
+
+void guiclass::changewindow(const std::string& winname, bool initalise) {
+  helpwindow = winname;
+  if (winname == "nothing") return;
+  windowxoffset = windowyoffset = 0;
+  helpcondition_check = "nothing";
+  if (pagebuilder == nullptr || !pagebuilder(winname, initalise)) helpwindow = "nothing";
+}
+
+void control::changetab(int newtab) {
+  currenttab = newtab;
+  gfx::updatebackground = 5;
+  guiclass::changetab(newtab);
+}
+
+void control::changetab_ifdifferent(int newtab) {
+  if (newtab != currenttab) changetab(newtab);
+}

@@ -1,0 +1,193 @@
+// SAVE and LOAD through the dialogs: the answer comes in a later step while the
+// program runs on; a cancel does nothing; a failed write loses nothing.
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "files/songtext.h"
+#include "midi/midicontrol.h"
+#include "tests/gui/guifixture.h"
+#include "tests/platform/testfolder.h"
+
+namespace {
+
+class filedialogs : public guifixture {
+ protected:
+  void savebutton() { click(670, 100); }
+  void loadbutton() { click(500, 100); }
+  static std::string contents(const std::string& path) { return platformtest::readfile(path).value_or(""); }
+  // A song unlike the start-up one.
+  static void makesong() {
+    control::bpm = 155;
+    control::swing = 3;
+    control::setboxcount(12);
+    control::musicbox[0].addnote(2, 64, 3);
+    control::addmusicbox();
+    control::musicbox[1].addnote(5, 40, 1);
+    control::arrange.addpattern(3, 2, 1);
+  }
+  platformtest::testfolder folder;
+};
+
+}  // namespace
+
+TEST_F(filedialogs, saveasksthenwritesinalaterstep) {
+  go();
+  makesong();
+  dialogs.setpollsuntilanswer(5);
+  dialogs.answerpath(folder.path() + "/tune");
+  const long before = app->stepsrun;
+  savebutton();
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  const platform::dialogrequest& r = dialogs.requests()[0];
+  EXPECT_EQ(r.kind, platform::dialogkind::save);
+  EXPECT_EQ(r.title, "Save .vebo File");
+  EXPECT_EQ(r.folder, "");  // the desktop
+  EXPECT_EQ(r.proposedname, "*.vebo");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() + "/tune.vebo"));  // still open
+  steps(5);
+  EXPECT_GT(app->stepsrun, before + 2);  // the loop ran on meanwhile
+  EXPECT_EQ(contents(folder.path() + "/tune.vebo"), files::makefilestring());
+  EXPECT_EQ(control::message, "SONG SAVED");
+}
+
+TEST_F(filedialogs, savenewloadgivesthesavedsong) {
+  go();
+  makesong();
+  const std::string saved = files::makefilestring();
+  dialogs.answerpath(folder.path() + "/round.VEBO");
+  savebutton();
+  steps(2);
+  click(500, 50);  // NEW SONG
+  ASSERT_NE(files::makefilestring(), saved);
+  dialogs.answerpath(folder.path() + "/round.VEBO");
+  loadbutton();
+  steps(2);
+  const platform::dialogrequest& r = dialogs.requests().back();
+  EXPECT_EQ(r.kind, platform::dialogkind::open);
+  EXPECT_EQ(r.title, "Load .vebo File");
+  EXPECT_EQ(r.filter.description, "Vebo");
+  EXPECT_EQ(r.filter.patterns, std::vector<std::string>{"*.vebo"});
+  EXPECT_EQ(files::makefilestring(), saved);
+  EXPECT_EQ(control::message, "SONG LOADED");
+}
+
+TEST_F(filedialogs, cancelchangesnothing) {
+  go();
+  makesong();
+  const std::string song = files::makefilestring();
+  control::message = "BEFORE";
+  control::messagedelay = 0;
+  dialogs.answercancel();
+  loadbutton();
+  steps(2);
+  dialogs.answercancel();
+  savebutton();
+  steps(2);
+  EXPECT_EQ(files::makefilestring(), song);
+  EXPECT_EQ(control::message, "BEFORE");
+  EXPECT_EQ(control::messagedelay, 0);
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+TEST_F(filedialogs, anunwritablefolderkeepstheoldfile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  go();
+  const std::string path = folder.path() + "/locked/old.vebo";
+  std::filesystem::create_directory(folder.path() + "/locked");
+  { std::ofstream(path) << "old contents"; }
+  ::chmod((folder.path() + "/locked").c_str(), 0500);
+  makesong();
+  const std::string song = files::makefilestring();
+  dialogs.answerpath(path);
+  savebutton();
+  steps(2);
+  EXPECT_NE(control::message, "SONG SAVED");
+  EXPECT_FALSE(control::message.empty());
+  EXPECT_GT(control::messagedelay, 0);
+  EXPECT_EQ(contents(path), "old contents");
+  EXPECT_EQ(files::makefilestring(), song);
+}
+
+// Whoever runs the tests: a folder standing where the song file would go.
+TEST_F(filedialogs, afolderinthewaykeepsitscontents) {
+  go();
+  const std::string path = folder.path() + "/tune.vebo";
+  std::filesystem::create_directory(path);
+  { std::ofstream(path + "/inside") << "kept"; }
+  dialogs.answerpath(path);
+  savebutton();
+  steps(2);
+  EXPECT_NE(control::message, "SONG SAVED");
+  EXPECT_GT(control::messagedelay, 0);
+  EXPECT_EQ(contents(path + "/inside"), "kept");
+}
+
+TEST_F(filedialogs, abadfileleavesthesong) {
+  go();
+  makesong();
+  const std::string song = files::makefilestring();
+  dialogs.answerpath(folder.path() + "/missing.vebo");
+  loadbutton();
+  steps(2);
+  EXPECT_EQ(files::makefilestring(), song);
+  EXPECT_NE(control::message, "SONG LOADED");
+}
+
+TEST_F(filedialogs, nodialogtoolgivesastatus) {
+  go();
+  platform::usedialogs(nullptr);
+  savebutton();
+  steps(1);
+  EXPECT_EQ(control::message, "NO FILE DIALOG AVAILABLE");
+  // A tool that is not there: the same through the real dialogs.
+  platform::tooldialogs tools;
+  platform::usedialogs(&tools);
+  const platformtest::envsetting nopath("PATH", folder.path()), display("DISPLAY", ":99");
+  loadbutton();
+  steps(1);
+  EXPECT_EQ(control::message, "NO FILE DIALOG: INSTALL ZENITY OR KDIALOG");
+  platform::usedialogs(nullptr);
+}
+
+TEST_F(filedialogs, oneatatimeandthemousereleasedafter) {
+  go();
+  dialogs.setpollsuntilanswer(10);
+  dialogs.answercancel();
+  savebutton();
+  EXPECT_TRUE(platform::dialogopen());
+  loadbutton();  // while the save dialog is open
+  EXPECT_EQ(dialogs.requests().size(), 1u);
+  moveto(300, 300);
+  press(300, 300);  // the press that closes the dialog
+  steps(10);
+  EXPECT_FALSE(platform::dialogopen());
+  steps(1);
+  EXPECT_FALSE(app->key.press);  // released by the dialog's end
+}
+
+TEST_F(filedialogs, importmidiasksforamidifile) {
+  go();
+  makesong();
+  const std::string path = folder.path() + "/song.mid";
+  {
+    const std::vector<std::uint8_t> bytes = midicontrol::convertvebotomidi();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+  }
+  click(500, 50);  // NEW SONG
+  control::changetab(control::MENUTAB_ADVANCED);
+  control::musicplaying = true;
+  dialogs.answerpath(path);
+  click(670, 150);                      // IMPORT .mid
+  EXPECT_FALSE(control::musicplaying);  // stopped before the dialog opened
+  steps(2);
+  const platform::dialogrequest& r = dialogs.requests().back();
+  EXPECT_EQ(r.kind, platform::dialogkind::open);
+  EXPECT_EQ(r.title, "Load .mid File");
+  EXPECT_EQ(r.filter.patterns, (std::vector<std::string>{"*.mid", "*.midi"}));
+  EXPECT_EQ(control::message.rfind("MIDI IMPORTED", 0), 0u) << control::message;
+  EXPECT_EQ(control::musicbox[0].notes[0].pitch, 64);
+}
