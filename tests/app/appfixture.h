@@ -9,6 +9,7 @@
 
 #include "app/main.h"
 #include "app/mainhooks.h"
+#include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "platform/appwindow.h"
 #include "platform/settings.h"
@@ -20,6 +21,7 @@ class appfixture : public ::testing::Test {
   void TearDown() override {
     app.reset();
     mainhooks::reset();
+    guiclass::reset();  // a page left open would cover the next test's screen
     gfx::reset();
     help::reset();
     control::resetinterface();
@@ -37,8 +39,11 @@ class appfixture : public ::testing::Test {
     return parts;
   }
 
-  // Starts the program; the store keeps what earlier starts wrote.
+  // Starts the program; the store keeps what earlier starts wrote. An empty store is a
+  // first run, whose welcome dialog would cover the screen: a test sees it only when
+  // it sets welcomedialog (or its own openfirstrun).
   void start(const std::string& invokefile = "null") {
+    if (!welcomedialog && mainhooks::openfirstrun == nullptr) mainhooks::openfirstrun = [] {};
     app.reset();
     gfx::reset();
     help::reset();
@@ -89,5 +94,6 @@ class appfixture : public ::testing::Test {
   platform::memorysettings settings;
   platform::handoversource* handovers = nullptr;
   double now = 1000;
+  bool welcomedialog = false;
   std::unique_ptr<Main> app;
 };

@@ -177,6 +177,7 @@ TEST_F(actions, clicksattheirplaces) {
 }
 
 TEST_F(actions, addnewsignalsthehelptour) {
+  mainhooks::helptour = [] {};  // no tour to spend the signal at the step's end
   go();
   control::changetab(control::MENUTAB_ARRANGEMENT);
   moveto(700, 200);
