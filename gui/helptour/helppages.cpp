@@ -52,8 +52,8 @@ constexpr helpline help6[] = {
 };
 constexpr helpline help7[] = {
     {"Now drag the new pattern from the list on", "drag"},
-    {"the right into the arrangement, just below"},
-    {"the first pattern."},
+    {"the right into the arrangement, just"},
+    {"below the first pattern."},
     {""},
     {"Then you can edit it, and both patterns"},
     {"will play at the same time."},

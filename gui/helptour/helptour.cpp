@@ -2,6 +2,8 @@
 // condition check that moves a waiting page on.
 #include "gui/helptour/helptour.h"
 
+#include <algorithm>
+
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -181,7 +183,15 @@ bool buildpage(const std::string& name, bool initalise) {
   const helppage* found = findpage(name);
   if (found == nullptr) return false;
   const helppage& p = *found;
-  if (initalise) setwindow(place(p.x), place(p.y), p.width, p.rows, p.title);
+  if (initalise) {
+    setwindow(place(p.x), place(p.y), p.width, p.rows, p.title);
+    if (p.pictureat == pictureplace::above) {
+      // A picture taller than the page's rows allow would push the last text rows
+      // onto the buttons: the window grows to keep them clear.
+      const int text = 30 + gfx::tutorialimageheight(p.picture) + 15 + gfx::linesize * int(p.lines.size());
+      guiclass::windowheight = std::max(guiclass::windowheight, text + gfx::linesize + 15);
+    }
+  }
   if (p.tab >= 0) {
     const int shown = control::currenttab;
     control::changetab_ifdifferent(p.tab);
