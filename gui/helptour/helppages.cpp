@@ -19,10 +19,10 @@ constexpr coordinate from(anchor a, int offset) { return {a, offset}; }
 // ---- The basic guide ----
 constexpr helpline help1[] = {
     {"Let's start by placing some notes right away!"},
-    {"Left click anywhere in the pattern editor", "Left click"},
+    {"Left click anywhere in the grid below.", "Left click"},
     {""},
-    {"below to place a note there. Place a few"},
-    {"and listen to them play as the song loops."},
+    {"Each click places a note. Place a few and"},
+    {"listen to them play as the song loops."},
 };
 constexpr helpline help2[] = {
     {"To delete a note, Right click on it, or hold", "Right click"},
@@ -35,9 +35,9 @@ constexpr helpline help3[] = {
 };
 constexpr helpline help4[] = {
     {"Turn the mouse wheel over a note to change", "mouse wheel"},
-    {"how long it plays. You can also hold Shift", "Shift"},
+    {"how long it plays."},
     {""},
-    {"and press the Left and Right arrow keys", "Left and Right arrow keys"},
+    {"Or hold Shift and press the Left and Right arrow keys", "Shift", "Left and Right arrow keys"},
     {"to change the length of the next note."},
 };
 constexpr helpline help5[] = {

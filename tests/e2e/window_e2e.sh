@@ -3,6 +3,7 @@
 # Escape, settings kept across starts, scale 1.5.
 # Usage (ctest does this): xvfb-run -a -s "-screen 0 1920x1200x24" window_e2e.sh <program>
 E2E_BIN=$1
+E2E_FIRSTRUN=1
 source "$(dirname "$0")/harness.sh"
 
 panel=80,101,106   # palette 5: the current tab's slot
@@ -12,6 +13,7 @@ screen=52,66,70    # palette 1: the screen behind the other slots
 e2e_start
 e2e_window
 [ "$(e2e_geometry)" = "768 560" ] || e2e_fail "first window is $(e2e_geometry)"
+e2e_click 500 306  # the welcome dialog's NO
 # A still picture: the mouse off the pattern editor and the music stopped (Space), so
 # neither the cursor outline nor the playing position moves.
 xdotool mousemove --window "$E2E_WIN" 700 100
