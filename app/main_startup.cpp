@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/arrangementhooks.h"
 #include "app/main.h"
 #include "app/mainhooks.h"
 #include "app/soundlock.h"
@@ -63,6 +64,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
 
   // 7 and 8: pictures, the FILE tab, voice names cut to what the lists can show.
   gfx::loadpictures();
+  installarrangement();
   changetab(control::MENUTAB_FILE);
   control::fixlengths([](std::string_view text) { return gfx::len(std::string(text)); });
 

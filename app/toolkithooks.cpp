@@ -1,7 +1,9 @@
 #include "app/toolkithooks.h"
 
 #include "app/mainhooks.h"
+#include "export/wavexport.h"
 #include "gui/actions/seams.h"
+#include "gui/lists/lists.h"
 #include "gui/toolkit/guiclass.h"
 #include "midi/midicontrol.h"
 #include "model/control.h"
@@ -22,6 +24,12 @@ void installtoolkit() {
   fill<bool (*)()>(mainhooks::helpwindowdragged, [] { return guiclass::windowdrag; });
   fill<void (*)(const char*)>(mainhooks::helpcondition_set,
                               [](const char* condition) { guiclass::helpcondition_set = condition; });
+  fill<void (*)(int, int, int)>(guiseams::openlist, &openlistat);
+  fill<bool (*)()>(guiseams::listisopen, &listopen);
   fill<void (*)()>(guiseams::openmidi, &midicontrol::openfile);
+  // The export list's rows: the exports there are (XM and MML have none yet).
+  fill<void (*)()>(listactions::exportwav, &wavexport::exportwav);
+  fill<void (*)()>(listactions::exportmid, &midicontrol::savemidi);
   fill<void (*)()>(control::rebuildtab, [] { guiclass::changetab(control::currenttab); });
+  wavexport::install();
 }

@@ -63,7 +63,7 @@ TEST_F(frame, backgroundisdrawnforfiveframesafteraninputevent) {
   EXPECT_EQ(backgrounds, before);  // moving without a button is no input event
   click(300, 400);
   steps(10);
-  EXPECT_EQ(backgrounds, before + 5);
+  EXPECT_EQ(backgrounds, before + 6);                // five after the press, renewed by the release
   EXPECT_EQ(gfx::backbuffer, gfx::backbuffercache);  // the last background, copied
   EXPECT_EQ(window.framerate(), 15);                 // idle and stopped
 }

@@ -191,3 +191,17 @@ TEST_F(filedialogs, importmidiasksforamidifile) {
   EXPECT_EQ(control::message.rfind("MIDI IMPORTED", 0), 0u) << control::message;
   EXPECT_EQ(control::musicbox[0].notes[0].pitch, 64);
 }
+
+TEST_F(filedialogs, exportlistsmidirowsavesamidifile) {
+  go();
+  makesong();
+  dialogs.answerpath(folder.path() + "/song");
+  click(670, 50);  // EXPORT...: the list opens just under the button
+  click(640, 96);  // its second row, "EXPORT .mid"
+  steps(2);
+  ASSERT_EQ(dialogs.requests().size(), 1u);
+  EXPECT_EQ(dialogs.requests()[0].title, "Save .mid File");
+  EXPECT_EQ(dialogs.requests()[0].proposedname, "*.mid");
+  EXPECT_EQ(contents(folder.path() + "/song.mid").substr(0, 4), "MThd");
+  EXPECT_EQ(control::message, "SONG EXPORTED AS MIDI");
+}
