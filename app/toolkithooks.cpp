@@ -1,5 +1,6 @@
 #include "app/toolkithooks.h"
 
+#include "app/hookfill.h"
 #include "app/mainhooks.h"
 #include "export/wavexport.h"
 #include "gui/actions/seams.h"
@@ -7,16 +8,6 @@
 #include "gui/toolkit/guiclass.h"
 #include "midi/midicontrol.h"
 #include "model/control.h"
-
-namespace {
-
-// An entry already set (a test's stand-in) is left alone.
-template <typename F>
-void fill(F& entry, F value) {
-  if (entry == nullptr) entry = value;
-}
-
-}  // namespace
 
 void installtoolkit() {
   fill(mainhooks::checkinput, &guiclass::checkinput);
