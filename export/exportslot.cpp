@@ -30,8 +30,9 @@ const drumkitclass* slotkit(const files::instrumentrecord& slot) {
 }
 
 int kitdrums(const drumkitclass& kit) {
-  return std::max(0, std::min({kit.size, static_cast<int>(kit.voicelist.size()),
-                               static_cast<int>(kit.voicenote.size()), static_cast<int>(kit.voicename.size())}));
+  return std::max(
+      0, std::min({kit.size, static_cast<int>(kit.voicelist.size()), static_cast<int>(kit.voicenote.size()),
+                   static_cast<int>(kit.voicename.size())}));
 }
 
 bool notesounds(const noterecord& n, const files::instrumentrecord& slot, int steps) {

@@ -33,7 +33,8 @@ std::vector<layer> spread(const files::songrecord& song, int channel, int steps)
     const files::instrumentrecord& slot = song.instruments[static_cast<std::size_t>(p.instr)];
     for (int s = 0; s < steps; ++s) {
       for (const noterecord& n : p.notes) {
-        if (n.position != s || n.length < 1 || n.pitch > toppitch || !exports::notesounds(n, slot, steps)) continue;
+        if (n.position != s || n.length < 1 || n.pitch > toppitch || !exports::notesounds(n, slot, steps))
+          continue;
         const std::int64_t start = b * steps + s;
         const std::int64_t end = std::min<std::int64_t>(start + n.length, total);
         std::size_t l = 0;
@@ -42,7 +43,8 @@ std::vector<layer> spread(const files::songrecord& song, int channel, int steps)
           layers.emplace_back(static_cast<std::size_t>(total));
           freefrom.push_back(0);
         }
-        for (std::int64_t t = start; t < end; ++t) layers[l][static_cast<std::size_t>(t)] = {n.pitch, t + 1 < end};
+        for (std::int64_t t = start; t < end; ++t)
+          layers[l][static_cast<std::size_t>(t)] = {n.pitch, t + 1 < end};
         freefrom[l] = end;
       }
     }

@@ -58,7 +58,8 @@ void MMLSong::writeToStream(std::string& stream) const {
 
 std::string MMLSong::_zavoInstrumentToMML(const files::instrumentrecord& slot, int channel) {
   std::string name = exports::slotname(slot);
-  std::replace_if(name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');  // one comment line
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');  // one comment line
   return "// instrument \"" + name + "\"\n" + synth::mmlvoicetext(exports::slotvoice(slot), channel) + "\n";
 }
 
@@ -75,11 +76,13 @@ std::string MMLSong::_drumkitPlaceholderMML(int channel) {
 std::string MMLSong::_zavoInstrumentToMMLUse(const files::instrumentrecord& slot, int channel) {
   const int volume = std::clamp(slot.volume, 0, instrumentclass::defaultvolume) / 16;
   return "%6@" + std::to_string(channel) + " v" + std::to_string(volume) + " @f" +
-         std::to_string(std::clamp(slot.cutoff, 0, 128)) + "," + std::to_string(std::clamp(slot.resonance, 0, 9));
+         std::to_string(std::clamp(slot.cutoff, 0, 128)) + "," +
+         std::to_string(std::clamp(slot.resonance, 0, 9));
 }
 
 std::string MMLSong::_mmlNoteNameFromTolvarNoteNumber(int n) {
-  static constexpr const char* names[] = {"c ", "c+", "d ", "d+", "e ", "f ", "f+", "g ", "g+", "a ", "a+", "b "};
+  static constexpr const char* names[] = {"c ", "c+", "d ", "d+", "e ", "f ",
+                                          "f+", "g ", "g+", "a ", "a+", "b "};
   return names[((n % 12) + 12) % 12];
 }
 

@@ -21,13 +21,13 @@
 
 class TrackerModuleXM {
  public:
-  static constexpr int tracks = 8;          // one per arrangement channel
-  static constexpr int notevalues = 128;    // note values a pattern may use, 0 to 127
-  static constexpr int samplepitch = 60;    // the pitch a voice slot's sample is rendered at
-  static constexpr int firstdrumkey = 49;   // XM note of a kit's first used drum
+  static constexpr int tracks = 8;                   // one per arrangement channel
+  static constexpr int notevalues = 128;             // note values a pattern may use, 0 to 127
+  static constexpr int samplepitch = 60;             // the pitch a voice slot's sample is rendered at
+  static constexpr int firstdrumkey = 49;            // XM note of a kit's first used drum
   static constexpr double defaultnoteseconds = 0.5;  // a quarter note at 120 bpm
   static constexpr double maxnoteseconds = 8.0;      // the longest note a sample holds
-  using notemap = std::array<int, notevalues>;  // note value -> XM note 1 to 96, 0 none
+  using notemap = std::array<int, notevalues>;       // note value -> XM note 1 to 96, 0 none
 
   // Row speed and tempo of the module: a row lasts speed * 2.5 / bpm seconds.
   struct timing {
@@ -40,7 +40,9 @@ class TrackerModuleXM {
   // Builds `xm` from a song record that has passed files::checksong.
   void loadFromSong(const files::songrecord& song, std::string_view desiredSongName);
   // Appends the module to `stream`; the writer's refusal, if any (nothing appended then).
-  [[nodiscard]] XMWriteError writeToStream(std::vector<uint8_t>& stream) const { return xm.writeToStream(stream); }
+  [[nodiscard]] XMWriteError writeToStream(std::vector<uint8_t>& stream) const {
+    return xm.writeToStream(stream);
+  }
 
   XMSong xm;
   // Bars past the 256 song positions a module holds, left out of `xm`; 0 when all fit.
@@ -48,7 +50,8 @@ class TrackerModuleXM {
 
   // For each slot, the ascending distinct note values 0 to 127 (drum numbers within the
   // kit for a kit slot) of every pattern of that slot, used in a bar or not.
-  static std::vector<std::vector<int>> _notesUsedByEachInstrumentAcrossEntireSong(const files::songrecord& song);
+  static std::vector<std::vector<int>> _notesUsedByEachInstrumentAcrossEntireSong(
+      const files::songrecord& song);
   static notemap _zavoNoteToXMNoteMapForInstrument(const files::instrumentrecord& slot,
                                                    const std::vector<int>& used);
   // Pitch p plays XM note p + 13, for pitches 0 to 83.
@@ -60,7 +63,8 @@ class TrackerModuleXM {
   // from the note's start row to its key-off, else to the nearest free track to the
   // right, else to the left; it is left out when every track is busy, when its value has
   // no XM note, or when it has no length.
-  static XMPattern xmPatternFromZavoBar(const files::songrecord& song, int bar, const std::vector<notemap>& maps);
+  static XMPattern xmPatternFromZavoBar(const files::songrecord& song, int bar,
+                                        const std::vector<notemap>& maps);
   // The cell that starts note `note` of `pattern`: its XM note (0 when it has none) and
   // the slot's instrument number.
   static XMPatternCell zavoBoxNoteToXMNote(const files::patternrecord& pattern, int note,
@@ -77,7 +81,8 @@ class TrackerModuleXM {
   // One sample per used drum in ascending order (at most 16), each rendered at the drum's
   // own pitch for its longest note and played back at the rendered rate on its key.
   static std::vector<XMSample> _zavoDrumkitToXMSamples(const drumkitclass& kit, const std::vector<int>& used,
-                                                       const files::instrumentrecord& slot, const notetimes& held);
+                                                       const files::instrumentrecord& slot,
+                                                       const notetimes& held);
   // One note of `v` (its preset, and its filter), held `seconds`, rendered offline through
   // the MML text "<definition> %6,0@0 @fC,R <note>" and delta-coded as 16-bit
   // little-endian points.

@@ -52,7 +52,8 @@ void TrackerModuleXM::loadFromSong(const files::songrecord& song, std::string_vi
     ins.setName(exports::slotname(slot));
     ins.volume = std::clamp(slot.volume / 4, 0, XMFormat::maxSampleVolume);
     if (const drumkitclass* kit = exports::slotkit(slot)) {
-      ins.addSamples(_zavoDrumkitToXMSamples(*kit, used[i], slot, _secondsEachNoteIsHeld(song, static_cast<int>(i))));
+      ins.addSamples(
+          _zavoDrumkitToXMSamples(*kit, used[i], slot, _secondsEachNoteIsHeld(song, static_cast<int>(i))));
       for (std::size_t k = 0; k < ins.samples().size(); ++k) {
         ins.setKeymapAssignment(firstdrumkey - 1 + static_cast<int>(k), static_cast<int>(k));
       }

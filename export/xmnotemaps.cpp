@@ -24,8 +24,8 @@ std::vector<std::vector<int>> TrackerModuleXM::_notesUsedByEachInstrumentAcrossE
   return out;
 }
 
-TrackerModuleXM::notemap TrackerModuleXM::_zavoNoteToXMNoteMapForInstrument(const files::instrumentrecord& slot,
-                                                                            const std::vector<int>& used) {
+TrackerModuleXM::notemap TrackerModuleXM::_zavoNoteToXMNoteMapForInstrument(
+    const files::instrumentrecord& slot, const std::vector<int>& used) {
   return slot.type > 0 ? _zavoDrumkitToXMNoteMap(used) : _zavoNoteToXMNoteMapLinear();
 }
 

@@ -111,7 +111,8 @@ void TrackerModuleXM::tunesample(XMSample& sample, int key) {
   sample.finetune = static_cast<uint8_t>(static_cast<int8_t>(fine));
 }
 
-XMSample TrackerModuleXM::_zavoInstrumentToXMSample(const files::instrumentrecord& slot, const notetimes& held) {
+XMSample TrackerModuleXM::_zavoInstrumentToXMSample(const files::instrumentrecord& slot,
+                                                    const notetimes& held) {
   // A note plays the sample 2^((pitch - 60) / 12) times as fast as it was rendered, so a
   // high note needs that much more of it.
   double seconds = defaultnoteseconds;
@@ -127,7 +128,8 @@ XMSample TrackerModuleXM::_zavoInstrumentToXMSample(const files::instrumentrecor
   return s;
 }
 
-std::vector<XMSample> TrackerModuleXM::_zavoDrumkitToXMSamples(const drumkitclass& kit, const std::vector<int>& used,
+std::vector<XMSample> TrackerModuleXM::_zavoDrumkitToXMSamples(const drumkitclass& kit,
+                                                               const std::vector<int>& used,
                                                                const files::instrumentrecord& slot,
                                                                const notetimes& held) {
   std::vector<XMSample> out;

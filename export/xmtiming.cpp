@@ -5,10 +5,10 @@
 #include "export/trackermodulexm.h"
 
 namespace {
-constexpr int minbpm = 32;      // the lowest BPM players take
-constexpr int maxbpm = 255;     // BPM above this is not a tempo for most players
-constexpr int maxspeed = 31;    // ticks per row; larger speed values mean BPM in effects
-constexpr int usualspeed = 6;   // preferred among speeds that fit equally well
+constexpr int minbpm = 32;     // the lowest BPM players take
+constexpr int maxbpm = 255;    // BPM above this is not a tempo for most players
+constexpr int maxspeed = 31;   // ticks per row; larger speed values mean BPM in effects
+constexpr int usualspeed = 6;  // preferred among speeds that fit equally well
 }  // namespace
 
 TrackerModuleXM::timing TrackerModuleXM::timingForTempo(int songbpm) {
@@ -23,8 +23,9 @@ TrackerModuleXM::timing TrackerModuleXM::timingForTempo(int songbpm) {
     const long bpm = std::lround(exact);
     if (bpm < minbpm || bpm > maxbpm) continue;
     const double error = std::fabs(static_cast<double>(bpm) - exact) / exact;
-    const bool better = besterror < 0.0 || error < besterror - 1e-12 ||
-                        (error < besterror + 1e-12 && std::abs(speed - usualspeed) < std::abs(best.speed - usualspeed));
+    const bool better =
+        besterror < 0.0 || error < besterror - 1e-12 ||
+        (error < besterror + 1e-12 && std::abs(speed - usualspeed) < std::abs(best.speed - usualspeed));
     if (better) {
       best = {speed, static_cast<int>(bpm)};
       besterror = error;

@@ -1,7 +1,5 @@
 // EXPORT .xm and EXPORT .mml on real files: the path they write, what they write, the
 // status they show, and a failed write that leaves the old file alone.
-#include "export/exportcommands.h"
-
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -12,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "export/exportcommands.h"
 #include "export/mmlsong.h"
 #include "export/trackermodulexm.h"
 #include "files/songcontrol.h"
@@ -95,7 +94,8 @@ TEST_F(exportcommands, alongsongsayswhatitleftout) {
   EXPECT_EQ(control::message, "SONG EXPORTED AS XM: FIRST 256 BARS ONLY");
   const auto bytes = readfile(dir / "long.xm");
   ASSERT_TRUE(bytes);
-  EXPECT_EQ(static_cast<uint8_t>((*bytes)[64]) | static_cast<uint8_t>((*bytes)[65]) << 8, 256);  // song length
+  EXPECT_EQ(static_cast<uint8_t>((*bytes)[64]) | static_cast<uint8_t>((*bytes)[65]) << 8,
+            256);  // song length
 }
 
 TEST_F(exportcommands, intoamissingfolder) {
@@ -121,7 +121,8 @@ TEST_F(exportcommands, afulldiskleavestheoldfile) {
       const rlimit limit{256, 256};  // less than either file
       ::setrlimit(RLIMIT_FSIZE, &limit);
       const std::string path = dir / name;
-      const files::filestatus s = path.ends_with(".xm") ? exports::onexportxm(path) : exports::onexportmml(path);
+      const files::filestatus s =
+          path.ends_with(".xm") ? exports::onexportxm(path) : exports::onexportmml(path);
       ::_exit(!s.ok && control::message == "CANNOT WRITE FILE: DISK FULL" ? 0 : 1);
     }
     int status = 0;

@@ -25,7 +25,8 @@ using namespace xmplayers;
 
 // Rising zero crossings per second over [from, to) seconds.
 double frequency(const std::vector<double>& x, double from, double to) {
-  const auto a = static_cast<std::size_t>(from * 44100), b = std::min(x.size(), static_cast<std::size_t>(to * 44100));
+  const auto a = static_cast<std::size_t>(from * 44100),
+             b = std::min(x.size(), static_cast<std::size_t>(to * 44100));
   double first = -1, last = -1;
   int count = 0;
   for (std::size_t i = a + 1; i < b; ++i) {
@@ -43,7 +44,8 @@ double frequency(const std::vector<double>& x, double from, double to) {
 }
 
 double rms(const std::vector<double>& x, double from, double to) {
-  const auto a = static_cast<std::size_t>(from * 44100), b = std::min(x.size(), static_cast<std::size_t>(to * 44100));
+  const auto a = static_cast<std::size_t>(from * 44100),
+             b = std::min(x.size(), static_cast<std::size_t>(to * 44100));
   double s = 0;
   for (std::size_t i = a; i < b; ++i) s += x[i] * x[i];
   return b > a ? std::sqrt(s / static_cast<double>(b - a)) : 0.0;

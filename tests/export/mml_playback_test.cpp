@@ -83,8 +83,17 @@ const songcase songcases[] = {
      [](songbuilder& b) {
        const int s = b.slot(sinerow(), 200, 100, 3);
        const int t = b.slot(row("Square Wave"), 96);
-       const int chords = b.pattern(s, {{0, 60, 4}, {0, 64, 4}, {0, 67, 4}, {4, 62, 2}, {4, 65, 6}, {8, 72, 8},
-                                        {9, 76, 1}, {9, 79, 3}, {10, 81, 1}, {12, 48, 2}, {12, 48, 2}});
+       const int chords = b.pattern(s, {{0, 60, 4},
+                                        {0, 64, 4},
+                                        {0, 67, 4},
+                                        {4, 62, 2},
+                                        {4, 65, 6},
+                                        {8, 72, 8},
+                                        {9, 76, 1},
+                                        {9, 79, 3},
+                                        {10, 81, 1},
+                                        {12, 48, 2},
+                                        {12, 48, 2}});
        const int line = b.pattern(t, {{0, 72, 1}, {2, 74, 1}, {4, 76, 2}, {4, 79, 2}, {15, 84, 1}});
        for (int bar = 0; bar < 3; ++bar) b.place(bar, 0, chords);
        b.place(1, 5, line);
@@ -113,8 +122,16 @@ const songcase songcases[] = {
      [](songbuilder& b) {
        const int s = b.slot(sinerow(), 128, 64, 5);
        b.place(0, 7,
-               b.pattern(s, {{0, 0, 1}, {1, 127, 1}, {2, 12, 1}, {3, 11, 1}, {4, 60, 2}, {4, 84, 1}, {5, 71, 1},
-                             {6, 119, 1}, {7, 120, 1}, {7, 23, 1}}));
+               b.pattern(s, {{0, 0, 1},
+                             {1, 127, 1},
+                             {2, 12, 1},
+                             {3, 11, 1},
+                             {4, 60, 2},
+                             {4, 84, 1},
+                             {5, 71, 1},
+                             {6, 119, 1},
+                             {7, 120, 1},
+                             {7, 23, 1}}));
        b.place(1, 7, b.pattern(s, {{0, 36, 1}, {0, 48, 1}, {1, 37, 1}, {1, 49, 1}, {2, 59, 1}, {2, 61, 1}}));
      },
      8},
@@ -134,7 +151,8 @@ TEST_F(mmlplayback, everynoteatitstimeandpitch) {
     for (int ch = 0; ch < MMLSong::channels; ++ch) {
       SCOPED_TRACE("channel " + std::to_string(ch));
       std::vector<heard> got;
-      for (std::size_t l = 0; l < e.mml.monophonicTracksForZavoTrack[static_cast<std::size_t>(ch)].size(); ++l) {
+      for (std::size_t l = 0; l < e.mml.monophonicTracksForZavoTrack[static_cast<std::size_t>(ch)].size();
+           ++l) {
         ASSERT_LT(track, e.score.tracks.size());
         for (const auto& n : e.score.tracks[track].notes) {
           EXPECT_FALSE(n.legato) << "a tie into another pitch at tick " << n.start;

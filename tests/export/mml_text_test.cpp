@@ -32,7 +32,9 @@ struct layercase {
 
 const layercase layercases[] = {
     {"a note of two steps",
-     [](songbuilder& b) { b.place(0, 0, b.pattern(0, {{0, 60, 2}})); },
+     [](songbuilder& b) {
+       b.place(0, 0, b.pattern(0, {{0, 60, 2}}));
+     },
      4,
      {"\n\n// pattern 0\n" + use0 + "\no5c &   c   " + r + r}},
     {"two notes at a step: two layers, the second empty in a bar of one note",
@@ -41,23 +43,34 @@ const layercase layercases[] = {
        b.place(1, 0, b.pattern(0, {{1, 62, 1}}));
      },
      4,
-     {"\n\n// pattern 0\n" + use0 + "\no5c   " + rests(3) + "\n// pattern 1\n" + use0 + "\n" + r + "o5d   " + rests(2),
+     {"\n\n// pattern 0\n" + use0 + "\no5c   " + rests(3) + "\n// pattern 1\n" + use0 + "\n" + r + "o5d   " +
+          rests(2),
       "\n\n// pattern 0\n" + use0 + "\no5g   " + rests(3) + "\n// empty bar\n" + rests(4) + "\n"}},
     {"octave marks: the first absolute (octave 0 too), one up, one down, jumps, octave 10",
      [](songbuilder& b) {
        b.place(0, 0,
-               b.pattern(0, {{0, 0, 1}, {1, 12, 1}, {2, 0, 1}, {3, 36, 1}, {4, 127, 1}, {5, 120, 1}, {6, 119, 1},
+               b.pattern(0, {{0, 0, 1},
+                             {1, 12, 1},
+                             {2, 0, 1},
+                             {3, 36, 1},
+                             {4, 127, 1},
+                             {5, 120, 1},
+                             {6, 119, 1},
                              {7, 61, 1}}));
      },
      8,
      {"\n\n// pattern 0\n" + use0 + "\no0c   < c   > c   o3c   o10g     c   > b   o5c+  "}},
     {"a held note keeps its layer while a note listed before it comes and goes",
-     [](songbuilder& b) { b.place(0, 0, b.pattern(0, {{1, 64, 1}, {0, 60, 4}})); },
+     [](songbuilder& b) {
+       b.place(0, 0, b.pattern(0, {{1, 64, 1}, {0, 60, 4}}));
+     },
      4,
      {"\n\n// pattern 0\n" + use0 + "\no5c &   c &   c &   c   ",
       "\n\n// pattern 0\n" + use0 + "\n" + r + "o5e   " + rests(2)}},
     {"each layer's octave marks follow its own notes",
-     [](songbuilder& b) { b.place(0, 0, b.pattern(0, {{0, 60, 1}, {0, 72, 1}, {1, 61, 1}, {1, 73, 1}})); },
+     [](songbuilder& b) {
+       b.place(0, 0, b.pattern(0, {{0, 60, 1}, {0, 72, 1}, {1, 61, 1}, {1, 73, 1}}));
+     },
      2,
      {"\n\n// pattern 0\n" + use0 + "\no5c     c+  ", "\n\n// pattern 0\n" + use0 + "\no6c     c+  "}},
     {"a note rings on past the bar line, and stops at the song's end",
@@ -88,7 +101,9 @@ const layercase layercases[] = {
      4,
      {"\n\n// pattern 0\n%6@0 v8 @f64,3\no0c     f &   f   " + r}},
     {"no length, no pitch, no step in the bar: nothing",
-     [](songbuilder& b) { b.place(0, 0, b.pattern(0, {{0, 60, 0}, {1, -1, 1}, {4, 60, 1}, {-1, 60, 2}, {2, 128, 1}})); },
+     [](songbuilder& b) {
+       b.place(0, 0, b.pattern(0, {{0, 60, 0}, {1, -1, 1}, {4, 60, 1}, {-1, 60, 2}, {2, 128, 1}}));
+     },
      4,
      {}},
 };
@@ -124,7 +139,7 @@ TEST(mmltext, notenamesandoctaves) {
   const struct {
     int from, to;
     const char* want;
-  } marks[] = {{-1, 0, "o0"}, {-1, 5, "o5"}, {5, 5, "  "}, {5, 6, "< "}, {5, 4, "> "},
+  } marks[] = {{-1, 0, "o0"}, {-1, 5, "o5"}, {5, 5, "  "},  {5, 6, "< "},   {5, 4, "> "},
                {5, 7, "o7"},  {5, 3, "o3"},  {9, 10, "< "}, {3, 10, "o10"}, {0, 0, "  "}};
   for (const auto& m : marks) EXPECT_EQ(MMLSong::_mmlTransitionFromOctaveToOctave(m.from, m.to), m.want);
 }
@@ -157,11 +172,11 @@ TEST(mmltext, wholetext) {
   const std::string timing = "t140 l16 // timing (tempo and note length)\n";
   const std::string want =
       header + "// instrument \"Sine Wave\"\n" + voice + "\n\n" + kitplaceholder1 + "\n" +
-      "\n\n// === Zavo Lirrum track with up to 2 notes played at a time\n" +
-      "\n// ---- track\n\n" + timing + "\n\n// pattern 0\n%6@0 v16 @f90,1\no5a   " + r + ";\n" +
-      "\n// ---- track\n\n" + timing + "\n\n// pattern 0\n%6@0 v16 @f90,1\no6c &   c   ;\n" +
-      "\n\n// === Zavo Lirrum track with up to 1 notes played at a time\n" +
-      "\n// ---- track\n\n" + timing + "\n\n// pattern 1\n%6@1 v16 @f128,0\n" + r + "o0c   ;\n";
+      "\n\n// === Zavo Lirrum track with up to 2 notes played at a time\n" + "\n// ---- track\n\n" + timing +
+      "\n\n// pattern 0\n%6@0 v16 @f90,1\no5a   " + r + ";\n" + "\n// ---- track\n\n" + timing +
+      "\n\n// pattern 0\n%6@0 v16 @f90,1\no6c &   c   ;\n" +
+      "\n\n// === Zavo Lirrum track with up to 1 notes played at a time\n" + "\n// ---- track\n\n" + timing +
+      "\n\n// pattern 1\n%6@1 v16 @f128,0\n" + r + "o0c   ;\n";
   EXPECT_EQ(wholetext(b.song), want);
 }
 
@@ -174,7 +189,8 @@ TEST(mmltext, songwithoutnotesinbars) {
   b.pattern(0, {{0, 60, 4}});
   b.place(3, 0, -1);
   const std::string voice = synth::mmlvoicetext(synth::voice("chip.sine"), 0);
-  EXPECT_EQ(wholetext(b.song), header + "// instrument \"Sine Wave\"\n" + voice + "\n\n" + kitplaceholder1 + "\n");
+  EXPECT_EQ(wholetext(b.song),
+            header + "// instrument \"Sine Wave\"\n" + voice + "\n\n" + kitplaceholder1 + "\n");
 }
 
 }  // namespace

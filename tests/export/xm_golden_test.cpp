@@ -20,8 +20,8 @@ using namespace exporttest;
 
 // One note of preset `key` as the export renders it: the MML text, then 16-bit deltas.
 std::vector<uint8_t> rendered(const std::string& key, const std::string& note, int cutoff, int resonance) {
-  const std::string text = synth::mmlvoicetext(synth::voice(key), 0) + " %6,0@0 @f" + std::to_string(cutoff) + "," +
-                           std::to_string(resonance) + " " + note;
+  const std::string text = synth::mmlvoicetext(synth::voice(key), 0) + " %6,0@0 @f" + std::to_string(cutoff) +
+                           "," + std::to_string(resonance) + " " + note;
   synth::mmlrenderoptions o;
   o.tailseconds = 3.0;
   o.bindings = {{0, key}};

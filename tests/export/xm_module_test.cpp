@@ -225,16 +225,22 @@ TEST_F(xmmodule, drumkitslotlimits) {
 }
 
 TEST_F(xmmodule, mmlnote) {
-  const std::pair<int, const char*> cases[] = {{60, "o5c"}, {16, "o1e"}, {0, "o0c"}, {127, "o10g"}, {61, "o5c+"}};
+  const std::pair<int, const char*> cases[] = {
+      {60, "o5c"}, {16, "o1e"}, {0, "o0c"}, {127, "o10g"}, {61, "o5c+"}};
   for (const auto& [n, want] : cases) EXPECT_EQ(TrackerModuleXM::_mmlNoteFromTolvarNoteNumber(n), want);
   const struct {
     int n;
     double seconds;
     const char* want;
-  } lengths[] = {{60, 0.0, "o5c"},           {60, 0.5, "o5c"},          {61, 0.51, "o5c+4&c+64"},
-                 {70, 2.0, "o5a+1"},         {70, 0.75, "o5a+4&a+8"},   {3, 3.95, "o0d+1&d+2&d+4&d+8&d+16&d+32&d+64"},
+  } lengths[] = {{60, 0.0, "o5c"},
+                 {60, 0.5, "o5c"},
+                 {61, 0.51, "o5c+4&c+64"},
+                 {70, 2.0, "o5a+1"},
+                 {70, 0.75, "o5a+4&a+8"},
+                 {3, 3.95, "o0d+1&d+2&d+4&d+8&d+16&d+32&d+64"},
                  {60, 100.0, "o5c1&c1&c1&c1"}};
-  for (const auto& c : lengths) EXPECT_EQ(TrackerModuleXM::_mmlNoteOfLength(c.n, c.seconds), c.want) << c.seconds;
+  for (const auto& c : lengths)
+    EXPECT_EQ(TrackerModuleXM::_mmlNoteOfLength(c.n, c.seconds), c.want) << c.seconds;
 }
 
 TEST_F(xmmodule, sampleslastforthelongestnote) {

@@ -72,21 +72,42 @@ struct trackcase {
 };
 
 const trackcase trackcases[] = {
-    {"a chord spills to the right", 0, {{0, 60, 2}, {0, 64, 2}, {0, 67, 2}},
+    {"a chord spills to the right",
+     0,
+     {{0, 60, 2}, {0, 64, 2}, {0, 67, 2}},
      {{0, 0, 73}, {0, 1, 77}, {0, 2, 80}, {2, 0, 97}, {2, 1, 97}, {2, 2, 97}}},
-    {"a chord on the last track goes left", 7, {{0, 60, 2}, {0, 64, 2}, {0, 67, 2}},
+    {"a chord on the last track goes left",
+     7,
+     {{0, 60, 2}, {0, 64, 2}, {0, 67, 2}},
      {{0, 5, 80}, {0, 6, 77}, {0, 7, 73}, {2, 5, 97}, {2, 6, 97}, {2, 7, 97}}},
-    {"a chord in the middle fills right, then left", 6, {{0, 60, 1}, {0, 62, 1}, {0, 64, 1}},
+    {"a chord in the middle fills right, then left",
+     6,
+     {{0, 60, 1}, {0, 62, 1}, {0, 64, 1}},
      {{0, 5, 77}, {0, 6, 73}, {0, 7, 75}, {1, 5, 97}, {1, 6, 97}, {1, 7, 97}}},
-    {"a held note keeps its track until its key-off", 0, {{0, 60, 8}, {2, 64, 2}},
+    {"a held note keeps its track until its key-off",
+     0,
+     {{0, 60, 8}, {2, 64, 2}},
      {{0, 0, 73}, {2, 1, 77}, {4, 1, 97}, {8, 0, 97}}},
-    {"a note on the key-off row takes the track over", 0, {{0, 60, 4}, {4, 62, 4}},
+    {"a note on the key-off row takes the track over",
+     0,
+     {{0, 60, 4}, {4, 62, 4}},
      {{0, 0, 73}, {4, 0, 75}, {8, 0, 97}}},
-    {"list order does not matter for back-to-back notes", 0, {{4, 62, 4}, {0, 60, 4}},
+    {"list order does not matter for back-to-back notes",
+     0,
+     {{4, 62, 4}, {0, 60, 4}},
      {{0, 0, 73}, {4, 0, 75}, {8, 0, 97}}},
     {"a note past the bar end gets no key-off", 3, {{12, 60, 8}}, {{12, 3, 73}}},
-    {"nine notes at once: the ninth is left out", 4,
-     {{0, 60, 1}, {0, 61, 1}, {0, 62, 1}, {0, 63, 1}, {0, 64, 1}, {0, 65, 1}, {0, 66, 1}, {0, 67, 1}, {0, 68, 1}},
+    {"nine notes at once: the ninth is left out",
+     4,
+     {{0, 60, 1},
+      {0, 61, 1},
+      {0, 62, 1},
+      {0, 63, 1},
+      {0, 64, 1},
+      {0, 65, 1},
+      {0, 66, 1},
+      {0, 67, 1},
+      {0, 68, 1}},
      {{0, 0, 80},
       {0, 1, 79},
       {0, 2, 78},
@@ -103,7 +124,8 @@ const trackcase trackcases[] = {
       {1, 5, 97},
       {1, 6, 97},
       {1, 7, 97}}},
-    {"no XM note, no step in the bar or no length: left out", 0,
+    {"no XM note, no step in the bar or no length: left out",
+     0,
      {{0, 84, 2}, {1, 90, 2}, {2, 200, 1}, {3, -5, 1}, {16, 60, 1}, {-3, 60, 1}, {5, 60, 0}, {6, 83, 1}},
      {{6, 0, 96}, {7, 0, 97}}},
 };
@@ -125,8 +147,9 @@ TEST_F(xmpatterns, channelssharethetracks) {
   b.place(0, 0, b.pattern(s, {{0, 60, 2}, {0, 64, 2}}));
   b.place(0, 1, b.pattern(s, {{0, 67, 4}}));
   b.place(0, 2, b.pattern(s, {{2, 72, 2}}));
-  EXPECT_EQ(show(cellsof(barpattern(b.song, 0), 1)),
-            show({{0, 0, 73}, {0, 1, 77}, {0, 2, 80}, {2, 0, 97}, {2, 1, 97}, {2, 3, 85}, {4, 2, 97}, {4, 3, 97}}));
+  EXPECT_EQ(
+      show(cellsof(barpattern(b.song, 0), 1)),
+      show({{0, 0, 73}, {0, 1, 77}, {0, 2, 80}, {2, 0, 97}, {2, 1, 97}, {2, 3, 85}, {4, 2, 97}, {4, 3, 97}}));
 }
 
 TEST_F(xmpatterns, drumkitnotes) {
@@ -155,7 +178,8 @@ TEST_F(xmpatterns, drumspastthesixteenthhavenokey) {
 
 TEST_F(xmpatterns, linearmap) {
   const auto m = TrackerModuleXM::_zavoNoteToXMNoteMapLinear();
-  for (const auto& [pitch, want] : std::vector<std::pair<int, int>>{{0, 13}, {60, 73}, {83, 96}, {84, 0}, {127, 0}})
+  for (const auto& [pitch, want] :
+       std::vector<std::pair<int, int>>{{0, 13}, {60, 73}, {83, 96}, {84, 0}, {127, 0}})
     EXPECT_EQ(m[static_cast<std::size_t>(pitch)], want) << pitch;
 }
 

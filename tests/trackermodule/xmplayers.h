@@ -32,7 +32,8 @@ inline bool installed(const char* program) {
 }
 
 // A shell command line from fixed words and our own temp paths (quoted).
-inline std::string commandline(std::initializer_list<std::string> words, std::initializer_list<fs::path> paths) {
+inline std::string commandline(std::initializer_list<std::string> words,
+                               std::initializer_list<fs::path> paths) {
   std::ostringstream s;
   s << "timeout 120";
   for (const auto& w : words) s << ' ' << w;
@@ -85,9 +86,9 @@ struct wavinfo {
   int rate = 0;
   int channels = 0;
   double seconds = 0;
-  double peak = 0;          // largest magnitude, 1.0 full scale
-  double rms = 0;           // over the whole file, 1.0 full scale
-  double quietesthalf = 0;  // rms of the quieter half of the file
+  double peak = 0;           // largest magnitude, 1.0 full scale
+  double rms = 0;            // over the whole file, 1.0 full scale
+  double quietesthalf = 0;   // rms of the quieter half of the file
   std::vector<double> mono;  // the frames, channels averaged, 1.0 full scale
 };
 
