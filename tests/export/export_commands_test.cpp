@@ -55,36 +55,32 @@ std::string mmltext() {
   return text;
 }
 
-TEST_F(exportcommands, xmtothechosenfile) {
+TEST_F(exportcommands, tothechosenfile) {
   const struct {
+    files::filestatus (*run)(const std::string&);
     const char* chosen;
     const char* written;
-  } cases[] = {{"tune", "tune.xm"}, {"TUNE.XM", "TUNE.XM"}, {"tune.mml", "tune.mml.xm"}};
+    const char* status;
+  } cases[] = {
+      {&exports::onexportxm, "tune", "tune.xm", "SONG EXPORTED AS XM"},
+      {&exports::onexportxm, "TUNE.XM", "TUNE.XM", "SONG EXPORTED AS XM"},
+      {&exports::onexportxm, "tune.mml", "tune.mml.xm", "SONG EXPORTED AS XM"},
+      {&exports::onexportmml, "tune", "tune.mml", "SONG EXPORTED AS MML"},
+      {&exports::onexportmml, "Tune.Mml", "Tune.Mml", "SONG EXPORTED AS MML"},
+      {&exports::onexportmml, "tune.xm", "tune.xm.mml", "SONG EXPORTED AS MML"},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.chosen);
     control::message.clear();
-    const files::filestatus s = exports::onexportxm(dir / c.chosen);
+    const files::filestatus s = c.run(dir / c.chosen);
     EXPECT_TRUE(s.ok);
-    EXPECT_EQ(s.message, "SONG EXPORTED AS XM");
-    EXPECT_EQ(control::message, "SONG EXPORTED AS XM");
-    EXPECT_EQ(readfile(dir / c.written), xmbytes(c.written));  // named after the file it went to
+    EXPECT_EQ(s.message, c.status);
+    EXPECT_EQ(control::message, c.status);
+    // A module is named after the file it went to.
+    EXPECT_EQ(readfile(dir / c.written), c.run == &exports::onexportxm ? xmbytes(c.written) : mmltext());
   }
-  EXPECT_EQ(dir.names(), (std::vector<std::string>{"TUNE.XM", "tune.mml.xm", "tune.xm"}));
-}
-
-TEST_F(exportcommands, mmltothechosenfile) {
-  const struct {
-    const char* chosen;
-    const char* written;
-  } cases[] = {{"tune", "tune.mml"}, {"Tune.Mml", "Tune.Mml"}, {"tune.xm", "tune.xm.mml"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.chosen);
-    control::message.clear();
-    const files::filestatus s = exports::onexportmml(dir / c.chosen);
-    EXPECT_TRUE(s.ok);
-    EXPECT_EQ(control::message, "SONG EXPORTED AS MML");
-    EXPECT_EQ(readfile(dir / c.written), mmltext());
-  }
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"TUNE.XM", "Tune.Mml", "tune.mml", "tune.mml.xm",
+                                                   "tune.xm", "tune.xm.mml"}));
 }
 
 TEST_F(exportcommands, alongsongsayswhatitleftout) {

@@ -15,6 +15,7 @@
 #include "files/songcontrol.h"
 #include "sound/demosong.h"
 #include "tests/export/exportfixture.h"
+#include "tests/synth/engine_support.h"
 #include "tests/trackermodule/xmplayers.h"
 
 namespace {
@@ -23,32 +24,14 @@ namespace fs = std::filesystem;
 using namespace exporttest;
 using namespace xmplayers;
 
-// Rising zero crossings per second over [from, to) seconds.
-double frequency(const std::vector<double>& x, double from, double to) {
-  const auto a = static_cast<std::size_t>(from * 44100),
-             b = std::min(x.size(), static_cast<std::size_t>(to * 44100));
-  double first = -1, last = -1;
-  int count = 0;
-  for (std::size_t i = a + 1; i < b; ++i) {
-    if (x[i - 1] < 0 && x[i] >= 0) {
-      const double t = static_cast<double>(i - 1) + -x[i - 1] / (x[i] - x[i - 1]);
-      if (first < 0) {
-        first = t;
-      } else {
-        ++count;
-      }
-      last = t;
-    }
-  }
-  return count > 0 ? 44100.0 * count / (last - first) : 0.0;
+// Frequency and level of a player's rendering over [from, to) seconds.
+double frequency(const std::vector<float>& x, double from, double to) {
+  return enginetest::zerocrossinghz(x, static_cast<std::size_t>(from * 44100),
+                                    std::min(x.size(), static_cast<std::size_t>(to * 44100)));
 }
-
-double rms(const std::vector<double>& x, double from, double to) {
-  const auto a = static_cast<std::size_t>(from * 44100),
-             b = std::min(x.size(), static_cast<std::size_t>(to * 44100));
-  double s = 0;
-  for (std::size_t i = a; i < b; ++i) s += x[i] * x[i];
-  return b > a ? std::sqrt(s / static_cast<double>(b - a)) : 0.0;
+double rms(const std::vector<float>& x, double from, double to) {
+  return enginetest::rms(x, static_cast<std::size_t>(from * 44100),
+                         std::min(x.size(), static_cast<std::size_t>(to * 44100)));
 }
 
 class exportedmodules : public exportbase {

@@ -99,15 +99,9 @@ TEST_F(xmgoldensong, wholefilematchesthehandwrittendump) {
       rendered(k.voicelist[3].key(), "o1g+", 128, 0),
   };
   for (const auto& d : data) ASSERT_GT(d.size(), 2000u);
-  const auto want = expected(xmtest::readfile(ZL_EXPORT_FIXTURES "/golden_song.hex"), data);
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) {
-    if (got[i] != want[i]) {
-      const std::size_t from = i < 16 ? 0 : i - 16;
-      FAIL() << "first difference at byte " << i << "\nwritten:" << xmtest::hexdump(got, from, i + 16)
-             << "\nexpected:" << xmtest::hexdump(want, from, i + 16);
-    }
-  }
+  EXPECT_EQ(
+      xmtest::firstdifference(got, expected(xmtest::readfile(ZL_EXPORT_FIXTURES "/golden_song.hex"), data)),
+      "");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "tests/synth/engine_support.h"
 #include "tests/tools/clirun.h"
 
 namespace {
@@ -22,25 +24,12 @@ std::string sinesong() {
   return s;
 }
 
-// Rising zero crossings per second of a 16-bit stereo WAV's left channel over [from, to) s.
-double frequency(const std::string& wav, double from, double to) {
-  const auto sample = [&](std::size_t frame) { return std::int16_t(le(wav, 44 + 4 * frame, 2)); };
-  const auto a = std::size_t(from * 44100), b = std::size_t(to * 44100);
-  double first = -1, last = -1;
-  int count = 0;
-  for (std::size_t i = a + 1; i < b && 44 + 4 * i + 2 <= wav.size(); ++i) {
-    const int x0 = sample(i - 1), x1 = sample(i);
-    if (x0 < 0 && x1 >= 0) {
-      const double t = double(i - 1) + double(-x0) / double(x1 - x0);
-      if (first < 0) {
-        first = t;
-      } else {
-        ++count;
-      }
-      last = t;
-    }
-  }
-  return count > 0 ? 44100.0 * count / (last - first) : 0.0;
+// The left channel of a 16-bit stereo WAV, full scale 1.
+std::vector<float> leftchannel(const std::string& wav) {
+  std::vector<float> out;
+  for (std::size_t at = 44; at + 4 <= wav.size(); at += 4)
+    out.push_back(std::int16_t(le(wav, at, 2)) / 32768.0f);
+  return out;
 }
 
 TEST(exportxm, writesthesongasamodule) {
@@ -73,17 +62,19 @@ TEST(exportmml, playmmlplaysthesongsnotes) {
 
   r = cli(f, "play-mml '" + f.at("out.mml") + "' -o '" + f.at("out.wav") + "'");
   ASSERT_EQ(r.status, 0) << r.err;
-  const std::string wav = slurp(f.at("out.wav"));
+  const std::vector<float> left = leftchannel(slurp(f.at("out.wav")));
   const double step = 0.15;  // 15 / 100 s
   const double want[] = {440.0, 880.0, 220.0, 659.255};
   for (int bar = 0; bar < 2; ++bar) {
     for (int n = 0; n < 4; ++n) {
       SCOPED_TRACE("bar " + std::to_string(bar) + " note " + std::to_string(n));
       const double start = (bar * 8 + 2 * n) * step;
-      EXPECT_NEAR(1200 * std::log2(frequency(wav, start + 0.03, start + 0.27) / want[n]), 0.0, 5.0);
+      const double hz = enginetest::zerocrossinghz(left, std::size_t((start + 0.03) * 44100),
+                                                   std::size_t((start + 0.27) * 44100));
+      EXPECT_NEAR(1200 * std::log2(hz / want[n]), 0.0, 5.0);
     }
   }
-  EXPECT_GT(wav.size(), 44 + 4 * std::size_t(16 * step * 44100));
+  EXPECT_GT(left.size(), std::size_t(16 * step * 44100));
 }
 
 TEST(exportcli, badinputwritesnothing) {

@@ -86,10 +86,10 @@ struct wavinfo {
   int rate = 0;
   int channels = 0;
   double seconds = 0;
-  double peak = 0;           // largest magnitude, 1.0 full scale
-  double rms = 0;            // over the whole file, 1.0 full scale
-  double quietesthalf = 0;   // rms of the quieter half of the file
-  std::vector<double> mono;  // the frames, channels averaged, 1.0 full scale
+  double peak = 0;          // largest magnitude, 1.0 full scale
+  double rms = 0;           // over the whole file, 1.0 full scale
+  double quietesthalf = 0;  // rms of the quieter half of the file
+  std::vector<float> mono;  // the frames, channels averaged, 1.0 full scale
 };
 
 // Reads a RIFF WAV of 16-bit PCM or 32-bit float samples.
@@ -143,7 +143,7 @@ inline wavinfo readwav(const fs::path& path) {
       for (std::size_t f = 0; f < w.mono.size(); ++f) {
         double m = 0;
         for (std::size_t c = 0; c < ch; ++c) m += v[f * ch + c];
-        w.mono[f] = m / static_cast<double>(ch);
+        w.mono[f] = static_cast<float>(m / static_cast<double>(ch));
       }
       w.ok = true;
       return w;
