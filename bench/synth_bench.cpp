@@ -1,6 +1,7 @@
 // How many notes the synthesizer renders at once in real time on one core, by kind of
 // source: FM, chip waves, noise drums. Each run holds `voices` notes sounding (sustained,
-// spread over four octaves) and renders one second of audio in buffers of 2048 frames.
+// spread over four octaves, started on different samples) and renders one second of audio
+// in buffers of 2048 frames.
 // The counter "realtime" is the number of such notes that would render at exactly 1x real
 // time on this core: voices x (audio seconds / CPU seconds).
 #include <benchmark/benchmark.h>
@@ -8,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "synth/mml/mmlwriter.h"
+#include "synth/mmlplayer.h"
 #include "synth/preset.h"
 #include "synth/synthesizer.h"
 #include "synth/voice.h"
@@ -53,8 +56,12 @@ void notesinrealtime(benchmark::State& state, const char* key, int cutoff) {
   synth::synthesizer s(block, voices);
   synth::voice v(key);
   v.setfilter(0, cutoff, cutoff < 128 ? 4 : 0);
-  for (int i = 0; i < voices; ++i) s.startnote(v, 36 + (i * 7) % 48, 1'000'000);
   std::vector<float> out(2 * block);
+  for (int i = 0; i < voices; ++i) {
+    // Starts spread over the first samples, as a song's notes fall anywhere.
+    if (i % 10 == 9) s.render(out.data(), 3);
+    s.startnote(v, 36 + (i * 7) % 48, 1'000'000);
+  }
   s.render(out.data(), block);  // past every attack
   for (auto _ : state) {
     for (int at = 0; at < rate; at += block) s.render(out.data(), std::min(block, rate - at));
@@ -89,5 +96,35 @@ BENCHMARK_CAPTURE(notesinrealtime, pitchednoise, "bench.pitchednoise", 128)
 BENCHMARK_CAPTURE(notesinrealtime, periodicnoise, "bench.periodicnoise", 128)
     ->Arg(3000)
     ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// An MML text like a song export: 8 tracks of sixteenth notes and ties over 16 FM voices,
+// rendered offline whole. "realtime" is audio seconds per CPU second.
+void mmlrenderspeed(benchmark::State& state) {
+  static const char* const names[] = {"c", "d", "e", "f", "g", "a", "b"};
+  std::string text;
+  for (int v = 0; v < 16; ++v) {
+    synth::fmpatch p = enginetest::fmbright().fm;
+    p.algorithm = v % 8;
+    text += synth::fmpatchtext(p, v) + "\n";
+  }
+  for (int t = 0; t < 8; ++t) {
+    text += "t130 l16 %6@" + std::to_string(t * 2) + " o" + std::to_string(3 + t % 3) + " ";
+    for (int step = 0; step < 16 * 32; ++step)
+      text += step % 5 == 4 ? "r " : std::string(names[(step * (t + 3)) % 7]) + (step % 3 ? " " : " & ");
+    text += ";\n";
+  }
+  double seconds = 0.0;
+  for (auto _ : state) {
+    const auto r = synth::rendermml(text);
+    seconds += double(r.stereo.size() / 2) / synth::synthesizer::samplerate;
+    benchmark::DoNotOptimize(r.stereo.data());
+  }
+  state.counters["realtime"] = benchmark::Counter(seconds, benchmark::Counter::kIsRate);
+}
+BENCHMARK(mmlrenderspeed)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -95,8 +95,9 @@ void smfbuilder::note(int channel, int pitch, int velocity, std::int64_t start, 
 
 const smffile& smfbuilder::file() {
   for (smftrack& t : built.tracks) {
-    std::stable_sort(t.events.begin(), t.events.end(),
-                     [](const smfevent& a, const smfevent& b) { return a.tick < b.tick; });
+    const auto earlier = [](const smfevent& a, const smfevent& b) { return a.tick < b.tick; };
+    if (!std::is_sorted(t.events.begin(), t.events.end(), earlier))
+      std::stable_sort(t.events.begin(), t.events.end(), earlier);
     if (!t.events.empty()) t.endtick = std::max(t.endtick, t.events.back().tick);
   }
   return built;

@@ -33,9 +33,12 @@ void writetrack(std::vector<std::uint8_t>& out, const smftrack& track) {
   const auto tickof = [](const smfevent& e) { return std::max<std::int64_t>(e.tick, 0); };
   std::vector<std::size_t> order(track.events.size());
   std::iota(order.begin(), order.end(), std::size_t{0});
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+  const auto earlier = [&](std::size_t a, std::size_t b) {
     return tickof(track.events[a]) < tickof(track.events[b]);
-  });
+  };
+  // Tracks from the builder are in order already; sorting them would only cost time.
+  if (!std::is_sorted(order.begin(), order.end(), earlier))
+    std::stable_sort(order.begin(), order.end(), earlier);
 
   putid(out, "MTrk");
   put32(out, 0);  // the length, filled in below

@@ -9,7 +9,8 @@
 // and reset(), control_song.cpp start-up, NEW SONG and the song-wide settings,
 // control_patterns.cpp adding, copying, deleting and selecting patterns,
 // control_instruments.cpp the instrument slots and drum kits,
-// control_scales.cpp the key, scale and piano-roll operations; the sequencer,
+// control_scales.cpp the key, scale and piano-roll operations,
+// control_interface.cpp the window and interface state; the sequencer,
 // transport, global effect and audio buffer size are defined in sound/
 // (zl::sound), the only layer that drives the synthesizer.
 //
@@ -268,6 +269,40 @@ class control {
   static void (*applyeffect)();  // newsong: rebuild the global effect from effecttype and effectvalue
   static void (*applytempo)();   // newsong: hand bpm to the synthesizer
   static void (*rebuildtab)();   // changemusicbox: rebuild the current tab's controls
+
+  // ---- Window, frame and interface state ----
+  // Kept for the application shell, the frame and the editors; set to their
+  // start-up values by resetinterface().
+  static constexpr int MENUTAB_FILE = 0;
+  static constexpr int MENUTAB_ARRANGEMENT = 1;
+  static constexpr int MENUTAB_INSTRUMENT = 2;
+  static constexpr int MENUTAB_ADVANCED = 3;
+  static constexpr int MENUTAB_CREDITS = 4;
+  static constexpr int MENUTAB_HELP = 5;
+  static int currenttab;           // MENUTAB_FILE ... MENUTAB_HELP
+  static bool fullscreen;          // the window fills the screen
+  static std::string ctrl;         // the modifier's name in help texts: "Ctrl"
+  static int mx, my;               // mouse position in logical pixels
+  static bool forceresize;         // the next logic step runs the resize handler without an event
+  static int savescreencountdown;  // falls by 2 per step; the screen settings are saved when it runs out
+  static int minresizecountdown;   // falls by 2 per step; the minimum size is enforced when it runs out
+  static int doubleclickcheck;     // falls by 2 per step: the timeline's double-click window
+  static int arrangescrolldelay;   // falls by 1 per step: paces arrangement scrolling
+  static int trashbutton;          // 0 to 10: height of the delete box in units of 2 pixels
+  static bool followmode;          // the arrangement view follows the playing bar (WAV export)
+  static int dragaction;  // 0 none, 1 pattern from the arrangement, 2 from the pattern list, 3 loop selection
+  static int dragpattern;       // the pattern being dragged
+  static int dragx, dragy;      // mouse position where the drag began
+  static bool clicklist;        // the current press is spent and does not act on the editors
+  static bool clicksecondlist;  // the same for a press spent on the second list
+  static bool fixmouseclicks;   // a native dialog opened or closed: release all mouse state next step
+  // Keyboard state of this input step.
+  static bool press_left, press_right, press_up, press_down, press_space, press_enter;
+  static bool keyheld;               // Space or Enter toggled playback; the six keys wait for a full release
+  static bool fullscreentoggleheld;  // Ctrl+F acted; waits until Control, Command and F are up
+
+  // Every field of this block back to its start-up value (tests and start-up).
+  static void resetinterface();
 
   // ---- Test set-up ----
   // Puts every field above back to its start-up value: names and tables built,

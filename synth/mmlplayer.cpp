@@ -10,6 +10,35 @@ namespace synth {
 namespace {
 constexpr int renderblock = 2048;  // frames per render call of rendermml
 constexpr int voicenumbers = 256;  // #OPN@0 .. #OPN@255
+// mmlscore::sampleat for many ticks: the same rounding, with the sample of each tempo
+// change worked out once, so a text of many tempo changes and many notes costs
+// (notes) x log(changes) rather than their product.
+class samplemap {
+ public:
+  explicit samplemap(const mmlscore& score) : tempos_(score.tempos) {
+    std::int64_t at = 0;
+    for (std::size_t i = 0; i < tempos_.size(); ++i) {
+      if (i > 0) at += rate(i - 1, tempos_[i].tick - tempos_[i - 1].tick);
+      first_.push_back(at);
+    }
+  }
+  std::int64_t operator()(std::int64_t tick) const {
+    // The last change strictly before `tick` (a change at `tick` adds nothing yet).
+    const auto it = std::lower_bound(tempos_.begin(), tempos_.end(), tick,
+                                     [](const mmltempo& t, std::int64_t k) { return t.tick < k; });
+    if (it == tempos_.begin()) return 0;
+    const auto i = std::size_t(it - tempos_.begin()) - 1;
+    return first_[i] + rate(i, tick - tempos_[i].tick);
+  }
+
+ private:
+  std::int64_t rate(std::size_t i, std::int64_t ticks) const {
+    return ticks * synthesizer::samplerate / (8 * std::int64_t{tempos_[i].bpm});
+  }
+  std::vector<mmltempo> tempos_;
+  std::vector<std::int64_t> first_;  // sample of each change
+};
+
 }  // namespace
 
 struct mmlplayer::event {
@@ -33,14 +62,16 @@ mmlplayer::mmlplayer(const mmlscore& score, const std::vector<mmlbinding>& bindi
     : synth_(renderblock), presetfor_(voicenumbers, -1) {
   // presets_[0] is the engine's default sound, for notes of tracks that chose no voice.
   presets_.emplace_back(defaultpreset());
-  for (const auto& [number, patch] : score.voices) {
+  for (const auto& entry : score.voices) {
+    const int number = entry.first;
     if (number < 0 || number >= voicenumbers) continue;
     presetfor_[std::size_t(number)] = int(presets_.size());
     const auto bound = std::find_if(bindings.begin(), bindings.end(),
                                     [&](const mmlbinding& b) { return b.number == number; });
-    presets_.emplace_back(bound != bindings.end() ? findpreset(bound->key) : fmpreset(patch));
+    presets_.emplace_back(bound != bindings.end() ? findpreset(bound->key) : fmpreset(entry.second));
   }
 
+  const samplemap sampleat(score);
   tracks_.resize(score.tracks.size());
   std::size_t count = 0;
   for (const auto& t : score.tracks) count += t.notes.size();
@@ -48,8 +79,8 @@ mmlplayer::mmlplayer(const mmlscore& score, const std::vector<mmlbinding>& bindi
   for (std::size_t t = 0; t < score.tracks.size(); ++t)
     for (const mmlnote& n : score.tracks[t].notes) {
       event e;
-      e.start = score.sampleat(n.start, synthesizer::samplerate);
-      e.gate = score.sampleat(n.start + n.length, synthesizer::samplerate) - e.start;
+      e.start = sampleat(n.start);
+      e.gate = sampleat(n.start + n.length) - e.start;
       e.pitch = n.pitch;
       e.track = int(t);
       e.preset = n.voice >= 0 && n.voice < voicenumbers ? std::max(0, presetfor_[std::size_t(n.voice)]) : 0;

@@ -1,7 +1,9 @@
 #include "synth/mmlvoice.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "synth/mml/fmfields.h"
 #include "synth/mml/mmlwriter.h"
 
 namespace synth {
@@ -29,10 +31,20 @@ fmpatch lonecarrier(const preset& p, int carrier, int feedback) {
   return f;
 }
 
+// The engine reads every field within its range (synth/fmpatch.h); the text holds the values
+// it plays, so the parser never refuses a voice's definition.
+fmpatch inrange(fmpatch f) {
+  f.algorithm = std::clamp(f.algorithm, 0, fmalgorithmmax);
+  f.feedback = std::clamp(f.feedback, 0, fmfeedbackmax);
+  for (auto& op : f.op)
+    for (const auto& field : fmoperatorfields) op.*field.member = std::clamp(op.*field.member, 0, field.max);
+  return f;
+}
+
 }  // namespace
 
 fmpatch mmlpatch(const preset& p) {
-  if (p.kind == sourcekind::fm) return p.fm;
+  if (p.kind == sourcekind::fm) return inrange(p.fm);
   if (p.kind == sourcekind::noise) return lonecarrier(p, 0, 7);
   switch (p.wave) {
     case chipwave::sine:

@@ -9,7 +9,8 @@
 
 namespace synth {
 
-// The FM patch that stands for `p` in MML text: an FM preset's own patch; for chip and noise
+// The FM patch that stands for `p` in MML text: an FM preset's own patch (each field held to
+// its range, as the engine plays it, so the text always parses); for chip and noise
 // presets, whose sound the dialect cannot describe, the nearest plain FM sound (a pure sine
 // for sine and triangle waves, a feedback operator for saw-like and noisy ones, a hollow
 // two-operator tone for square and pulse waves).

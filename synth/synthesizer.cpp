@@ -28,7 +28,9 @@ synthesizer::synthesizer(int buffersize, int maxnotes)
       left_(std::size_t(buffersize_)),
       right_(std::size_t(buffersize_)) {
   engine::warmpresets();
-  active_.reserve(std::size_t(maxnotes_));
+  chipnotes_.reserve(std::size_t(maxnotes_));
+  fmnotes_.reserve(std::size_t(maxnotes_));
+  batch_.resize(std::size_t(maxnotes_));
   free_.reserve(std::size_t(maxnotes_));
   for (int i = maxnotes_ - 1; i >= 0; --i) free_.push_back(i);
 }
@@ -72,71 +74,112 @@ effect* synthesizer::effectat(int slot) const {
   return slot >= 0 && slot < effectslots ? effects_[slot].get() : nullptr;
 }
 
-engine::note& synthesizer::takenote() {
+engine::note& synthesizer::takenote(bool fm) {
   if (free_.empty()) {
     // Steal the quietest note; its sound fades out in the tail rather than stopping dead.
+    std::vector<int>* from = nullptr;
     std::size_t quietest = 0;
-    for (std::size_t i = 1; i < active_.size(); ++i)
-      if (pool_[std::size_t(active_[i])].loudness() < pool_[std::size_t(active_[quietest])].loudness())
-        quietest = i;
-    const int index = active_[quietest];
+    float least = 0.0f;
+    for (std::vector<int>* list : {&chipnotes_, &fmnotes_})
+      for (std::size_t i = 0; i < list->size(); ++i) {
+        const float l = pool_[std::size_t((*list)[i])].loudness();
+        if (!from || l < least) {
+          from = list;
+          quietest = i;
+          least = l;
+        }
+      }
+    const int index = (*from)[quietest];
     tail_->add(pool_[std::size_t(index)]);
-    active_.erase(active_.begin() + std::ptrdiff_t(quietest));
+    from->erase(from->begin() + std::ptrdiff_t(quietest));
     free_.push_back(index);
   }
   const int index = free_.back();
   free_.pop_back();
-  active_.push_back(index);
+  (fm ? fmnotes_ : chipnotes_).push_back(index);
   return pool_[std::size_t(index)];
 }
 
 void synthesizer::startnote(const voice& v, int pitch, int lengthsteps) {
   const engine::presetentry& e = engine::findentry(v.key());
   const std::int64_t gate = lengthsteps > 0 ? clock_->framesfor(lengthsteps) : 0;
-  takenote().start(v, e, pitch, gate, ++noteserial_);
+  takenote(e.p.kind == sourcekind::fm).start(v, e, pitch, gate, ++noteserial_, elapsed_);
 }
 
 std::uint32_t synthesizer::startnoteframes(const voice& v, const ownpreset* p, int pitch,
                                            std::int64_t gateframes) {
   const engine::presetentry& e = p ? p->entry() : engine::findentry(v.key());
-  takenote().start(v, e, pitch, std::max<std::int64_t>(0, gateframes), ++noteserial_);
+  takenote(e.p.kind == sourcekind::fm)
+      .start(v, e, pitch, std::max<std::int64_t>(0, gateframes), ++noteserial_, elapsed_);
   return noteserial_;
 }
 
 bool synthesizer::legato(std::uint32_t note, int pitch, std::int64_t gateframes) {
-  for (int index : active_)
-    if (pool_[std::size_t(index)].serial() == note)
-      return pool_[std::size_t(index)].legato(pitch, gateframes);
+  for (const std::vector<int>* list : {&chipnotes_, &fmnotes_})
+    for (int index : *list)
+      if (pool_[std::size_t(index)].serial() == note)
+        return pool_[std::size_t(index)].legato(pitch, gateframes);
   return false;
 }
 
 void synthesizer::allnotesoff() {
-  for (int index : active_) {
-    tail_->add(pool_[std::size_t(index)]);
-    free_.push_back(index);
+  for (std::vector<int>* list : {&chipnotes_, &fmnotes_}) {
+    for (int index : *list) {
+      tail_->add(pool_[std::size_t(index)]);
+      free_.push_back(index);
+    }
+    list->clear();
   }
-  active_.clear();
 }
 
 void synthesizer::forgetvoice(const voice& v) {
-  for (int index : active_)
-    if (pool_[std::size_t(index)].owner() == &v) pool_[std::size_t(index)].forgetvoice();
+  for (const std::vector<int>* list : {&chipnotes_, &fmnotes_})
+    for (int index : *list)
+      if (pool_[std::size_t(index)].owner() == &v) pool_[std::size_t(index)].forgetvoice();
 }
 
-void synthesizer::rendersegment(int offset, int frames) {
-  const engine::mixbus bus{mono_.data(), left_.data(), right_.data()};
+void synthesizer::rendernotes(std::vector<int>& list, int offset, int frames) {
   // Notes stay in the order they started (ended ones are squeezed out, the rest keep their
   // places), so the mix adds them in the same order however the rendering is split.
+  const engine::mixbus bus{mono_.data(), left_.data(), right_.data()};
   std::size_t kept = 0;
-  for (const int index : active_) {
+  for (const int index : list) {
     if (pool_[std::size_t(index)].render(bus, offset, frames)) {
-      active_[kept++] = index;
+      list[kept++] = index;
     } else {
       free_.push_back(index);
     }
   }
-  active_.resize(kept);
+  list.resize(kept);
+}
+
+void synthesizer::preparechunks() {
+  int count = 0;
+  for (const int index : fmnotes_) {
+    engine::note& n = pool_[std::size_t(index)];
+    n.beginchunkifdue();
+    if (n.wantsfeedbackbatch()) batch_[std::size_t(count++)] = &n;
+  }
+  for (int i = 0; i < count; i += engine::note::batchlanes)
+    engine::note::feedbackbatch(batch_.data() + i, std::min(engine::note::batchlanes, count - i));
+}
+
+void synthesizer::rendersegment(int offset, int frames) {
+  // Chip and noise notes render the whole segment note by note (each note's state stays in
+  // the cache); FM notes go piece by piece, pieces never crossing a line of the chunk grid,
+  // so at each line they begin their chunks together and their feedback operators run in
+  // batches. Every sample thus adds the chip notes, then the FM notes, each in start order.
+  rendernotes(chipnotes_, offset, frames);
+  for (int at = offset, left = frames; left > 0;) {
+    const int intogrid = int((elapsed_ + (at - offset)) % engine::chunkframes);
+    if (intogrid == 0) preparechunks();
+    const int piece = std::min(left, engine::chunkframes - intogrid);
+    rendernotes(fmnotes_, at, piece);
+    at += piece;
+    left -= piece;
+  }
   tail_->mix(left_.data() + offset, right_.data() + offset, frames);
+  elapsed_ += frames;
 }
 
 void synthesizer::render(float* interleaved, int frames) {

@@ -14,6 +14,12 @@
 // Voices. A note keeps a pointer to the voice it was started with, to follow its velocity
 // while the voice's volume update is on. A voice must therefore outlive its notes (instrument
 // slots and drum kits live for the whole run) or be handed to forgetvoice() before it goes.
+//
+// Exactness. Output depends only on what was started when, never on how the caller splits
+// its render calls: notes update their envelopes and gains on a grid of 32 samples counted
+// from this synthesizer's first sample, and the mix adds chip and noise notes, then FM notes,
+// each in the order they started. Two synthesizers fed the same calls at the same samples
+// give the same bits.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -96,7 +102,7 @@ class synthesizer {
   // attack, gliding there, and keeps it sounding `gateframes` samples more. False when that
   // note has ended or been released: start a new one then.
   bool legato(std::uint32_t note, int pitch, std::int64_t gateframes);
-  int notecount() const { return int(active_.size()); }  // [locked] notes sounding
+  int notecount() const { return int(chipnotes_.size() + fmnotes_.size()); }  // [locked] notes sounding
   // [locked] Cuts every note with a 3 ms fade.
   void allnotesoff();
   // [locked] Notes of `v` stop reading it (they keep their velocity); call before `v` goes.
@@ -114,13 +120,16 @@ class synthesizer {
   void setbufferlistener(bufferfunction f, void* context);
 
  private:
-  engine::note& takenote();  // a free pool slot, stealing the quietest note when full
+  engine::note& takenote(bool fm);  // a free pool slot, stealing the quietest note when full
   void rendersegment(int offset, int frames);
+  void rendernotes(std::vector<int>& list, int offset, int frames);
+  void preparechunks();  // at a chunk grid line: chunks begin, feedback operators batched
 
   int buffersize_;
   int maxnotes_;
   bool streaming_ = false;
-  std::int64_t now_ = 0;  // samples since start()
+  std::int64_t now_ = 0;      // samples since start()
+  std::int64_t elapsed_ = 0;  // samples since construction: places the notes' chunk grid
   std::uint32_t noteserial_ = 0;
 
   std::unique_ptr<engine::stepclock> clock_;
@@ -129,9 +138,11 @@ class synthesizer {
   bufferfunction bufferfn_ = nullptr;
   void* buffercontext_ = nullptr;
 
-  std::vector<engine::note> pool_;  // maxnotes_ notes, never resized
-  std::vector<int> active_;         // pool indices of sounding notes (capacity maxnotes_)
-  std::vector<int> free_;           // pool indices free for use (capacity maxnotes_)
+  std::vector<engine::note> pool_;    // maxnotes_ notes, never resized
+  std::vector<int> chipnotes_;        // pool indices of sounding chip and noise notes, in start order
+  std::vector<int> fmnotes_;          // the same for FM notes (both with capacity maxnotes_)
+  std::vector<int> free_;             // pool indices free for use (capacity maxnotes_)
+  std::vector<engine::note*> batch_;  // scratch of preparechunks, maxnotes_ entries
   std::unique_ptr<engine::fadetail> tail_;
 
   std::vector<float> mono_, left_, right_;  // buffersize_ frames each

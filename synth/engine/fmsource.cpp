@@ -128,6 +128,10 @@ void note::fmgenerate(float* out, int n) {
       // to phase units (w = output * fbscale, the scale folded into the level off the chain),
       // and the sine is the shorter one. Levels are at most 1 and feedback_ at most half a
       // cycle, so the shift stays within one cycle (2^24 before the << 8) and needs no clamp.
+      if (fbready_) {
+        std::copy(fbout_ + cpos_, fbout_ + cpos_ + n, y);
+        continue;
+      }
       std::uint32_t p = o.phase;
       float h0 = fbhistory_[0], h1 = fbhistory_[1];
       const float fbscale = feedback_ * 16777216.0f;
@@ -168,6 +172,56 @@ void note::fmgenerate(float* out, int n) {
   for (int k = 0; k < 4; ++k)
     if (carriers & (1u << k))
       for (int i = 0; i < n; ++i) out[i] += ob[k][i];
+}
+
+bool note::wantsfeedbackbatch() const {
+  const fmop& o = op_[0];
+  return alive_ && kind_ == sourcekind::fm && feedback_ > 0.0f && !fbready_ && cpos_ == 0 &&
+         clen_ == chunkframes && !(o.level0 == 0.0f && o.level1 == 0.0f);
+}
+
+void note::feedbackbatch(note* const* notes, int count) {
+  // The loop of fmgenerate, lane by lane: two groups of four notes, so two independent
+  // chains run side by side. Lanes past `count` repeat the last note and are dropped.
+  using f4 = float __attribute__((vector_size(16)));
+  using i4 = std::int32_t __attribute__((vector_size(16)));
+  using u4 = std::uint32_t __attribute__((vector_size(16)));
+  constexpr int groups = batchlanes / 4;
+  f4 h0[groups], h1[groups], level0[groups], step[groups], fbscale[groups];
+  u4 p[groups], inc[groups];
+  for (int j = 0; j < batchlanes; ++j) {
+    const note& n = *notes[std::min(j, count - 1)];
+    const fmop& o = n.op_[0];
+    const int g = j / 4, l = j % 4;
+    p[g][l] = o.phase;
+    inc[g][l] = o.inc;
+    level0[g][l] = o.level0;
+    step[g][l] = (o.level1 - o.level0) / float(chunkframes);
+    fbscale[g][l] = n.feedback_ * 16777216.0f;
+    h0[g][l] = n.fbhistory_[0];
+    h1[g][l] = n.fbhistory_[1];
+  }
+  f4 out[chunkframes][groups];
+  for (int i = 0; i < chunkframes; ++i)
+    for (int g = 0; g < groups; ++g) {
+      const u4 shift = u4(__builtin_convertvector(h0[g] + h1[g], i4)) << 8;
+      const f4 level = level0[g] + step[g] * float(1 + i);
+      const f4 x = __builtin_convertvector(i4(p[g] + shift), f4) * (1.0f / 2147483648.0f);
+      const f4 sine = sinehalfturnsshort(x);
+      h1[g] = h0[g];
+      h0[g] = sine * (level * fbscale[g]);
+      out[i][g] = sine * level;
+      p[g] += inc[g];
+    }
+  for (int j = 0; j < count; ++j) {
+    note& n = *notes[j];
+    const int g = j / 4, l = j % 4;
+    n.op_[0].phase = p[g][l];
+    n.fbhistory_[0] = h0[g][l];
+    n.fbhistory_[1] = h1[g][l];
+    for (int i = 0; i < chunkframes; ++i) n.fbout_[i] = out[i][g][l];
+    n.fbready_ = true;
+  }
 }
 
 }  // namespace synth::engine

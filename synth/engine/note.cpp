@@ -6,12 +6,14 @@
 
 namespace synth::engine {
 
-void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes,
-                 std::uint32_t seed) {
+void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes, std::uint32_t seed,
+                 std::int64_t startsample) {
   const preset& p = e.p;
   voice_ = &v;
   entry_ = &e;
   serial_ = seed;
+  startsample_ = std::max<std::int64_t>(0, startsample);
+  fbready_ = false;
   kind_ = p.kind;
   basenote_ = p.fixedpitch >= 0 ? double(p.fixedpitch) : double(pitch);
   const double pan = std::isfinite(p.pan) ? std::clamp(p.pan, -1.0, 1.0) : 0.0;
@@ -89,7 +91,9 @@ void note::beginchunk() {
     return;
   }
   if (!released_ && gate_ <= 0) release();
-  clen_ = sweep_ != 0.0 ? sweepchunkframes : chunkframes;
+  fbready_ = false;
+  const int grid = sweep_ != 0.0 ? sweepchunkframes : chunkframes;
+  clen_ = grid - int((startsample_ + age_) % grid);
   if (!released_) clen_ = int(std::min<std::int64_t>(clen_, gate_));
   cpos_ = 0;
 

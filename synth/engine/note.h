@@ -3,9 +3,11 @@
 // preallocated pool of the synthesizer and are reused; start() takes everything a note needs
 // and nothing here allocates.
 //
-// Output is computed in chunks of at most `chunkframes` samples on a grid counted from the
-// note's own start (cut short at the end of its length), so the result never depends on how
-// the caller splits the rendering.
+// Output is computed in chunks on a grid of `chunkframes` samples counted from the
+// synthesizer's first sample (the first chunk of a note runs to the next grid line, a chunk
+// is cut short at the end of the note's length), so the result never depends on how the
+// caller splits the rendering, and notes sounding together begin their chunks together: the
+// synthesizer computes the serial feedback operator of many FM notes at once (feedbackbatch).
 #include <array>
 #include <cstdint>
 
@@ -29,7 +31,9 @@ class note {
  public:
   // Starts `e` for voice `v` (which must outlive the note or be forgotten first) at `pitch`;
   // after `gateframes` samples the release begins. `seed` varies noise between notes.
-  void start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes, std::uint32_t seed);
+  // `startsample` is the synthesizer's sample the note starts on (it places the chunk grid).
+  void start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes, std::uint32_t seed,
+             std::int64_t startsample);
 
   // Adds up to `frames` samples at bus + offset. Returns false once the note has ended (it
   // then adds nothing more).
@@ -41,6 +45,19 @@ class note {
   // False (and nothing changes) once it has been released.
   bool legato(int pitch, std::int64_t gateframes);
   std::uint32_t serial() const { return serial_; }
+
+  // At a grid line: begins the next chunk now if the last one has ended (render would begin
+  // it on its first sample anyway).
+  void beginchunkifdue() {
+    if (alive_ && cpos_ == clen_) beginchunk();
+  }
+  // True for an FM note with a sounding feedback operator that has just begun a whole chunk:
+  // feedbackbatch can compute that operator for it.
+  bool wantsfeedbackbatch() const;
+  static constexpr int batchlanes = 8;
+  // Computes the feedback operator over the whole current chunk of 1..batchlanes notes that
+  // want it, side by side; fmgenerate then reads the result. Bit-identical to the one-note loop.
+  static void feedbackbatch(note* const* notes, int count);
   void forgetvoice() { voice_ = nullptr; }  // keeps the last velocity from here on
   const voice* owner() const { return voice_; }
   bool alive() const { return alive_; }
@@ -69,6 +86,7 @@ class note {
   bool centred_ = true;
 
   // --- timing
+  std::int64_t startsample_ = 0;  // synthesizer sample of the note's first sample
   bool alive_ = false;
   bool released_ = false;
   bool endafterchunk_ = false;       // the envelope reached silence at this chunk's end
@@ -107,11 +125,13 @@ class note {
   };
   std::array<fmop, 4> op_{};
   int algorithm_ = 0;
-  float feedback_ = 0.0f;        // cycles of phase per unit of operator 1's averaged output
-  float fbhistory_[2] = {0, 0};  // operator 1's last two outputs, scaled to 2^-24 cycles of phase
-  double lfophase_ = 0.0;        // cycles
-  double lfostep_ = 0.0;         // cycles per sample
-  bool lfoheard_ = false;        // some operator has ams > 0
+  float feedback_ = 0.0f;          // cycles of phase per unit of operator 1's averaged output
+  float fbhistory_[2] = {0, 0};    // operator 1's last two outputs, scaled to 2^-24 cycles of phase
+  bool fbready_ = false;           // fbout_ holds operator 1 for the whole current chunk
+  float fbout_[chunkframes] = {};  // operator 1's output, by chunk position
+  double lfophase_ = 0.0;          // cycles
+  double lfostep_ = 0.0;           // cycles per sample
+  bool lfoheard_ = false;          // some operator has ams > 0
 
   // --- filter
   lowpass filter_;

@@ -18,13 +18,18 @@ inline float sinephase(std::uint32_t phase) {
 }
 
 // The same to within 1e-5 (P of degree 3): one step shorter, for the feedback loop, whose
-// cost is the length of its per-sample chain.
-inline float sinephaseshort(std::uint32_t phase) {
-  const float x = float(std::int32_t(phase)) * (1.0f / 2147483648.0f);
+// cost is the length of its per-sample chain. On x in half-turns (-1..1); F is float or a
+// float vector, so the loop over one note and the one over several give the same bits.
+template <class F>
+inline F sinehalfturnsshort(F x) {
   constexpr float a0 = 3.14153531f, a1 = -2.02491364f, a2 = 0.517848166f, a3 = -0.0639468477f;
-  const float x2 = x * x;
-  const float p = (a0 + a1 * x2) + (x2 * x2) * (a2 + a3 * x2);
+  const F x2 = x * x;
+  const F p = (a0 + a1 * x2) + (x2 * x2) * (a2 + a3 * x2);
   return x * (1.0f - x2) * p;
+}
+
+inline float sinephaseshort(std::uint32_t phase) {
+  return sinehalfturnsshort(float(std::int32_t(phase)) * (1.0f / 2147483648.0f));
 }
 
 }  // namespace synth::engine

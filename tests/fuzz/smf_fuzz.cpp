@@ -1,4 +1,4 @@
-// fuzz-libs: zl::midi
+// fuzz-libs: zl::smf
 // libFuzzer target for the MIDI file reader. Any input must be refused with one
 // of the reader's status texts and an empty file, or read; a file that reads
 // must pair without trouble and come back unchanged through the writer.

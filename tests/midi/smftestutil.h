@@ -2,6 +2,7 @@
 // Small helpers for the MIDI file tests: bytes written by hand, files built in
 // code, and a text listing of a file in the line format of the midicsv tool.
 #include <cstdint>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,3 +37,7 @@ smffile variedfile();
 std::vector<std::string> csvlisting(const smffile& f);
 // Keeps the records of a midicsv output that csvlisting writes too.
 std::vector<std::string> csvcomparable(const std::string& midicsvoutput);
+
+// One to four random edits of a file: bit flips, telling bytes, insertions,
+// cuts, a shortened end and repeated stretches.
+bytevec mutate(bytevec b, std::mt19937& rng);

@@ -191,23 +191,25 @@ TEST(enginemixing, stopfadesnotesandstartplaysagain) {
 // Each of the seven kinds, at the song's lowest and highest strengths, changes the mix; a
 // cleared slot gives back the dry mix bit for bit.
 TEST(enginemixing, everyeffectkindchangestheoutputandaclearedslotisdry) {
-  synth::synthesizer drysynth(2048);
-  const auto dry = chord(drysynth, rate);
   for (int k = 0; k <= 6; ++k)
     for (double v : {6.0, 130.0}) {
       const auto kind = static_cast<synth::effectkind>(k);
       SCOPED_TRACE(std::to_string(k) + " at " + std::to_string(v));
-      synth::synthesizer s(2048);
+      // Two synthesizers in step, one with the effect.
+      synth::synthesizer s(2048), drysynth(2048);
       s.seteffect(0, synth::makeeffect(kind, songeffect::params(kind, v)));
       const auto wet = chord(s, rate);
+      const auto dry = chord(drysynth, rate);
       double diff = 0.0;
       for (std::size_t i = 0; i < wet.size(); ++i) diff += std::fabs(double(wet[i]) - dry[i]);
       EXPECT_GT(diff / double(wet.size()), 1e-4) << "the effect left the mix unchanged";
       for (float x : wet) ASSERT_TRUE(std::isfinite(x));
 
       s.cleareffect(0);
-      s.allnotesoff();
-      render(s, rate);  // the cut notes' fades have gone
-      EXPECT_EQ(chord(s, rate), chord(drysynth, rate));
+      for (synth::synthesizer* each : {&s, &drysynth}) {
+        each->allnotesoff();
+        render(*each, rate);  // the cut notes' fades have gone
+      }
+      EXPECT_EQ(firstdifference(chord(s, rate), chord(drysynth, rate)), -1);
     }
 }

@@ -76,6 +76,9 @@ TEST(enginemml, everycommandreachesthenotesitplays) {
        {{0, 22050, 60, 256, 64, 5}, {22050, 22050, 60, 256, 0, 9}, {44100, 22050, 60}}},
       {"c8 ; %6@1 r8 e8 ; %6@1 v4 l2 g", {{0, 11025, 60}, {0, 44100, 67, 64}, {11025, 11025, 64}}},
       {"t200 c t50 c", {{0, at(480, 200), 60}, {at(480, 200), 52920, 60}}},
+      // Tempo changes in one track move the notes of every track.
+      {"t200 l8 c t61 c t97 c16 ; %6@1 l4 r c",
+       {{0, 6615, 60}, {6615, 21688, 60}, {28303, 6819, 60}, {28303, 27278, 60}}},
   };
   for (const auto& c : cases) {
     const std::string text = synth::fmpatchtext(bright(), 1) + " %6@1 " + c.text;
@@ -214,6 +217,25 @@ TEST(enginemml, badtextgivesitsplaceandnosound) {
     EXPECT_EQ(r.error.column, c.column);
     EXPECT_FALSE(r.error.message.empty());
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(enginemml, voicewithfieldsoutofrangegivestextthatplaysthesame) {
+  synth::preset wild = fmbright();
+  wild.fm.algorithm = 9;
+  wild.fm.feedback = -3;
+  wild.fm.op[0].tl = 300;
+  wild.fm.op[1].ml = 40;
+  wild.fm.op[2].ar = 99;
+  wild.fm.op[3].rr = -1;
+  synth::registerpreset("test.fmwild", wild);
+  const std::string text = synth::mmlvoicetext(synth::voice("test.fmwild"), 5) + " %6@5 o4 c";
+  const auto r = synth::rendermml(text);
+  ASSERT_TRUE(r.ok) << r.error.text() << "\n" << text;
+  EXPECT_EQ(firstdifference(r.stereo, direct(wild, {{0, 22050, 48}}, r.stereo.size() / 2)), -1);
 }
 
 }  // namespace

@@ -100,16 +100,17 @@ TEST(enginesound, cutnotesfadeinsteadofclicking) {
 }
 
 TEST(enginesound, filterisstableandfiniteeverywhere) {
-  // Bright sources at low and high notes through every 8th cutoff and every resonance.
+  // Bright sources at low and high notes through every cutoff and every resonance, on to the
+  // end of the release, where the filter's input dies away.
   registertestpresets();
   for (const char* key : {"chip.saw", "test.fmbright", "chip.noisesnare"})
-    for (int cutoff = 0; cutoff <= 128; cutoff += 8)
-      for (int resonance = 0; resonance <= 9; ++resonance) {
+    for (int cutoff = -1; cutoff <= 129; ++cutoff)  // one past each end: held to the range
+      for (int resonance = -1; resonance <= 10; ++resonance) {
         synth::synthesizer s(2048);
         synth::voice v(key);
         v.setfilter(0, cutoff, resonance);
-        for (int pitch : {24, 60, 108}) s.startnote(v, pitch, 2);
-        const auto out = render(s, rate / 4, 2048);
+        for (int pitch : {24, 60, 108}) s.startnote(v, pitch, 1);
+        const auto out = render(s, rate / 2, 2048);
         bool ok = true;
         for (float x : out)
           ok = ok && std::isfinite(x) && std::fabs(x) <= 1.0f && std::fpclassify(x) != FP_SUBNORMAL;

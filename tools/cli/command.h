@@ -26,4 +26,10 @@ bool wantshelp(std::span<const std::string> args);
 // True, with out set, when s is a whole decimal number (optional '-') that fits an int.
 bool toint(std::string_view s, int& out);
 
+// Reads the common "INPUT [-o OUTPUT]" arguments into in and out. On a stray or missing
+// argument (no input; no output when needoutput) prints what is wrong and `usage` to stderr
+// as "zavolirrum-cli NAME: ..." and returns false; the command then exits with status 2.
+bool inputandoutput(std::span<const std::string> args, std::string_view name, std::string_view usage,
+                    bool needoutput, std::string& in, std::string& out);
+
 }  // namespace clicommand

@@ -18,20 +18,7 @@ constexpr const char* usage =
 
 int runconvert(std::span<const std::string> args) {
   std::string in, out;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o" && i + 1 < args.size() && out.empty()) {
-      out = args[++i];
-    } else if (in.empty() && !args[i].starts_with("-")) {
-      in = args[i];
-    } else {
-      std::fprintf(stderr, "zavolirrum-cli convert: unexpected argument '%s'\n%s\n", args[i].c_str(), usage);
-      return 2;
-    }
-  }
-  if (in.empty() || out.empty()) {
-    std::fprintf(stderr, "%s\n", usage);
-    return 2;
-  }
+  if (!clicommand::inputandoutput(args, "convert", usage, true, in, out)) return 2;
   files::songrecord song;
   const files::filestatus s = files::readsongfile(in, song);
   if (!s.ok) {

@@ -19,6 +19,28 @@ bool wantshelp(std::span<const std::string> args) {
   return false;
 }
 
+bool inputandoutput(std::span<const std::string> args, std::string_view name, std::string_view usage,
+                    bool needoutput, std::string& in, std::string& out) {
+  const auto fail = [&](const std::string& why) {
+    std::fprintf(stderr, "zavolirrum-cli %.*s: %s\n%.*s\n", int(name.size()), name.data(), why.c_str(),
+                 int(usage.size()), usage.data());
+    return false;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "-o") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return fail("-o needs a file name");
+      out = args[++i];
+    } else if (in.empty() && !args[i].starts_with("-")) {
+      in = args[i];
+    } else {
+      return fail("unexpected argument '" + args[i] + "'");
+    }
+  }
+  if (in.empty()) return fail("no input file");
+  if (needoutput && out.empty()) return fail("no output file (-o)");
+  return true;
+}
+
 bool toint(std::string_view s, int& out) {
   const auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc{} && r.ptr == s.data() + s.size();

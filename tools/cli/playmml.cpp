@@ -70,24 +70,7 @@ int tosoundcard(synth::mmlplayer& player) {
 
 int runplaymml(std::span<const std::string> args) {
   std::string input, output;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == "-o") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) {
-        std::fprintf(stderr, "play-mml: -o needs a file name\n%s\n", usage);
-        return 2;
-      }
-      output = args[++i];
-    } else if (input.empty() && !args[i].starts_with("-")) {
-      input = args[i];
-    } else {
-      std::fprintf(stderr, "play-mml: unexpected argument '%s'\n%s\n", args[i].c_str(), usage);
-      return 2;
-    }
-  }
-  if (input.empty()) {
-    std::fprintf(stderr, "%s\n", usage);
-    return 2;
-  }
+  if (!clicommand::inputandoutput(args, "play-mml", usage, false, input, output)) return 2;
 
   const platform::readresult file = platform::readwholefile(input, maxtextbytes);
   if (!file.ok()) {

@@ -1,0 +1,123 @@
+#pragma once
+// Main: the application object. It starts the program (the constructor runs the
+// whole start-up sequence), runs the one loop that advances the program in fixed
+// logic steps of 1000/30 ms whatever the speed of the machine, draws one frame
+// after the steps that were due, and keeps the window and the screen settings.
+//
+// The same code runs with the real SDL window or headless: a test hands in a
+// headless window, an in-memory settings store, a clock of its own and no sound, pushes window events, and
+// calls tick() or the steps directly.
+//
+// Thread rule: interface thread only. Every logic step and every frame draw runs
+// under the audio device lock (soundlock), so the audio thread's step callback
+// never sees a half-made edit; the frame reaches the screen after the lock is let go.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "input/keypoll.h"
+#include "platform/appwindow.h"
+#include "platform/settings.h"
+#include "platform/singleinstance.h"
+
+class windowbridge;
+
+class Main {
+ public:
+  // What the program runs on.
+  struct platformparts {
+    platform::appwindow* window = nullptr;                   // must outlive Main
+    platform::settingsstore* settings = nullptr;             // the store "zavolirrum_settings"
+    std::function<double()> clock = platform::milliseconds;  // ms, steady
+    platform::handoversource* handovers = nullptr;           // songs handed over while running; may be null
+    // The live sound (sound/livesound): the synthesizer on the default audio device.
+    // Headless runs go without: no synthesizer, nothing to lock.
+    bool sound = true;
+    std::string invokefile = "null";  // a song path from the command line, "null" for none
+  };
+
+  static constexpr int TARGET_FPS = 30;
+  static constexpr double _rate = 1000.0 / TARGET_FPS;  // ms per logic step
+  static constexpr double _skip = 10 * _rate;           // backlog modulus
+  static constexpr int timerms = 4;                     // the timer's period
+  // Window sizes taken from the settings store are held between the minimum of the
+  // scale mode and these (an 8K screen), so a damaged file cannot ask for huge frames.
+  static constexpr int maxwindowwidth = 7680, maxwindowheight = 4320;
+  static constexpr int defaultwidth = 768, defaultheight = 560;
+
+  explicit Main(platformparts parts);  // the start-up sequence
+  ~Main();
+  Main(const Main&) = delete;
+  Main& operator=(const Main&) = delete;
+
+  // The real program: ticks every 4 ms, handling window events between ticks, until
+  // the program is asked to end (Escape or the window closed).
+  void run();
+  // Handles the window events waiting, then runs the timer's handler once. False
+  // once the program is to end.
+  bool tick();
+  void pumpevents();  // the waiting window events, one after another
+  void mainloop();    // the timer's handler: the steps that are due, then one frame
+
+  void _input();   // one step's input: mouse position, then the input stages
+  void _logic();   // one step's counters, glow, forced resize
+  void _render();  // one frame
+  void logic();    // the per-step counters
+  void input();    // the input stages
+  void render();   // the frame, background cached
+
+  // The window's new inner size, or nothing to take windowwidth x windowheight again.
+  void handleResize(std::optional<std::pair<int, int>> size = std::nullopt);
+  void updategraphicsmode();  // applies control::fullscreen, then saves the screen settings
+  // The operating system hands over a song file; called within a logic step (under
+  // the audio lock): kept for the end of start-up, or loaded at once.
+  void onInvokeEvent(const std::string& path);
+  void activate(bool active);   // the window gained (true) or lost the focus
+  void changescalemode(int t);  // scale 1 (0) or 1.5 (1); resize forced next step
+  void changetab(int t);        // shows tab t (control::MENUTAB_...)
+  void togglefullscreen();
+
+  void loadscreensettings();  // fullscreen, scale mode and window size from the store
+  void savescreensettings();  // and back, written at once
+
+  void generickeypoll();  // input stage 1: the six direction and action keys, Ctrl+F
+  void menubarclick();    // a click in the menu bar
+
+  KeyPoll key;
+  bool quitting() const { return quit_; }
+  void quit() { quit_ = true; }
+  bool firstrun() const { return firstrun_; }
+  int pointerx() const { return pointerx_; }  // window pixels
+  int pointery() const { return pointery_; }
+
+  // For tests: the loop's time account and what it has done.
+  double _last = -1;    // ms of the previous tick, -1 before the first
+  double _current = 0;  // ms of this tick
+  double _delta = 0;    // time gathered and not yet turned into steps
+  long stepsrun = 0;    // logic steps since start
+  long framesdrawn = 0;
+
+ private:
+  static void presentframe();  // gfx::render's hook: marks the frame as finished
+  static void showfiletab();   // NEW SONG's hook
+  void present();              // the finished frame to the window
+  void setframerate(int fps);  // the frame's rate choice, held at 1 while the window is inactive
+
+  void drawmenubar();
+  void drawexportscreen();
+  void drawtabpanels();
+  void drawmessage();
+  void drawdeletebox();
+  void drawdraggedthumbnail();
+
+  platformparts parts_;
+  std::unique_ptr<windowbridge> bridge_;
+  int pointerx_ = 0, pointery_ = 0;
+  bool quit_ = false;
+  bool firstrun_ = false;
+  bool framepending_ = false;
+  bool active_ = true;                     // the window has the focus
+  static inline Main* running_ = nullptr;  // the one Main alive, for gfx's present hook
+};

@@ -1,0 +1,129 @@
+// Main: the input step, its keyboard stage and the menu bar.
+#include "app/main.h"
+#include "app/mainhooks.h"
+#include "model/control.h"
+#include "render/gfx.h"
+
+namespace {
+
+constexpr int keyenter = 13, keycommand = 15, keycontrol = 17, keyescape = 27, keyspace = 32;
+constexpr int keyleft = 37, keyup = 38, keyright = 39, keydown = 40;
+constexpr int keya = 65, keyd = 68, keyf = 70, keys = 83, keyw = 87;
+
+bool anydirectionkey() {
+  return control::press_left || control::press_right || control::press_up || control::press_down ||
+         control::press_space || control::press_enter;
+}
+
+}  // namespace
+
+void Main::generickeypoll() {
+  control::press_left = key.isDown(keyleft) || key.isDown(keya);
+  control::press_right = key.isDown(keyright) || key.isDown(keyd);
+  control::press_up = key.isDown(keyup) || key.isDown(keyw);
+  control::press_down = key.isDown(keydown) || key.isDown(keys);
+  control::press_space = key.isDown(keyspace);
+  control::press_enter = key.isDown(keyenter);
+
+  const bool modifier = key.isDown(keycommand) || key.isDown(keycontrol);
+  if (modifier && key.isDown(keyf) && !control::fullscreentoggleheld) {
+    control::fullscreentoggleheld = true;
+    togglefullscreen();
+  } else if (control::fullscreentoggleheld && !modifier && !key.isDown(keyf)) {
+    control::fullscreentoggleheld = false;
+  }
+
+  if (control::keyheld) {
+    if (anydirectionkey()) {
+      control::press_left = control::press_right = control::press_up = false;
+      control::press_down = control::press_space = control::press_enter = false;
+    } else {
+      control::keyheld = false;
+    }
+  }
+  if (anydirectionkey()) gfx::updatebackground = 5;
+}
+
+void Main::input() {
+  // 1: keyboard flags.
+  generickeypoll();
+  // 2: any button or wheel activity redraws the background.
+  if (key.click || key.press || key.rightpress || key.rightclick || key.middlepress || key.middleclick ||
+      key.mousewheel != 0)
+    gfx::updatebackground = 5;
+  // 3: a native dialog took the button's release.
+  if (control::fixmouseclicks) {
+    control::fixmouseclicks = false;
+    key.releaseall();
+  }
+  // 4 and 7 (hover) run together below, once the toolkit has had its share.
+  // 5: a press that has ended is spent no more.
+  if (!key.press) {
+    control::clicklist = false;
+    control::clicksecondlist = false;
+  }
+  // 6: buttons, controls and help windows; a window being dragged takes the press.
+  if (mainhooks::checkinput) mainhooks::checkinput(key);
+  if (mainhooks::helpwindowdragged && mainhooks::helpwindowdragged()) key.click = key.press = false;
+  // 7: what the mouse is over.
+  if (mainhooks::hover) mainhooks::hover(key);
+  // 8: copy and paste keys.
+  if (mainhooks::copypaste) mainhooks::copypaste(key);
+  // 9: editing in the pattern editor, or a click elsewhere, then the held presses.
+  const bool ongrid = mainhooks::ongridcell && mainhooks::ongridcell();
+  if (ongrid && control::currentbox > -1 && !control::clicklist) {
+    if (mainhooks::patternediting) mainhooks::patternediting(key);
+  } else {
+    if (key.click) {
+      const bool taken = mainhooks::listclick && mainhooks::listclick(key);
+      if (!taken) {
+        if (control::clicksecondlist) {
+          control::clicklist = true;
+        } else if (control::my <= gfx::linesize) {
+          if (!control::clicklist) menubarclick();
+        } else if (mainhooks::panelclick) {
+          mainhooks::panelclick(key);
+        }
+      }
+    }
+    if (mainhooks::heldpress) mainhooks::heldpress(key);
+  }
+  // 10 to 13: end of a drag, the wheel, keyboard scrolling and play, the help tour.
+  if (mainhooks::dragrelease) mainhooks::dragrelease(key);
+  if (mainhooks::wheel) mainhooks::wheel(key);
+  if (mainhooks::keyboard) mainhooks::keyboard(key);
+  if (mainhooks::helptour) mainhooks::helptour();
+  // 14: Escape ends the program at once, whatever is open.
+  if (key.isDown(keyescape)) quit();
+  // A wheel turn belongs to the step that saw it: one that nothing took must not act
+  // later, when the mouse has moved on to an editor.
+  key.mousewheel = 0;
+}
+
+void Main::menubarclick() {
+  // The slot width as a fraction, so the slots meet the caption positions exactly.
+  const double w = (gfx::screenwidth - 40) / 4.0;
+  const int x = control::mx;
+  if (x >= gfx::screenwidth - 40) {
+    togglefullscreen();
+  } else if (x < w) {
+    changetab(control::MENUTAB_FILE);
+  } else if (x < 2 * w) {
+    changetab(control::MENUTAB_ARRANGEMENT);
+    if (mainhooks::helpcondition_set) mainhooks::helpcondition_set("changetab_arrangement");
+  } else if (x < 3 * w) {
+    changetab(control::MENUTAB_INSTRUMENT);
+    if (mainhooks::helpcondition_set) mainhooks::helpcondition_set("changetab_instrument");
+  } else {
+    changetab(control::MENUTAB_ADVANCED);
+  }
+  // The press has done its work; it reaches nothing under the bar.
+  control::clicklist = true;
+  gfx::updatebackground = 5;
+}
+
+void Main::changetab(int t) {
+  control::currenttab = t;
+  gfx::updatebackground = 5;
+  if (control::rebuildtab) control::rebuildtab();
+}

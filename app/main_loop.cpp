@@ -1,0 +1,91 @@
+// Main: the fixed-step loop and the per-step counters.
+#include <algorithm>
+#include <cmath>
+
+#include "app/main.h"
+#include "app/soundlock.h"
+#include "model/control.h"
+#include "render/gfx.h"
+#include "render/help.h"
+
+void Main::mainloop() {
+  _current = parts_.clock();
+  if (_last < 0) _last = _current;
+  _delta += _current - _last;
+  _last = _current;
+  if (_delta < _rate) return;
+  // A backlog of ten steps or more loses whole multiples of ten steps' time: after a
+  // stall the program goes on from now instead of racing through what it missed.
+  _delta = std::fmod(_delta, _skip);
+  while (_delta >= _rate) {
+    _delta -= _rate;
+    soundlock hold;
+    _input();
+    _logic();
+    key.stepdone();
+    ++stepsrun;
+    if (parts_.handovers != nullptr)
+      if (auto path = parts_.handovers->poll()) onInvokeEvent(*path);
+  }
+  {
+    soundlock hold;
+    _render();
+  }
+  present();
+}
+
+void Main::_input() {
+  if (gfx::scalemode == 1) {
+    // Window pixels to logical ones: trunc(p / 1.5), exactly, in integers.
+    control::mx = pointerx_ * 2 / 3;
+    control::my = pointery_ * 2 / 3;
+  } else {
+    control::mx = pointerx_;
+    control::my = pointery_;
+  }
+  input();
+}
+
+void Main::_logic() {
+  logic();
+  help::updateglow();
+  if (control::forceresize) {
+    control::forceresize = false;
+    handleResize();
+  }
+}
+
+void Main::_render() {
+  render();
+  ++framesdrawn;
+}
+
+namespace {
+
+// Counts down by `by` to 0 and says whether it ran out in this step.
+bool countdown(int& counter, int by) {
+  if (counter <= 0) return false;
+  counter -= by;
+  if (counter > 0) return false;
+  counter = 0;
+  return true;
+}
+
+}  // namespace
+
+void Main::logic() {
+  if (control::arrangescrolldelay > 0) control::arrangescrolldelay--;
+  control::messagedelay = std::max(0, control::messagedelay - 2);
+  control::doubleclickcheck = std::max(0, control::doubleclickcheck - 2);
+  if (countdown(control::minresizecountdown, 2)) gfx::forceminimumsize();
+  if (countdown(control::savescreencountdown, 2)) savescreensettings();
+  if (control::dragaction == 2) {
+    control::trashbutton = std::min(10, control::trashbutton + 2);
+  } else if (control::trashbutton > 0) {
+    control::trashbutton--;
+  }
+  if (control::followmode) {
+    arrangementclass& a = control::arrange;
+    if (a.currentbar < a.viewstart || a.currentbar > a.viewstart + 5) a.viewstart = a.currentbar;
+  }
+}

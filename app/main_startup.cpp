@@ -1,0 +1,188 @@
+// Main: the start-up sequence, the real loop and window events.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "app/main.h"
+#include "app/mainhooks.h"
+#include "app/soundlock.h"
+#include "app/windowbridge.h"
+#include "files/filecommands.h"
+#include "model/control.h"
+#include "render/gfx.h"
+#include "render/help.h"
+
+void mainhooks::reset() {
+  drawpatterneditor = drawarrangementeditor = drawtimeline = drawpatternmanager = nullptr;
+  drawinstrumentlist = drawinstrument = nullptr;
+  drawarrangementcursor = drawtimeline_cursor = drawpatternmanager_cursor = drawpatterneditor_cursor =
+      nullptr;
+  drawbuttons = drawlist = nullptr;
+  drawmusicbox = nullptr;
+  checkinput = hover = copypaste = patternediting = panelclick = heldpress = dragrelease = wheel = keyboard =
+      nullptr;
+  helpwindowdragged = ongridcell = nullptr;
+  listclick = nullptr;
+  helptour = openfirstrun = nullptr;
+  helpcondition_set = nullptr;
+}
+
+Main::Main(platformparts parts) : parts_(std::move(parts)) {
+  running_ = this;
+  platform::settingsstore& store = *parts_.settings;
+
+  // 1 to 3: names, the input poller (a member). The open-with listener was set up
+  // by the program before the window opened; a song path it was given waits for
+  // step 12.
+  control::resetinterface();
+  control::showfiletab = &Main::showfiletab;
+
+  // 4: the song state, which ends by starting the sound with the stored buffer size
+  // (a store without one is a first start and is seeded).
+  if (!store.has(platform::settingkey::buffersize)) {
+    platform::setint(store, platform::settingkey::buffersize, 2048);
+    platform::setint(store, platform::settingkey::fullscreen, 0);
+    platform::setint(store, platform::settingkey::windowsize, 2);
+  }
+  control::settings = &store;
+  control::readbuffersize();
+  if (parts_.sound) livesound::install();
+  control::init();
+  if (parts_.sound && !livesound::error().empty())
+    std::fprintf(stderr, "zavolirrum: %s\n", livesound::error().c_str());
+
+  // 5 and 6: the drawing surface on the window; resize events come through pumpevents.
+  bridge_ = std::make_unique<windowbridge>(*parts_.window);
+  gfx::init(bridge_.get());
+
+  // 7 and 8: pictures, the FILE tab, voice names cut to what the lists can show.
+  gfx::loadpictures();
+  changetab(control::MENUTAB_FILE);
+  control::fixlengths([](std::string_view text) { return gfx::len(std::string(text)); });
+
+  // 9: the frame goes to the window.
+  gfx::presenthook = &Main::presentframe;
+
+  // 10: the screen settings.
+  loadscreensettings();
+  updategraphicsmode();
+  changescalemode(gfx::scalemode);
+
+  // 11: the welcome window of a first run; the press in progress is not a click.
+  if (firstrun_) {
+    if (mainhooks::openfirstrun) mainhooks::openfirstrun();
+    if (control::rebuildtab) control::rebuildtab();
+    control::clicklist = true;
+  }
+
+  // 12: a song handed over on the command line (or before start-up ended) opens now
+  // that everything it draws on exists; then the window shows and the loop may start.
+  std::string handed = control::invokefile != "null" ? control::invokefile : parts_.invokefile;
+  control::invokefile = "null";
+  // (control::loadinvokefile stays unset: init would load the song too early.)
+  if (!handed.empty() && handed != "null") {
+    soundlock hold;  // a load rewrites the song the step callback reads
+    files::invokevebo(handed);
+  }
+  parts_.window->show();
+}
+
+Main::~Main() {
+  if (parts_.sound) livesound::shutdown();
+  if (control::settings == parts_.settings) control::settings = nullptr;
+  if (control::showfiletab == &Main::showfiletab) control::showfiletab = nullptr;
+  gfx::presenthook = nullptr;
+  gfx::window = nullptr;
+  if (running_ == this) running_ = nullptr;
+}
+
+void Main::run() {
+  double next = parts_.clock();
+  while (tick()) {
+    next += timerms;
+    const double now = parts_.clock();
+    // A tick that ran late starts the next one at once; the loop never tries to catch
+    // up ticks, it measures time instead.
+    if (next < now) next = now;
+    parts_.window->waitevent(int(next - now));
+  }
+}
+
+bool Main::tick() {
+  pumpevents();
+  if (!quit_) mainloop();
+  return !quit_;
+}
+
+void Main::pumpevents() {
+  using platform::eventkind;
+  platform::windowevent e;
+  while (!quit_ && parts_.window->pollevent(e)) {
+    switch (e.kind) {
+      case eventkind::motion:
+        pointerx_ = e.x;
+        pointery_ = e.y;
+        break;
+      case eventkind::buttondown:
+      case eventkind::buttonup:
+        pointerx_ = e.x;
+        pointery_ = e.y;
+        key.handle(e);
+        break;
+      case eventkind::keydown:
+      case eventkind::keyup:
+      case eventkind::wheel:
+        key.handle(e);
+        break;
+      case eventkind::focusgained:
+      case eventkind::focuslost:
+        key.handle(e);
+        activate(e.kind == eventkind::focusgained);
+        break;
+      case eventkind::resized: {
+        soundlock hold;
+        handleResize(std::make_pair(e.w, e.h));
+        break;
+      }
+      case eventkind::quit:
+        quit_ = true;
+        break;
+    }
+  }
+}
+
+void Main::activate(bool active) {
+  active_ = active;
+  gfx::changeframerate(active ? 30 : 1);
+}
+
+void Main::setframerate(int fps) {
+  // An inactive window stays at one frame a second, whatever the frame would choose.
+  gfx::changeframerate(active_ ? fps : 1);
+}
+
+void Main::onInvokeEvent(const std::string& path) {
+  if (path.empty()) return;
+  if (control::startup == 0) {
+    control::invokefile = path;
+    return;
+  }
+  files::invokevebo(path);
+}
+
+void Main::showfiletab() {
+  if (running_ != nullptr) running_->changetab(control::MENUTAB_FILE);
+}
+
+void Main::presentframe() {
+  if (running_ != nullptr) running_->framepending_ = true;
+}
+
+void Main::present() {
+  if (!framepending_) return;
+  framepending_ = false;
+  parts_.window->present(gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight,
+                         std::min(gfx::screenwidth, gfx::framewidth),
+                         std::min(gfx::screenheight, gfx::frameheight));
+}

@@ -1,0 +1,17 @@
+// Storage of midicontrol.
+#include "midi/midicontrol.h"
+
+Midiexporter midicontrol::midiexporter;
+std::vector<smfnote> midicontrol::midinotes;
+std::array<int, midicontrol::midichannels> midicontrol::channelinstrument = [] {
+  std::array<int, midichannels> a{};
+  a.fill(-1);
+  return a;
+}();
+std::array<int, midicontrol::midichannels> midicontrol::channelvolume{};
+double midicontrol::resolution = 0.0;
+int midicontrol::numnotes = 16;
+int midicontrol::numpatterns = 0;
+files::songrecord midicontrol::importsong;
+std::array<bool, midicontrol::midichannels> midicontrol::channelhaspattern{};
+int midicontrol::importinstrument = 0;

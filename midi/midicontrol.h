@@ -1,0 +1,181 @@
+#pragma once
+// midicontrol: the song as a Standard MIDI File and a Standard MIDI File made
+// into a song. Every member static, as the song state in control is.
+//
+// Thread rule: interface thread, holding the audio lock: importmidi and
+// onloadmidi swap a new song in, and the export sets the loop region, both of
+// which the step callback reads. readmidi, the slow half of an import, needs no lock.
+//
+// Export (midicontrol_export.cpp): three tracks, 120 ticks per quarter note:
+// the time signature and tempo; one program change per voice slot, then the
+// notes of every voice pattern placed on the arrangement; the percussion
+// program change, then the drum notes on channel 10 (9 counted from 0), each
+// drum as its kit's General MIDI note.
+//
+// Import (midicontrol_import.cpp): the file is read and checked whole first; a
+// file that cannot be read leaves the song as it was. Otherwise the 16 MIDI
+// channels become the 16 instrument slots, the notes of each bar become
+// patterns on the arrangement's eight rows, General MIDI drums map onto the
+// Simple Drumkit, and bars holding the same notes end up sharing one pattern.
+// The new song is built apart (importsong) and swapped in at the end.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/songrecord.h"
+#include "midi/midiexporter.h"
+#include "midi/smf.h"
+
+class midicontrol {
+ public:
+  midicontrol() = delete;
+
+  static constexpr int midichannels = 16;
+  static constexpr int percussionchannel = 9;  // channel 10 as General MIDI counts
+
+  // ---- Export ----
+  static Midiexporter midiexporter;  // the file of the latest export
+
+  // EXPORT .mid of a chosen file: playback stops; ".mid" appended unless the name has that
+  // extension (any letter case); the file is replaced in one step, so a failed
+  // write leaves the old one. Shows "SONG EXPORTED AS MIDI" only once the file
+  // is in place, otherwise why not, and returns that status.
+  static files::filestatus onsavemidi(const std::string& file);
+  // The path onsavemidi writes for a chosen file.
+  static std::string midifilepath(const std::string& file);
+  // The song as MIDI file bytes, built in a new midiexporter. Sets the loop
+  // region to the whole song (bars 0 to lastbar, at least one bar).
+  static std::vector<std::uint8_t> convertvebotomidi();
+  // General MIDI program of catalogue row t; 0 for a row outside the catalogue.
+  static int instrumentconverttomidi(int t);
+  // General MIDI drum note of drum `note` of the kit on catalogue row
+  // `drumkit`; 35 for a drum outside the kit or a row that is no kit.
+  static int convertdrumtonote(int note, int drumkit);
+  // MIDI channel of each slot's notes, -1 for a drum kit slot (its notes go to
+  // the percussion channel) and for slots not in use. Voice slots take
+  // channels 0 to 8 and 10 to 15 in slot order, so none plays as drums; a
+  // sixteenth voice slot, for which no channel is left, shares the channel of
+  // an earlier slot with the same program, or else channel 15, whose program
+  // stays the earlier slot's.
+  static std::array<int, midichannels> slotchannels();
+
+  // ---- Import ----
+  struct filefilter {
+    std::string_view description;
+    std::string_view pattern;
+  };
+  static constexpr filefilter midiFilter{"Standard MIDI File", "*.mid;*.midi;"};
+  // A larger file is refused unread.
+  static constexpr std::size_t maxmidifilebytes = std::size_t{32} << 20;
+
+  // IMPORT .mid of a chosen file: reads it whole, then as importmidi.
+  static files::filestatus onloadmidi(const std::string& file);
+  // Makes the file's bytes into the song. A file the reader refuses leaves the
+  // song as it was and shows the reader's status text; otherwise the new song
+  // replaces the old one and "MIDI IMPORTED" shows, or, when the time
+  // signature's bar is not 1 to 32 steps long, "MIDI IMPORTED, n/d AS 16-STEP BARS".
+  static files::filestatus importmidi(std::span<const std::uint8_t> bytes);
+  // importmidi in two halves, so the slow one runs without the audio lock:
+  // readmidi reads the file and builds importsong, changing nothing of the
+  // song (it reads the slots' filters and the catalogue) and showing nothing;
+  // applyimport, for a status readmidi gave as ok, stops playback, swaps the
+  // song in, restarts the synthesizer's streaming (files::restartplayback) and
+  // shows the status.
+  static files::filestatus readmidi(std::span<const std::uint8_t> bytes);
+  static void applyimport(const files::filestatus& status);
+
+  // Channel tables back to no program (-1) and no velocity seen; note list emptied.
+  static void resetinstruments();
+  static void clearnotes();
+  // The lowest MIDI channel whose program is t, or -1.
+  static int reversechannelinstrument(int t);
+
+  // Builds importsong from midinotes and the channel tables. `ticksperquarter`
+  // is the file's resolution, `bpm` its first tempo (0 for none),
+  // `numerator`/`denominator` its first time signature (0/0 for none). Gives
+  // the status text of the import.
+  static std::string convertmiditovebo(int ticksperquarter, double bpm, int numerator, int denominator);
+  // Places one note in importsong: bar, step within the bar, pitch (or drum),
+  // length in steps, MIDI channel. Dropped when it finds no row, no pattern or
+  // no room in its pattern, or lies at bar 1000 or later.
+  static void addnotetovebo(int currentpattern, int time, int pitch, int notelength, int chan);
+  // The pattern of importsong that takes channel `chan`'s notes in bar
+  // `currentpattern`, made when its row is empty; -1 when none. Patterns past
+  // 4096 are left out only after repeated bars have merged.
+  static int getmusicbox(int currentpattern, int chan);
+  // The arrangement row 0 to 7 for channel `chan`'s notes in bar
+  // `currentpattern`, or -1. Drums take row 7 when they can. A row qualifies
+  // when it is empty, when its pattern is this channel's, or when its
+  // pattern's slot plays this channel's program.
+  static int gettopbox(int currentpattern, int chan);
+  // Every cell of importsong's bars holding a pattern j gets replacement[j].
+  static void replaceontimeline(std::span<const int> replacement);
+  // True when patterns a and b of importsong have the same slot and the same
+  // notes in the same order: pitch, position and length.
+  static bool musicboxmatch(int a, int b);
+  // The Simple Drumkit drum (0 to 7) that General MIDI drum note `note` plays as.
+  static int drumofmidinote(int note);
+
+  static std::vector<smfnote> midinotes;                    // complete notes, in the order they ended
+  static std::array<int, midichannels> channelinstrument;   // program per channel, -1 for none;
+                                                            // channel 9 the Simple Drumkit row
+  static std::array<int, midichannels> channelvolume;       // highest note-on velocity, 0 to 127
+  static double resolution;                                 // ticks of one bar of the song (numnotes steps)
+  static int numnotes;                                      // steps per bar, from the time signature
+  static int numpatterns;                                   // bars the notes reach: importsong's length
+  static files::songrecord importsong;                      // the song being made; emptied once swapped in
+  static std::array<bool, midichannels> channelhaspattern;  // a pattern was made for the channel
+  static int importinstrument;  // the slot last made current while building: the current slot afterwards
+
+  // General MIDI drum notes.
+  static constexpr int MIDIDRUM_35_Acoustic_Bass_Drum = 35;
+  static constexpr int MIDIDRUM_36_Bass_Drum_1 = 36;
+  static constexpr int MIDIDRUM_37_Side_Stick = 37;
+  static constexpr int MIDIDRUM_38_Acoustic_Snare = 38;
+  static constexpr int MIDIDRUM_39_Hand_Clap = 39;
+  static constexpr int MIDIDRUM_40_Electric_Snare = 40;
+  static constexpr int MIDIDRUM_41_Low_Floor_Tom = 41;
+  static constexpr int MIDIDRUM_42_Closed_Hi_Hat = 42;
+  static constexpr int MIDIDRUM_43_High_Floor_Tom = 43;
+  static constexpr int MIDIDRUM_44_Pedal_Hi_Hat = 44;
+  static constexpr int MIDIDRUM_45_Low_Tom = 45;
+  static constexpr int MIDIDRUM_46_Open_Hi_Hat = 46;
+  static constexpr int MIDIDRUM_47_Low_Mid_Tom = 47;
+  static constexpr int MIDIDRUM_48_Hi_Mid_Tom = 48;
+  static constexpr int MIDIDRUM_49_Crash_Cymbal_1 = 49;
+  static constexpr int MIDIDRUM_50_High_Tom = 50;
+  static constexpr int MIDIDRUM_51_Ride_Cymbal_1 = 51;
+  static constexpr int MIDIDRUM_52_Chinese_Cymbal = 52;
+  static constexpr int MIDIDRUM_53_Ride_Bell = 53;
+  static constexpr int MIDIDRUM_54_Tambourine = 54;
+  static constexpr int MIDIDRUM_55_Splash_Cymbal = 55;
+  static constexpr int MIDIDRUM_56_Cowbell = 56;
+  static constexpr int MIDIDRUM_57_Crash_Cymbal_2 = 57;
+  static constexpr int MIDIDRUM_58_Vibraslap = 58;
+  static constexpr int MIDIDRUM_59_Ride_Cymbal_2 = 59;
+  static constexpr int MIDIDRUM_60_Hi_Bongo = 60;
+  static constexpr int MIDIDRUM_61_Low_Bongo = 61;
+  static constexpr int MIDIDRUM_62_Mute_Hi_Conga = 62;
+  static constexpr int MIDIDRUM_63_Open_Hi_Conga = 63;
+  static constexpr int MIDIDRUM_64_Low_Conga = 64;
+  static constexpr int MIDIDRUM_65_High_Timbale = 65;
+  static constexpr int MIDIDRUM_66_Low_Timbale = 66;
+  static constexpr int MIDIDRUM_67_High_Agogo = 67;
+  static constexpr int MIDIDRUM_68_Low_Agogo = 68;
+  static constexpr int MIDIDRUM_69_Cabasa = 69;
+  static constexpr int MIDIDRUM_70_Maracas = 70;
+  static constexpr int MIDIDRUM_71_Short_Whistle = 71;
+  static constexpr int MIDIDRUM_72_Long_Whistle = 72;
+  static constexpr int MIDIDRUM_73_Short_Guiro = 73;
+  static constexpr int MIDIDRUM_74_Long_Guiro = 74;
+  static constexpr int MIDIDRUM_75_Claves = 75;
+  static constexpr int MIDIDRUM_76_Hi_Wood_Block = 76;
+  static constexpr int MIDIDRUM_77_Low_Wood_Block = 77;
+  static constexpr int MIDIDRUM_78_Mute_Cuica = 78;
+  static constexpr int MIDIDRUM_79_Open_Cuica = 79;
+  static constexpr int MIDIDRUM_80_Mute_Triangle = 80;
+  static constexpr int MIDIDRUM_81_Open_Triangle = 81;
+};

@@ -1,0 +1,144 @@
+// The song written as a Standard MIDI File.
+#include <algorithm>
+#include <cstddef>
+
+#include "files/filecommands.h"
+#include "midi/midicontrol.h"
+#include "model/control.h"
+#include "platform/files.h"
+
+namespace {
+
+constexpr std::string_view midiextension = "mid";
+constexpr int fullvolume = 255;  // velocity 127
+constexpr int highestpitch = 127;
+
+// Channels for voice slots, in the order they are handed out: all but the percussion channel.
+constexpr std::array<int, 15> voicechannels = {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15};
+
+const instrumentclass& slot(int t) { return control::instrument[static_cast<std::size_t>(t)]; }
+
+int slotsinuse() { return std::clamp(control::numinstrument, 0, control::maxinstruments); }
+
+// Calls f(bar, pattern) for every cell of the song that holds a pattern in use
+// whose slot is in use, bar by bar, channel by channel.
+template <typename F>
+void eachplacedpattern(F f) {
+  const int bars = std::clamp(control::arrange.lastbar, 0, arrangementclass::maxbars);
+  const int patterns = std::clamp(control::numboxes, 0, control::maxpatterns);
+  for (int b = 0; b < bars; ++b) {
+    for (const int p : control::arrange.bar[static_cast<std::size_t>(b)].channel) {
+      if (p < 0 || p >= patterns) continue;
+      const musicphraseclass& box = control::musicbox[static_cast<std::size_t>(p)];
+      if (box.instr < 0 || box.instr >= slotsinuse()) continue;
+      f(b, box);
+    }
+  }
+}
+
+// Calls f(time, length) in ticks, and the note, for every note of the pattern.
+template <typename F>
+void eachnote(int bar, const musicphraseclass& box, F f) {
+  const int n = std::clamp(box.numnotes, 0, musicphraseclass::maxnotes);
+  for (int i = 0; i < n; ++i) {
+    const noterecord& note = box.notes[static_cast<std::size_t>(i)];
+    // In 64 bits: a stray position or length of a loaded file must not wrap.
+    const std::int64_t step = std::int64_t{bar} * control::boxcount + note.position;
+    f(step * Midiexporter::ticksperstep, std::int64_t{note.length} * Midiexporter::ticksperstep, note);
+  }
+}
+
+}  // namespace
+
+int midicontrol::instrumentconverttomidi(int t) {
+  return control::voicelist.isrow(t) ? control::voicelist.midimap[static_cast<std::size_t>(t)] : 0;
+}
+
+int midicontrol::convertdrumtonote(int note, int drumkit) {
+  const int kit = control::voicelist.kitnumber(drumkit);
+  if (kit == 0) return drumkitclass::defaultexportnote;
+  return control::drumkit[static_cast<std::size_t>(kit - 1)].drumexportnote(note);
+}
+
+std::array<int, midicontrol::midichannels> midicontrol::slotchannels() {
+  std::array<int, midichannels> channel{};
+  channel.fill(-1);
+  std::size_t next = 0;
+  for (int s = 0; s < slotsinuse(); ++s) {
+    if (slot(s).type != 0) continue;
+    if (next < voicechannels.size()) {
+      channel[static_cast<std::size_t>(s)] = voicechannels[next++];
+      continue;
+    }
+    const int program = instrumentconverttomidi(slot(s).index);
+    int shared = voicechannels.back();
+    for (int j = 0; j < s; ++j) {
+      if (channel[static_cast<std::size_t>(j)] != -1 && instrumentconverttomidi(slot(j).index) == program) {
+        shared = channel[static_cast<std::size_t>(j)];
+        break;
+      }
+    }
+    channel[static_cast<std::size_t>(s)] = shared;
+  }
+  return channel;
+}
+
+std::vector<std::uint8_t> midicontrol::convertvebotomidi() {
+  midiexporter = Midiexporter{};
+  midiexporter.nexttrack();
+  midiexporter.writetimesig();
+  midiexporter.writetempo(control::bpm);
+
+  midiexporter.nexttrack();
+  const std::array<int, midichannels> channel = slotchannels();
+  for (int s = 0; s < slotsinuse(); ++s) {
+    const int ch = channel[static_cast<std::size_t>(s)];
+    // A channel shared by a later slot keeps the program of the slot that took it first.
+    const bool first = std::find(channel.begin(), channel.begin() + s, ch) == channel.begin() + s;
+    if (ch != -1 && first) midiexporter.writeinstrument(instrumentconverttomidi(slot(s).index), ch);
+  }
+
+  arrangementclass& a = control::arrange;
+  a.loopstart = 0;
+  a.loopend = a.lastbar;
+  if (a.loopend <= a.loopstart) a.loopend = a.loopstart + 1;
+
+  eachplacedpattern([&](int bar, const musicphraseclass& box) {
+    if (slot(box.instr).type != 0) return;
+    const int ch = channel[static_cast<std::size_t>(box.instr)];
+    eachnote(bar, box, [&](std::int64_t time, std::int64_t length, const noterecord& note) {
+      // Pitches a MIDI note cannot carry are left out rather than wrapped onto another note.
+      if (note.pitch < 0 || note.pitch > highestpitch) return;
+      midiexporter.writenote(ch, note.pitch, time, length, fullvolume);
+    });
+  });
+
+  midiexporter.nexttrack();
+  midiexporter.writeinstrument(0, percussionchannel);
+  eachplacedpattern([&](int bar, const musicphraseclass& box) {
+    const instrumentclass& s = slot(box.instr);
+    const drumkitclass* kit = s.kit(control::drumkit);
+    if (kit == nullptr) return;
+    eachnote(bar, box, [&](std::int64_t time, std::int64_t length, const noterecord& note) {
+      // Drums the kit does not have stay silent in playback, and so here.
+      if (!kit->hasdrum(note.pitch)) return;
+      midiexporter.writenote(percussionchannel, convertdrumtonote(note.pitch, s.index), time, length,
+                             fullvolume);
+    });
+  });
+  return midiexporter.bytes();
+}
+
+std::string midicontrol::midifilepath(const std::string& file) {
+  return files::fileHasExtension(file, midiextension) ? file : files::addExtensionToFile(file, midiextension);
+}
+
+files::filestatus midicontrol::onsavemidi(const std::string& file) {
+  control::stopmusic();  // the song may have been started again while the dialog was open
+  const std::vector<std::uint8_t> bytes = convertvebotomidi();
+  const platform::writeresult w = platform::atomicwrite(midifilepath(file), bytes);
+  const files::filestatus status =
+      w.ok() ? files::filestatus::success("SONG EXPORTED AS MIDI") : files::filestatus::failure(w.message);
+  control::showmessage(status.message);
+  return status;
+}

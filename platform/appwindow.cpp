@@ -1,0 +1,169 @@
+#include "platform/appwindow.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "platform/sdlevents.h"
+
+namespace platform {
+
+double milliseconds() {
+  using clock = std::chrono::steady_clock;
+  static const clock::time_point start = clock::now();
+  return std::chrono::duration<double, std::milli>(clock::now() - start).count();
+}
+
+std::unique_ptr<sdlwindow> sdlwindow::open(const std::string& title, int w, int h, std::string& error) {
+  std::unique_ptr<sdlwindow> win(new sdlwindow());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  win->videoinited_ = true;
+  // Nearest-neighbour scaling keeps the pixel font crisp at scale 1.5; the window
+  // manager may keep compositing a full-screen window.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
+                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  if (win->window_ == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  win->renderer_ = SDL_CreateRenderer(win->window_, -1, 0);
+  if (win->renderer_ == nullptr) win->renderer_ = SDL_CreateRenderer(win->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (win->renderer_ == nullptr) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  return win;
+}
+
+sdlwindow::~sdlwindow() {
+  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  if (videoinited_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void sdlwindow::framesize(int& bordersx, int& bordersy) {
+  // SDL sizes a window by its inner area, so the program never adds a frame.
+  bordersx = bordersy = 0;
+}
+
+void sdlwindow::innersize(int& w, int& h) const { SDL_GetWindowSize(window_, &w, &h); }
+
+void sdlwindow::setoutersize(int w, int h) {
+  if (fullscreen_) return;
+  int cw = 0, ch = 0;
+  SDL_GetWindowSize(window_, &cw, &ch);
+  if (cw != w || ch != h) SDL_SetWindowSize(window_, w, h);
+}
+
+void sdlwindow::setminimumoutersize(int w, int h) { SDL_SetWindowMinimumSize(window_, w, h); }
+
+void sdlwindow::setfullscreen(bool on) {
+  if (on == fullscreen_) return;
+  fullscreen_ = on;
+  SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void sdlwindow::show() { SDL_ShowWindow(window_); }
+
+bool sdlwindow::pollevent(windowevent& e) {
+  SDL_Event ev;
+  while (SDL_PollEvent(&ev) != 0) {
+    // A window uncovered again shows the last frame at once, whatever the frame rate.
+    if (ev.type == SDL_WINDOWEVENT &&
+        (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+      lastpresent_ = -1e9;
+      refreshuntil_ = milliseconds() + 500.0;
+    }
+    if (auto t = translate(ev)) {
+      e = *t;
+      return true;
+    }
+  }
+  return false;
+}
+
+void sdlwindow::waitevent(int ms) {
+  if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+bool sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) {
+  const double now = milliseconds();
+  // A little slack, so that frames drawn on the 33 ms logic grid are not dropped for
+  // arriving a tick early.
+  if (now - lastpresent_ < 1000.0 / fps_ - 6.0) return false;
+  lastpresent_ = now;
+  // An idle program draws the same frame over and over, and the screen shows it
+  // already. Still, for a while after the window was resized or uncovered, and twice
+  // a second anyway, it goes out: a window manager may have resized the drawable
+  // after SDL took the new size.
+  const std::size_t n = std::size_t(framew) * std::size_t(srch);
+  const bool same = shownw_ == srcw && shownh_ == srch && shown_.size() == n &&
+                    std::memcmp(shown_.data(), pixels, n * sizeof(std::uint32_t)) == 0;
+  if (same && now >= refreshuntil_ && now - lastupload_ < 500.0) return false;
+  shown_.assign(pixels, pixels + n);
+  shownw_ = srcw;
+  shownh_ = srch;
+  lastupload_ = now;
+  if (texture_ == nullptr || texturew_ != framew || textureh_ != frameh) {
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, framew, frameh);
+    texturew_ = framew;
+    textureh_ = frameh;
+    if (texture_ == nullptr) return false;
+  }
+  const SDL_Rect src{0, 0, srcw, srch};
+  SDL_UpdateTexture(texture_, &src, pixels, framew * 4);
+  SDL_RenderCopy(renderer_, texture_, &src, nullptr);
+  SDL_RenderPresent(renderer_);
+  return true;
+}
+
+void headlesswindow::changesize(int w, int h) {
+  w_ = w;
+  h_ = h;
+  push(windowevent::resized(w, h));
+}
+
+void headlesswindow::setoutersize(int w, int h) {
+  if (fullscreen_ || (w == w_ && h == h_)) return;
+  // Like a window manager, the minimum given is kept.
+  changesize(w < minw_ ? minw_ : w, h < minh_ ? minh_ : h);
+}
+
+void headlesswindow::setfullscreen(bool on) {
+  if (on == fullscreen_) return;
+  fullscreen_ = on;
+  if (on) {
+    windowedw_ = w_;
+    windowedh_ = h_;
+    changesize(screenw, screenh);
+  } else {
+    changesize(windowedw_, windowedh_);
+  }
+}
+
+void headlesswindow::userresize(int w, int h) { changesize(w, h); }
+
+bool headlesswindow::pollevent(windowevent& e) {
+  if (events_.empty()) return false;
+  e = events_.front();
+  events_.pop_front();
+  return true;
+}
+
+bool headlesswindow::present(const std::uint32_t*, int, int, int srcw, int srch) {
+  ++presents_;
+  presentedw_ = srcw;
+  presentedh_ = srch;
+  return true;
+}
+
+}  // namespace platform

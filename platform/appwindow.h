@@ -1,0 +1,128 @@
+#pragma once
+// The program's one window: a resizable window with a minimum size and a full-screen
+// mode that shows one opaque frame bitmap at scale 1 or 1.5 with crisp (nearest
+// neighbour) pixels, and hands over its events. The SDL window is the real one; the
+// headless window stands in for it in tests and tools, keeping sizes the way a window
+// manager that honours every request would, and producing the same events.
+// Interface thread only.
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/windowevents.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace platform {
+
+class appwindow {
+ public:
+  virtual ~appwindow() = default;
+  // Outer size minus inner size, in window pixels (0 where the size given is the inner one).
+  virtual void framesize(int& bordersx, int& bordersy) = 0;
+  virtual void innersize(int& w, int& h) const = 0;
+  // A request: the window answers with a resized event once it has the new size.
+  virtual void setoutersize(int w, int h) = 0;
+  virtual void setminimumoutersize(int w, int h) = 0;
+  virtual void setfullscreen(bool on) = 0;
+  // At most fps frames a second reach the screen; present skips the others.
+  virtual void setframerate(int fps) = 0;
+  virtual void show() = 0;
+  // The next event waiting, without blocking; false when none is.
+  virtual bool pollevent(windowevent& e) = 0;
+  // Sleeps until an event arrives or ms milliseconds have passed.
+  virtual void waitevent(int ms) = 0;
+  // Shows the top-left srcw x srch of the frame (0x00RRGGBB, framew x frameh, row
+  // after row) stretched over the whole window. Returns false when the frame rate
+  // asked it to skip this one, or when the window shows that very frame already.
+  virtual bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) = 0;
+};
+
+// Milliseconds on a steady clock, counted from the first call.
+double milliseconds();
+
+// The window of the running program.
+class sdlwindow : public appwindow {
+ public:
+  // A hidden window of inner size w x h titled title, or nothing with error set.
+  static std::unique_ptr<sdlwindow> open(const std::string& title, int w, int h, std::string& error);
+  ~sdlwindow() override;
+  sdlwindow(const sdlwindow&) = delete;
+  sdlwindow& operator=(const sdlwindow&) = delete;
+
+  void framesize(int& bordersx, int& bordersy) override;
+  void innersize(int& w, int& h) const override;
+  void setoutersize(int w, int h) override;
+  void setminimumoutersize(int w, int h) override;
+  void setfullscreen(bool on) override;
+  void setframerate(int fps) override { fps_ = fps < 1 ? 1 : fps; }
+  void show() override;
+  bool pollevent(windowevent& e) override;
+  void waitevent(int ms) override;
+  bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) override;
+
+ private:
+  sdlwindow() = default;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int texturew_ = 0, textureh_ = 0;
+  int fps_ = 30;
+  double lastpresent_ = -1e9;  // ms; far in the past makes the next present go through
+  bool fullscreen_ = false;
+  bool videoinited_ = false;
+  std::vector<std::uint32_t> shown_;  // the rows last presented, framew wide
+  int shownw_ = 0, shownh_ = 0;
+  double refreshuntil_ = 0;   // ms; until then even an unchanged frame is presented
+  double lastupload_ = -1e9;  // ms of the last frame that went out
+};
+
+// No window at all: sizes are kept as a window manager that honours every request
+// would keep them, and each size change is queued as a resized event.
+class headlesswindow : public appwindow {
+ public:
+  explicit headlesswindow(int w = 768, int h = 560) : w_(w), h_(h) {}
+  void framesize(int& bordersx, int& bordersy) override { bordersx = bordersy = 0; }
+  void innersize(int& w, int& h) const override { w = w_, h = h_; }
+  void setoutersize(int w, int h) override;
+  void setminimumoutersize(int w, int h) override { minw_ = w, minh_ = h; }
+  void setfullscreen(bool on) override;
+  void setframerate(int fps) override { fps_ = fps; }
+  void show() override { shown_ = true; }
+  bool pollevent(windowevent& e) override;
+  void waitevent(int) override {}
+  bool present(const std::uint32_t*, int, int, int srcw, int srch) override;
+
+  // What a user does: drag the border (the new size is taken as it is, like a window
+  // manager that lets a window go below its minimum), press a key, move the mouse.
+  void userresize(int w, int h);
+  void push(const windowevent& e) { events_.push_back(e); }
+
+  int minw() const { return minw_; }
+  int minh() const { return minh_; }
+  int framerate() const { return fps_; }
+  bool fullscreen() const { return fullscreen_; }
+  bool shown() const { return shown_; }
+  int presents() const { return presents_; }
+  int presentedw() const { return presentedw_; }  // the part of the frame shown last
+  int presentedh() const { return presentedh_; }
+  int screenw = 1920, screenh = 1080;  // what full screen gives
+
+ private:
+  void changesize(int w, int h);
+  int w_, h_;
+  int minw_ = 0, minh_ = 0;
+  int fps_ = 0;
+  int presents_ = 0;
+  int presentedw_ = 0, presentedh_ = 0;
+  int windowedw_ = 0, windowedh_ = 0;
+  bool fullscreen_ = false;
+  bool shown_ = false;
+  std::deque<windowevent> events_;
+};
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+// SDL's events in the program's terms (windowevents.h). Interface thread only.
+#include <SDL.h>
+
+#include <optional>
+
+#include "platform/windowevents.h"
+
+namespace platform {
+
+// The virtual key of an SDL key, or -1 for a key the program has no number for.
+int virtualkey(SDL_Keycode key);
+
+// The program's view of one SDL event; nothing for events it does not use (key
+// repeats among them: held keys are polled, never repeated).
+std::optional<windowevent> translate(const SDL_Event& e);
+
+}  // namespace platform

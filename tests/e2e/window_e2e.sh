@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: first start, menu bar, minimum size, full screen,
+# Escape, settings kept across starts, scale 1.5.
+# Usage (ctest does this): xvfb-run -a -s "-screen 0 1920x1200x24" window_e2e.sh <program>
+E2E_BIN=$1
+source "$(dirname "$0")/harness.sh"
+
+panel=80,101,106   # palette 5: the current tab's slot
+screen=52,66,70    # palette 1: the screen behind the other slots
+
+# First start: the default window with the FILE tab.
+e2e_start
+e2e_window
+[ "$(e2e_geometry)" = "768 560" ] || e2e_fail "first window is $(e2e_geometry)"
+e2e_shot startup
+[ "$(e2e_colours startup)" -gt 3 ] || e2e_fail "the window looks blank"
+e2e_compare startup startup
+[ "$(e2e_pixel startup 178 2)" = "$panel" ] || e2e_fail "FILE is not highlighted"
+[ "$(e2e_setting firstrun)" = 1 ] || e2e_fail "first run not recorded"
+
+# The menu bar switches tabs.
+e2e_click 250 10
+e2e_shot arrangement
+[ "$(e2e_pixel arrangement 360 2)" = "$panel" ] || e2e_fail "ARRANGEMENT is not highlighted"
+[ "$(e2e_pixel arrangement 178 2)" = "$screen" ] || e2e_fail "FILE is still highlighted"
+
+# Too small a window grows back to the minimum, and the size is saved.
+xdotool windowsize "$E2E_WIN" 500 300
+e2e_waitsize 768 540
+sleep 0.8
+[ "$(e2e_setting windowheight)" = 540 ] || e2e_fail "resized window not saved"
+
+# Ctrl+F and the menu bar's icon: full screen and back.
+read -r sw sh < <(xdotool getdisplaygeometry)
+e2e_key ctrl+f
+e2e_waitsize "$sw" "$sh"
+e2e_shot fullscreen
+[ "$(e2e_pixel fullscreen $((sw - 20)) 2)" = "146,163,170" ] || e2e_fail "no full-screen box at the right end"
+[ "$(e2e_setting fullscreen)" = 1 ] || e2e_fail "full screen not saved"
+e2e_click $((sw - 15)) 10
+e2e_waitsize 768 540
+[ "$(e2e_setting fullscreen)" = 0 ] || e2e_fail "windowed mode not saved"
+
+# Escape ends the program.
+e2e_key Escape
+e2e_waitexit
+
+# Second start: the same store, now asking for scale 1.5 at a size below its minimum.
+settings=$E2E_HOME/config/zavolirrum/zavolirrum_settings
+sed -i 's/^scalemode=.*/scalemode=1/' "$settings"
+e2e_start
+e2e_window
+e2e_waitsize 1152 690
+e2e_shot scaled
+e2e_compare scaled scaled
+[ "$(e2e_pixel scaled 270 3)" = "$panel" ] || e2e_fail "FILE slot not drawn at scale 1.5"
+e2e_key Escape
+e2e_waitexit
+[ "$(e2e_setting firstrun)" = 1 ] && [ "$(e2e_setting scalemode)" = 1 ] && [ "$(e2e_setting windowwidth)" = 1152 ] ||
+  e2e_fail "settings of the second run not kept: $(cat "$settings")"
+
+# A third start back at scale 1 opens at the stored size.
+sed -i -e 's/^scalemode=.*/scalemode=0/' -e 's/^windowwidth=.*/windowwidth=900/' -e 's/^windowheight=.*/windowheight=600/' "$settings"
+e2e_start
+e2e_window
+e2e_waitsize 900 600
+e2e_key Escape
+e2e_waitexit
+echo "e2e: window ok"

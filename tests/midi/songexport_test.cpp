@@ -1,0 +1,279 @@
+// The song written as a Standard MIDI File: bytes, timing, channels, drums,
+// what is left out, the loop region and the file command.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/midi/externaltools.h"
+#include "tests/midi/songmidi_fixture.h"
+
+namespace {
+
+constexpr int simplekit = 363;  // catalogue rows of the three kits
+constexpr int tolvarkit = 364;
+constexpr int midikit = 365;
+
+class songexport : public midisong {
+ protected:
+  // A piano (slot 0) and the Simple Drumkit (slot 1); the piano's pattern in
+  // bars 0 and 1, the drums in bar 0.
+  static void smallsong() {
+    emptysong();
+    useslot(0, 0);
+    useslot(1, simplekit);
+    const int piano = addpattern(0, {{60, 2, 0, 0}, {64, 1, 3, 0}});
+    const int drums = addpattern(1, {{0, 1, 0, 0}, {6, 1, 2, 0}});
+    control::arrange.addpattern(0, 0, piano);
+    control::arrange.addpattern(0, 1, drums);
+    control::arrange.addpattern(1, 0, piano);
+  }
+};
+
+TEST_F(songexport, goldenbytesofasmallsong) {
+  smallsong();
+  const bytevec want = hexbytes(
+      "4D 54 68 64 00 00 00 06 00 01 00 03 00 78"
+      "4D 54 72 6B 00 00 00 13"
+      "  00 FF 58 04 04 02 18 08  00 FF 51 03 07 A1 20  00 FF 2F 00"
+      "4D 54 72 6B 00 00 00 28"
+      "  00 C0 00"
+      "  00 90 3C 7F  3C 90 3C 00  1E 90 40 7F  1E 90 40 00"
+      "  82 68 90 3C 7F  3C 90 3C 00  1E 90 40 7F  1E 90 40 00  00 FF 2F 00"
+      "4D 54 72 6B 00 00 00 17"
+      "  00 C9 00  00 99 23 7F  1E 99 23 00  1E 99 2A 7F  1E 99 2A 00  00 FF 2F 00");
+  EXPECT_EQ(midicontrol::convertvebotomidi(), want);
+}
+
+TEST_F(songexport, tempobytes) {
+  struct tempocase {
+    int bpm;
+    const char* bytes;
+  };
+  for (const tempocase& c :
+       {tempocase{120, "07 A1 20"}, {220, "04 29 57"}, {10, "5B 8D 80"}, {0, "07 A1 20"}}) {
+    SCOPED_TRACE(c.bpm);
+    control::bpm = c.bpm;
+    const bytevec b = midicontrol::convertvebotomidi();
+    const bytevec want = hexbytes(std::string("00 FF 51 03 ") + c.bytes);
+    EXPECT_NE(std::search(b.begin(), b.end(), want.begin(), want.end()), b.end());
+  }
+}
+
+TEST_F(songexport, notetimesfollowbarsandpatternlength) {
+  struct timecase {
+    int boxcount;
+    int bar;
+    noterecord note;
+    std::vector<std::string> want;  // note-on and note-off lines
+  };
+  const timecase cases[] = {
+      {16, 2, {60, 2, 3, 0}, {"2, 1050, Note_on_c, 0, 60, 127", "2, 1110, Note_on_c, 0, 60, 0"}},
+      {32, 1, {60, 1, 0, 0}, {"2, 960, Note_on_c, 0, 60, 127", "2, 990, Note_on_c, 0, 60, 0"}},
+      // A note running past its bar keeps its full length.
+      {4, 1, {50, 9, 3, 0}, {"2, 210, Note_on_c, 0, 50, 127", "2, 480, Note_on_c, 0, 50, 0"}},
+  };
+  for (const timecase& c : cases) {
+    SCOPED_TRACE(c.boxcount);
+    emptysong();
+    control::setboxcount(c.boxcount);
+    control::arrange.addpattern(c.bar, 0, addpattern(0, {c.note}));
+    const std::vector<std::string> l = exportlisting();
+    std::vector<std::string> notes;
+    for (const std::string& s : l)
+      if (s.find("Note_on_c") != std::string::npos) notes.push_back(s);
+    EXPECT_EQ(notes, c.want);
+  }
+}
+
+TEST_F(songexport, apatterniswrittenonceperuse) {
+  emptysong();
+  const int p = addpattern(0, {{70, 1, 1, 0}});
+  for (int bar : {0, 3, 4}) control::arrange.addpattern(bar, 2, p);
+  control::arrange.addpattern(4, 5, p);
+  EXPECT_EQ(noteons(exportlisting()),
+            (std::vector<std::string>{"30, Note_on_c, 0, 70, 127", "1470, Note_on_c, 0, 70, 127",
+                                      "1950, Note_on_c, 0, 70, 127", "1950, Note_on_c, 0, 70, 127"}));
+}
+
+// Voice slots take the channels around channel 10, so none of them plays as drums.
+TEST_F(songexport, voiceslotsnevertakethepercussionchannel) {
+  struct channelcase {
+    const char* name;
+    std::vector<int> rows;     // the slots' catalogue rows, slot by slot
+    std::vector<int> channel;  // the channel each slot's notes go to
+  };
+  const channelcase cases[] = {
+      {"ten voices", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 10}},
+      {"kit in slot 9, as an import makes",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, simplekit, 10, 11, 12, 13, 14, 15},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}},
+      {"kits take no channel", {simplekit, 5, tolvarkit, 6}, {9, 0, 9, 1}},
+      {"sixteen voices: the last shares the channel of its program",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 3},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 3}},
+      {"sixteen voices of sixteen programs: the last on channel 15",
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 15}},
+  };
+  for (const channelcase& c : cases) {
+    SCOPED_TRACE(c.name);
+    control::reset();
+    emptysong();
+    std::vector<std::string> want;
+    for (std::size_t s = 0; s < c.rows.size(); ++s) {
+      const int t = static_cast<int>(s);
+      useslot(t, c.rows[s]);
+      const bool kit = slot(t).type != 0;
+      const int pitch = kit ? 0 : 40 + t;  // a kit plays drum 0, note 35 in every kit
+      control::arrange.addpattern(t / 8, t % 8, addpattern(t, {{pitch, 1, 0, 0}}));
+      want.push_back(std::to_string(t / 8 * 480) + ", Note_on_c, " + std::to_string(c.channel[s]) + ", " +
+                     std::to_string(kit ? 35 : pitch) + ", 127");
+      EXPECT_EQ(midicontrol::slotchannels()[s], kit ? -1 : c.channel[s]) << "slot " << s;
+    }
+    std::vector<std::string> got = noteons(exportlisting());
+    std::sort(got.begin(), got.end());
+    std::sort(want.begin(), want.end());
+    EXPECT_EQ(got, want);
+  }
+}
+
+// Program changes: one per voice slot on its channel, none for a kit slot (its
+// notes go to channel 10, whose program change leads the drum track), and one
+// per channel when a sixteenth voice slot shares one.
+TEST_F(songexport, programchanges) {
+  emptysong();
+  useslot(0, 40);         // Violin, program 40
+  useslot(1, simplekit);  // kit: no program change of its own
+  useslot(2, 128);        // Square Wave: its catalogue program 6
+  const std::vector<std::string> l = exportlisting();
+  std::vector<std::string> programs;
+  for (const std::string& s : l)
+    if (s.find("Program_c") != std::string::npos) programs.push_back(s);
+  EXPECT_EQ(programs, (std::vector<std::string>{"2, 0, Program_c, 0, 40", "2, 0, Program_c, 1, 6",
+                                                "3, 0, Program_c, 9, 0"}));
+}
+
+TEST_F(songexport, onevoiceslotandnonotesgivesthreetracks) {
+  emptysong();
+  EXPECT_EQ(exportlisting(), (std::vector<std::string>{
+                                 "0, 0, Header, 1, 3, 120",
+                                 "1, 0, Start_track",
+                                 "1, 0, Time_signature, 4, 2, 24, 8",
+                                 "1, 0, Tempo, 500000",
+                                 "1, 0, End_track",
+                                 "2, 0, Start_track",
+                                 "2, 0, Program_c, 0, 0",
+                                 "2, 0, End_track",
+                                 "3, 0, Start_track",
+                                 "3, 0, Program_c, 9, 0",
+                                 "3, 0, End_track",
+                             }));
+}
+
+TEST_F(songexport, drumsbecometheirkitsgeneralmidinotes) {
+  struct drumcase {
+    int kitrow;
+    int drum;
+    int note;
+  };
+  const drumcase cases[] = {
+      {simplekit, 2, 66},   // "Bass Drum 3"
+      {simplekit, 7, 49},   // "Crash Cymbal"
+      {tolvarkit, 26, 59},  // "Rim Shot #1 o3c"
+      {tolvarkit, 37, 81},  // "Triangle 1 o5c"
+      {midikit, 15, 39},    // "Hand Clap": its own note
+      {midikit, 0, 42},     // "Seq Click H": note 24, outside General MIDI's drums
+      {midikit, 60, 74},    // "Bell Tree"
+  };
+  for (const drumcase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kitrow) + " drum " + std::to_string(c.drum));
+    EXPECT_EQ(midicontrol::convertdrumtonote(c.drum, c.kitrow), c.note);
+    control::reset();
+    emptysong();
+    useslot(0, c.kitrow);
+    control::arrange.addpattern(0, 0, addpattern(0, {{c.drum, 1, 0, 0}}));
+    EXPECT_EQ(noteons(exportlisting()),
+              (std::vector<std::string>{"0, Note_on_c, 9, " + std::to_string(c.note) + ", 127"}));
+  }
+  EXPECT_EQ(midicontrol::convertdrumtonote(3, 0), 35);         // a row that is no kit
+  EXPECT_EQ(midicontrol::convertdrumtonote(99, midikit), 35);  // a drum the kit does not have
+}
+
+// Notes a MIDI file cannot carry are left out, never wrapped onto other notes.
+TEST_F(songexport, pitchesoutsidemidiandmissingdrumsareleftout) {
+  emptysong();
+  useslot(1, simplekit);
+  control::arrange.addpattern(
+      0, 0, addpattern(0, {{-1, 1, 0, 0}, {128, 1, 1, 0}, {200, 1, 2, 0}, {127, 1, 3, 0}, {0, 1, 4, 0}}));
+  control::arrange.addpattern(0, 1,
+                              addpattern(1, {{-1, 1, 0, 0}, {-8, 1, 1, 0}, {8, 1, 2, 0}, {5, 1, 3, 0}}));
+  EXPECT_EQ(noteons(exportlisting()),
+            (std::vector<std::string>{"90, Note_on_c, 0, 127, 127", "120, Note_on_c, 0, 0, 127",
+                                      "90, Note_on_c, 9, 46, 127"}));
+}
+
+// A note that ends where the next of its pitch begins is closed before that one
+// starts, whatever order the pattern lists them in.
+TEST_F(songexport, anoteendsbeforethenextofitspitchbegins) {
+  emptysong();
+  control::arrange.addpattern(0, 0, addpattern(0, {{60, 2, 2, 0}, {60, 2, 0, 0}, {62, 0, 2, 0}}));
+  std::vector<std::string> notes;
+  for (const std::string& s : exportlisting())
+    if (s.find("Note_on_c") != std::string::npos) notes.push_back(s);
+  EXPECT_EQ(notes, (std::vector<std::string>{
+                       "2, 0, Note_on_c, 0, 60, 127",
+                       "2, 60, Note_on_c, 0, 60, 0",    // the first note's end
+                       "2, 60, Note_on_c, 0, 60, 127",  // then the second's start
+                       "2, 60, Note_on_c, 0, 62, 127",  // a note of length 0 starts
+                       "2, 60, Note_on_c, 0, 62, 0",    // and ends after it
+                       "2, 120, Note_on_c, 0, 60, 0",
+                   }));
+}
+
+TEST_F(songexport, theloopregioncoversthewholesong) {
+  struct loopcase {
+    int lastbar;
+    int loopstart;
+    int loopend;
+  };
+  for (const loopcase& c : {loopcase{5, 2, 3}, {1, 0, 1}, {0, 0, 1}, {1000, 10, 20}}) {
+    SCOPED_TRACE(c.lastbar);
+    control::arrange.lastbar = c.lastbar;
+    control::arrange.loopstart = c.loopstart;
+    control::arrange.loopend = c.loopend;
+    midicontrol::convertvebotomidi();
+    EXPECT_EQ(control::arrange.loopstart, 0);
+    EXPECT_EQ(control::arrange.loopend, std::max(c.lastbar, 1));
+  }
+}
+
+TEST_F(songexport, midifilepathaddstheextensionunlessthere) {
+  for (const auto& [in, out] : {std::pair{"song", "song.mid"},
+                                {"a/Tune.MID", "a/Tune.MID"},
+                                {"tune.midi", "tune.midi.mid"},
+                                {"tune.", "tune..mid"},
+                                {".mid", ".mid.mid"}}) {
+    EXPECT_EQ(midicontrol::midifilepath(in), out) << in;
+  }
+}
+
+TEST_F(songexport, onsavemidiwritesthefileorsayswhynot) {
+  smallsong();
+  control::musicplaying = true;
+  const auto dir = scratchdir("songexport");
+  const files::filestatus ok = midicontrol::onsavemidi((dir / "tune").string());
+  EXPECT_TRUE(ok.ok);
+  EXPECT_EQ(control::message, "SONG EXPORTED AS MIDI");
+  EXPECT_FALSE(control::musicplaying);
+  EXPECT_EQ(readfile(dir / "tune.mid"), midicontrol::convertvebotomidi());
+
+  // Into a folder that does not exist: the status says so, nothing is written.
+  const files::filestatus bad = midicontrol::onsavemidi((dir / "none" / "tune.mid").string());
+  EXPECT_FALSE(bad.ok);
+  EXPECT_EQ(control::message, bad.message);
+  EXPECT_NE(bad.message, "SONG EXPORTED AS MIDI");
+  EXPECT_FALSE(bad.message.empty());
+  std::filesystem::remove_all(dir);
+}
+
+}  // namespace
