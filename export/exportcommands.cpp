@@ -58,10 +58,12 @@ files::filestatus writemmlfile(const files::songrecord& song, const std::string&
 }
 
 files::filestatus onexportxm(const std::string& file) {
+  control::stopmusic();  // the song may have been started again while the dialog was open
   return shown(writexmfile(files::capturesong(), xmfilepath(file)));
 }
 
 files::filestatus onexportmml(const std::string& file) {
+  control::stopmusic();
   return shown(writemmlfile(files::capturesong(), mmlfilepath(file)));
 }
 

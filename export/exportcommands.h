@@ -26,8 +26,9 @@ std::string mmlfilepath(const std::string& file);
 files::filestatus writexmfile(const files::songrecord& song, const std::string& path);
 files::filestatus writemmlfile(const files::songrecord& song, const std::string& path);
 
-// The chosen file's export of the song in control: to xmfilepath(file) or
-// mmlfilepath(file). Shows the status text and returns it. Interface thread.
+// The chosen file's export of the song in control: playback stops, then the song goes
+// to xmfilepath(file) or mmlfilepath(file). Shows the status text and returns it.
+// Interface thread, holding the audio lock.
 files::filestatus onexportxm(const std::string& file);
 files::filestatus onexportmml(const std::string& file);
 

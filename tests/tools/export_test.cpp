@@ -34,9 +34,9 @@ std::vector<float> leftchannel(const std::string& wav) {
 
 TEST(exportxm, writesthesongasamodule) {
   const folder f;
-  const auto r = cli(f, "export-xm '" + f.file("old.vebo", version2song()) + "' -o '" + f.at("out.xm") + "'");
+  const auto r = cli(f, "export-xm '" + f.file("old.vebo", version2song()) + "' -o '" + f.at("out") + "'");
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("SONG EXPORTED AS XM"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("SONG EXPORTED AS XM to " + f.at("out.xm")), std::string::npos) << r.out;
   const std::string xm = slurp(f.at("out.xm"));
   ASSERT_GT(xm.size(), 336u);
   EXPECT_EQ(xm.substr(0, 17), "Extended Module: ");
@@ -110,7 +110,7 @@ TEST(exportcli, badinputwritesnothing) {
     const auto r = cli(f, std::string(c.command) + " " + args);
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
-    EXPECT_EQ(slurp(f.at("out")), "");
+    EXPECT_EQ(slurp(f.at("out.xm")) + slurp(f.at("out.mml")), "");
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The shared body of the export commands: SONG.vebo -o OUT, the song read and checked as
-// LOAD reads it, then written by one of the exports, the outcome printed.
+// The shared body of the export commands: SONG.vebo -o OUT, the song loaded as LOAD
+// loads it, then written as the program's export writes it (OUT with the export's
+// extension added unless it has it), the outcome printed.
 #include <span>
 #include <string>
 #include <string_view>
@@ -9,11 +10,14 @@
 
 namespace clicommand {
 
-using songwriter = files::filestatus (*)(const files::songrecord& song, const std::string& path);
+struct songexporter {
+  files::filestatus (*run)(const std::string& file);  // the export of the song in control
+  std::string (*path)(const std::string& file);       // the path it writes for `file`
+};
 
 // Exit status 0 when written, 1 when the song cannot be read or the file not written,
 // 2 for wrong arguments.
 int runsongexport(std::span<const std::string> args, std::string_view name, std::string_view usage,
-                  songwriter write);
+                  const songexporter& exporter);
 
 }  // namespace clicommand
