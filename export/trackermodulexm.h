@@ -1,6 +1,7 @@
 #pragma once
 // Song to extended tracker module. Every bar of the song becomes a pattern of `boxcount`
-// rows and 8 tracks (identical bars share one), every instrument slot a module
+// rows and 8 tracks, one per channel, and more where the bar sounds more than 8 notes at
+// once (up to 32; identical bars share one pattern), every instrument slot a module
 // instrument whose samples the synthesizer renders offline: one note at pitch 60 for a
 // synthesizer-voice slot, transposed by the player for every other pitch, and one sample
 // per used drum, on a key of its own, for a drum kit slot. The result is `xm`, which then
@@ -21,13 +22,14 @@
 
 class TrackerModuleXM {
  public:
-  static constexpr int tracks = 8;                   // one per arrangement channel
-  static constexpr int notevalues = 128;             // note values a pattern may use, 0 to 127
-  static constexpr int samplepitch = 60;             // the pitch a voice slot's sample is rendered at
-  static constexpr int firstdrumkey = 49;            // XM note of a kit's first used drum
-  static constexpr double defaultnoteseconds = 0.5;  // a quarter note at 120 bpm
-  static constexpr double maxnoteseconds = 8.0;      // the longest note a sample holds
-  using notemap = std::array<int, notevalues>;       // note value -> XM note 1 to 96, 0 none
+  static constexpr int tracks = 8;                         // one per arrangement channel, the fewest
+  static constexpr int maxtracks = XMFormat::maxChannels;  // with the extra ones crowded bars take
+  static constexpr int notevalues = 128;                   // note values a pattern may use, 0 to 127
+  static constexpr int samplepitch = 60;                   // the pitch a voice slot's sample is rendered at
+  static constexpr int firstdrumkey = 49;                  // XM note of a kit's first used drum
+  static constexpr double defaultnoteseconds = 0.5;        // a quarter note at 120 bpm
+  static constexpr double maxnoteseconds = 8.0;            // the longest note a sample holds
+  using notemap = std::array<int, notevalues>;             // note value -> XM note 1 to 96, 0 none
 
   // Row speed and tempo of the module: a row lasts speed * 2.5 / bpm seconds.
   struct timing {
@@ -54,15 +56,21 @@ class TrackerModuleXM {
       const files::songrecord& song);
   static notemap _zavoNoteToXMNoteMapForInstrument(const files::instrumentrecord& slot,
                                                    const std::vector<int>& used);
-  // Pitch p plays XM note p + 13, for pitches 0 to 83.
-  static notemap _zavoNoteToXMNoteMapLinear();
+  // Pitch p plays XM note p + offset where that lies in 1 to 96: with the usual offset of
+  // 13, pitches 0 to 83.
+  static constexpr int usualoffset = 13;
+  static notemap _zavoNoteToXMNoteMapLinear(int offset = usualoffset);
+  // The offset for a voice slot's used pitches (ascending): 13, or less when the highest
+  // would pass XM note 96, so that a slot whose notes span at most 96 keeps them all.
+  static int _linearOffsetFor(const std::vector<int>& used);
   // The k-th used drum plays XM note 49 + k, for the drums that have a sample (the first 16).
   static notemap _zavoDrumkitToXMNoteMap(const std::vector<int>& used);
 
   // Bar `bar` as one pattern. A note goes to its channel's track when that track is free
-  // from the note's start row to its key-off, else to the nearest free track to the
-  // right, else to the left; it is left out when every track is busy, when its value has
-  // no XM note, or when it has no length.
+  // from the note's start row to its key-off; else to the nearest free track of a channel
+  // that has no pattern in the bar, to the right first; else to the first free track from
+  // 8 on. It is left out when all 32 tracks are busy, when its value has no XM note, or
+  // when it has no length. Lines hold 8 cells, or as many as the tracks the bar fills.
   static XMPattern xmPatternFromZavoBar(const files::songrecord& song, int bar,
                                         const std::vector<notemap>& maps);
   // The cell that starts note `note` of `pattern`: its XM note (0 when it has none) and
@@ -76,8 +84,9 @@ class TrackerModuleXM {
   static notetimes _secondsEachNoteIsHeld(const files::songrecord& song, int slot);
   // A voice slot's sample: its voice rendered at pitch 60, long enough for every note of
   // `held` at the speed its pitch plays the sample, played back at the rendered rate on
-  // XM note 73.
-  static XMSample _zavoInstrumentToXMSample(const files::instrumentrecord& slot, const notetimes& held);
+  // pitch 60's XM note in `map` (73 with the usual offset).
+  static XMSample _zavoInstrumentToXMSample(const files::instrumentrecord& slot, const notetimes& held,
+                                            const notemap& map);
   // One sample per used drum in ascending order (at most 16), each rendered at the drum's
   // own pitch for its longest note and played back at the rendered rate on its key.
   static std::vector<XMSample> _zavoDrumkitToXMSamples(const drumkitclass& kit, const std::vector<int>& used,

@@ -1,5 +1,7 @@
 // One bar of the song as one pattern: each note on a track that is free for as long as
-// the note sounds, with a key-off where the note ends inside the bar.
+// the note sounds, with a key-off where the note ends inside the bar. Tracks 0 to 7 are
+// the channels' own; when a bar sounds more notes at once than they hold, tracks from 8
+// on take the rest, up to the format's 32.
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -25,13 +27,24 @@ bool fits(const trackrows& t, int from, int to) {
   return true;
 }
 
-// The channel's own track, else the nearest free one to its right, else to its left; -1
-// when none is free.
-int freetrack(const std::array<trackrows, TrackerModuleXM::tracks>& busy, int channel, int from, int to) {
+using alltracks = std::array<trackrows, TrackerModuleXM::maxtracks>;
+
+// The channel's own track; else the nearest free one to its right, then to its left,
+// among the tracks of channels with no pattern in this bar; else the first free track
+// past the channels'; -1 when none is free.
+int freetrack(const alltracks& busy, const std::array<bool, TrackerModuleXM::tracks>& owned, int channel,
+              int from, int to) {
+  const auto freefor = [&](int t) {
+    return (t == channel || !owned[static_cast<std::size_t>(t)]) &&
+           fits(busy[static_cast<std::size_t>(t)], from, to);
+  };
   for (int t = channel; t < TrackerModuleXM::tracks; ++t) {
-    if (fits(busy[static_cast<std::size_t>(t)], from, to)) return t;
+    if (freefor(t)) return t;
   }
   for (int t = channel - 1; t >= 0; --t) {
+    if (freefor(t)) return t;
+  }
+  for (int t = TrackerModuleXM::tracks; t < TrackerModuleXM::maxtracks; ++t) {
     if (fits(busy[static_cast<std::size_t>(t)], from, to)) return t;
   }
   return -1;
@@ -52,12 +65,22 @@ XMPatternCell TrackerModuleXM::zavoBoxNoteToXMNote(const files::patternrecord& p
 XMPattern TrackerModuleXM::xmPatternFromZavoBar(const files::songrecord& song, int bar,
                                                 const std::vector<notemap>& maps) {
   const int rows = std::clamp(song.boxcount, 1, XMFormat::maxRows);
-  XMPattern out(rows, tracks);
-  if (bar < 0 || static_cast<std::size_t>(bar) >= song.bars.size()) return out;
+  XMPattern out(rows, maxtracks);
+  int used = tracks;  // tracks the pattern keeps: the channels' and the extra ones it fills
+  const auto keep = [&] {
+    for (auto& line : out.rows) line.cellOnTrack.resize(static_cast<std::size_t>(used));
+    return out;
+  };
+  if (bar < 0 || static_cast<std::size_t>(bar) >= song.bars.size()) return keep();
 
-  std::array<trackrows, tracks> busy{};
+  alltracks busy{};
   const auto& cells = song.bars[static_cast<std::size_t>(bar)];
-  for (int c = 0; c < tracks && static_cast<std::size_t>(c) < cells.size(); ++c) {
+  std::array<bool, tracks> owned{};  // the channel has a pattern in this bar
+  for (int c = 0; c < tracks; ++c) {
+    const int cell = cells[static_cast<std::size_t>(c)];
+    owned[static_cast<std::size_t>(c)] = cell >= 0 && static_cast<std::size_t>(cell) < song.patterns.size();
+  }
+  for (int c = 0; c < tracks; ++c) {
     const int cell = cells[static_cast<std::size_t>(c)];
     if (cell < 0 || static_cast<std::size_t>(cell) >= song.patterns.size()) continue;
     const files::patternrecord& p = song.patterns[static_cast<std::size_t>(cell)];
@@ -67,8 +90,9 @@ XMPattern TrackerModuleXM::xmPatternFromZavoBar(const files::songrecord& song, i
       if (start.note == 0 || n.position < 0 || n.position >= rows || n.length < 1) continue;
       const int from = n.position;
       const int end = n.length >= rows - from ? rows : from + n.length;  // the key-off row when below rows
-      const int t = freetrack(busy, c, from, end);
-      if (t < 0) continue;  // eight notes already sound here
+      const int t = freetrack(busy, owned, c, from, end);
+      if (t < 0) continue;  // 32 notes already sound here
+      used = std::max(used, t + 1);
 
       trackrows& use = busy[static_cast<std::size_t>(t)];
       out.setCell(from, t, start);
@@ -82,5 +106,5 @@ XMPattern TrackerModuleXM::xmPatternFromZavoBar(const files::songrecord& song, i
       }
     }
   }
-  return out;
+  return keep();
 }

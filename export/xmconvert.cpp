@@ -20,7 +20,7 @@ void TrackerModuleXM::loadFromSong(const files::songrecord& song, std::string_vi
   const timing t = timingForTempo(song.bpm);
   xm.defaultTempo = t.speed;
   xm.defaultBPM = t.bpm;
-  xm.numChannels = tracks;
+  xm.numChannels = tracks;  // and more when a pattern needs them
 
   const auto used = _notesUsedByEachInstrumentAcrossEntireSong(song);
   std::vector<notemap> maps;
@@ -37,7 +37,8 @@ void TrackerModuleXM::loadFromSong(const files::songrecord& song, std::string_vi
   std::map<std::string, int> seen;  // packed rows -> pattern number
   for (int b = 0; b < positions; ++b) {
     XMPattern p = xmPatternFromZavoBar(song, b, maps);
-    const std::vector<uint8_t> packed = packXMPattern(p, tracks);
+    const std::vector<uint8_t> packed = packXMPattern(p, maxtracks);
+    xm.numChannels = std::max(xm.numChannels, static_cast<int>(p.rows.front().cellOnTrack.size()));
     const auto [at, fresh] =
         seen.try_emplace(std::string(packed.begin(), packed.end()), static_cast<int>(xm.patterns.size()));
     if (fresh) xm.addPattern(std::move(p));
@@ -58,7 +59,8 @@ void TrackerModuleXM::loadFromSong(const files::songrecord& song, std::string_vi
         ins.setKeymapAssignment(firstdrumkey - 1 + static_cast<int>(k), static_cast<int>(k));
       }
     } else {
-      ins.addSample(_zavoInstrumentToXMSample(slot, _secondsEachNoteIsHeld(song, static_cast<int>(i))));
+      ins.addSample(
+          _zavoInstrumentToXMSample(slot, _secondsEachNoteIsHeld(song, static_cast<int>(i)), maps[i]));
     }
     // The slot's volume sets the loudness of every sample, voice and drum alike.
     for (XMSample& s : ins.samples()) s.volume = static_cast<uint8_t>(ins.volume);

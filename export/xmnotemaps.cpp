@@ -26,13 +26,21 @@ std::vector<std::vector<int>> TrackerModuleXM::_notesUsedByEachInstrumentAcrossE
 
 TrackerModuleXM::notemap TrackerModuleXM::_zavoNoteToXMNoteMapForInstrument(
     const files::instrumentrecord& slot, const std::vector<int>& used) {
-  return slot.type > 0 ? _zavoDrumkitToXMNoteMap(used) : _zavoNoteToXMNoteMapLinear();
+  return slot.type > 0 ? _zavoDrumkitToXMNoteMap(used) : _zavoNoteToXMNoteMapLinear(_linearOffsetFor(used));
 }
 
-TrackerModuleXM::notemap TrackerModuleXM::_zavoNoteToXMNoteMapLinear() {
+int TrackerModuleXM::_linearOffsetFor(const std::vector<int>& used) {
+  // Pitches 84 and up are common in leads and bells, while the lowest the usual offset
+  // keeps (below 12, under 16 Hz) are not heard: move the range down only as far as the
+  // slot's highest note needs.
+  if (used.empty()) return usualoffset;
+  return std::min(usualoffset, XMFormat::lastNote - used.back());
+}
+
+TrackerModuleXM::notemap TrackerModuleXM::_zavoNoteToXMNoteMapLinear(int offset) {
   notemap m{};
   for (int p = 0; p < notevalues; ++p) {
-    const int xmnote = p + 13;
+    const int xmnote = p + offset;
     m[static_cast<std::size_t>(p)] = xmnote >= 1 && xmnote <= XMFormat::lastNote ? xmnote : 0;
   }
   return m;

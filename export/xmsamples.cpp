@@ -112,7 +112,7 @@ void TrackerModuleXM::tunesample(XMSample& sample, int key) {
 }
 
 XMSample TrackerModuleXM::_zavoInstrumentToXMSample(const files::instrumentrecord& slot,
-                                                    const notetimes& held) {
+                                                    const notetimes& held, const notemap& map) {
   // A note plays the sample 2^((pitch - 60) / 12) times as fast as it was rendered, so a
   // high note needs that much more of it.
   double seconds = defaultnoteseconds;
@@ -124,7 +124,7 @@ XMSample TrackerModuleXM::_zavoInstrumentToXMSample(const files::instrumentrecor
   s.volume = XMFormat::maxSampleVolume;
   s.bitsPerSample = 16;
   s.data = _playTolvarNoteTo16BitDeltaSamples(samplepitch, exports::slotvoice(slot), seconds);
-  tunesample(s, _zavoNoteToXMNoteMapLinear()[samplepitch]);
+  tunesample(s, map[samplepitch]);
   return s;
 }
 

@@ -53,7 +53,8 @@ class exportedmodules : public exportbase {
     EXPECT_TRUE(s.ok) << s.message;
     return path;
   }
-  // The demo song: 32 identical bars of 16 steps at 128 bpm, 8 slots (two drum kits).
+  // The demo song: 32 identical bars of 16 steps at 128 bpm, 8 slots (two drum kits),
+  // 128 notes a bar.
   fs::path demo() {
     demosong::make();
     return write(files::capturesong(), "demo.xm");
@@ -92,7 +93,7 @@ TEST_F(exportedmodules, openmpt123readsthedemo) {
   const auto info = openmptinfo(demo(), status);
   ASSERT_EQ(status, 0) << info;
   EXPECT_NE(info.find("Type.......: xm"), std::string::npos) << info;
-  EXPECT_EQ(numberafter(info, "Channels"), 8) << info;
+  EXPECT_EQ(numberafter(info, "Channels"), 15) << info;  // up to 15 notes sound at once
   EXPECT_EQ(numberafter(info, "Orders"), 32) << info;
   EXPECT_EQ(numberafter(info, "Patterns"), 1) << info;  // every bar is the same
   EXPECT_EQ(numberafter(info, "Instruments"), 8) << info;
@@ -115,7 +116,7 @@ TEST_F(exportedmodules, xmpreadsthedemo) {
   const auto info = xmpinfo(demo(), status);
   ASSERT_EQ(status, 0) << info;
   EXPECT_NE(info.find("XM 1.04"), std::string::npos) << info;
-  EXPECT_EQ(numberafter(info, "Channels"), 8) << info;
+  EXPECT_EQ(numberafter(info, "Channels"), 15) << info;
   EXPECT_EQ(numberafter(info, "Module length"), 32) << info;
   EXPECT_EQ(numberafter(info, "\nPatterns"), 2) << info;  // xmp adds a blank one of its own
   EXPECT_EQ(numberafter(info, "Instruments"), 8) << info;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "export/trackermodulexm.h"
+#include "files/songcontrol.h"
+#include "sound/demosong.h"
 #include "synth/mmlplayer.h"
 #include "synth/mmlvoice.h"
 #include "tests/export/exportfixture.h"
@@ -117,6 +119,41 @@ TEST_F(xmmodule, songofmorethan256bars) {
   EXPECT_EQ(m.writeToStream(bytes), XMWriteError::none);
 }
 
+TEST_F(xmmodule, acrowdedsongtakesmorechannels) {
+  // Twelve notes at once in bar 1 on top of a note on every channel: 8 + 12 - 1 tracks
+  // (channel 0's own holds the first of the twelve); every note keeps its place.
+  songbuilder b(4);
+  const int s = b.slot(sinerow());
+  std::vector<note> chord;
+  for (int i = 0; i < 12; ++i) chord.push_back({0, 50 + 2 * i, 2});
+  for (int c = 1; c < 8; ++c) b.place(1, c, b.pattern(s, {{0, 40 + c, 1}}));
+  b.place(1, 0, b.pattern(s, chord));
+  b.place(0, 3, b.pattern(s, {{0, 60, 1}}));
+  TrackerModuleXM m;
+  m.loadFromSong(b.song, "wide");
+  EXPECT_EQ(m.xm.numChannels, 19);
+  int notes = 0;
+  for (const auto& p : m.xm.patterns)
+    for (const auto& line : p.rows)
+      for (const auto& c : line.cellOnTrack) notes += c.note >= 1 && c.note <= 96;
+  EXPECT_EQ(notes, 12 + 7 + 1);
+  std::vector<uint8_t> bytes;
+  EXPECT_EQ(m.writeToStream(bytes), XMWriteError::none);
+  EXPECT_EQ(bytes[68], 19);
+}
+
+TEST_F(xmmodule, thedemosongkeepseverynote) {
+  demosong::make();
+  TrackerModuleXM m;
+  m.loadFromSong(files::capturesong(), "demo.xm");
+  ASSERT_EQ(m.xm.numPatterns, 1);
+  int notes = 0;
+  for (const auto& line : m.xm.patterns[0].rows)
+    for (const auto& c : line.cellOnTrack) notes += c.note >= 1 && c.note <= 96;
+  EXPECT_EQ(notes, 8 * demosong::notesperpattern);
+  EXPECT_EQ(m.xm.numChannels, 15);
+}
+
 TEST_F(xmmodule, songwithoutbarsisoneemptypattern) {
   songbuilder b(16);
   b.slot(sinerow());
@@ -164,6 +201,17 @@ TEST_F(xmmodule, voiceslotsample) {
     loudest = std::max(loudest, std::abs(points[i]));
   }
   EXPECT_GT(loudest, 3000);
+}
+
+TEST_F(xmmodule, highnotesmovethesampleskey) {
+  // Pitch 90 is the slot's highest: XM note 96, so pitch 60 plays on 66.
+  songbuilder b(16);
+  b.place(0, 0, b.pattern(b.slot(sinerow()), {{0, 90, 1}, {1, 60, 1}}));
+  TrackerModuleXM m;
+  m.loadFromSong(b.song, "high");
+  EXPECT_EQ(m.xm.patterns[0].rows[0].cellOnTrack[0].note, 96);
+  EXPECT_EQ(m.xm.patterns[0].rows[1].cellOnTrack[0].note, 66);
+  EXPECT_NEAR(1200 * std::log2(playbackrate(m.xm.instruments[0].samples()[0], 66) / 44100.0), 0.0, 1.0);
 }
 
 TEST_F(xmmodule, drumkitslotsamples) {

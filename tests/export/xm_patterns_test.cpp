@@ -97,7 +97,7 @@ const trackcase trackcases[] = {
      {{4, 62, 4}, {0, 60, 4}},
      {{0, 0, 73}, {4, 0, 75}, {8, 0, 97}}},
     {"a note past the bar end gets no key-off", 3, {{12, 60, 8}}, {{12, 3, 73}}},
-    {"nine notes at once: the ninth is left out",
+    {"nine notes at once: the ninth on the first track past the channels'",
      4,
      {{0, 60, 1},
       {0, 61, 1},
@@ -116,6 +116,7 @@ const trackcase trackcases[] = {
       {0, 5, 74},
       {0, 6, 75},
       {0, 7, 76},
+      {0, 8, 81},
       {1, 0, 97},
       {1, 1, 97},
       {1, 2, 97},
@@ -123,11 +124,16 @@ const trackcase trackcases[] = {
       {1, 4, 97},
       {1, 5, 97},
       {1, 6, 97},
-      {1, 7, 97}}},
+      {1, 7, 97},
+      {1, 8, 97}}},
     {"no XM note, no step in the bar or no length: left out",
      0,
-     {{0, 84, 2}, {1, 90, 2}, {2, 200, 1}, {3, -5, 1}, {16, 60, 1}, {-3, 60, 1}, {5, 60, 0}, {6, 83, 1}},
-     {{6, 0, 96}, {7, 0, 97}}},
+     {{0, 0, 2}, {2, 200, 1}, {3, -5, 1}, {16, 60, 1}, {-3, 60, 1}, {5, 60, 0}, {6, 120, 1}},
+     {{6, 0, 96}, {7, 0, 97}}},  // pitches 0 to 120 are more than 96 notes: the lowest go
+    {"high notes move the slot's range down",
+     0,
+     {{0, 90, 1}, {1, 60, 1}, {2, 7, 1}, {3, 6, 1}},
+     {{0, 0, 96}, {1, 0, 66}, {2, 0, 13}, {3, 0, 12}, {4, 0, 97}}},
 };
 
 TEST_F(xmpatterns, trackchoice) {
@@ -140,16 +146,47 @@ TEST_F(xmpatterns, trackchoice) {
 }
 
 TEST_F(xmpatterns, channelssharethetracks) {
-  // Channel 0's chord takes tracks 0 and 1; channel 1's note finds its track busy and
-  // goes to 2; channel 2's held note then finds track 2 busy at its start and goes to 3.
+  // Channel 0's chord spills past the tracks of channels 1 and 2, which have patterns in
+  // this bar, to track 3; channel 4's chord finds track 5 free. Channels 1 and 2 keep
+  // their own tracks.
   songbuilder b(8);
   const int s = b.slot(sinerow());
   b.place(0, 0, b.pattern(s, {{0, 60, 2}, {0, 64, 2}}));
   b.place(0, 1, b.pattern(s, {{0, 67, 4}}));
   b.place(0, 2, b.pattern(s, {{2, 72, 2}}));
-  EXPECT_EQ(
-      show(cellsof(barpattern(b.song, 0), 1)),
-      show({{0, 0, 73}, {0, 1, 77}, {0, 2, 80}, {2, 0, 97}, {2, 1, 97}, {2, 3, 85}, {4, 2, 97}, {4, 3, 97}}));
+  b.place(0, 4, b.pattern(s, {{1, 62, 1}, {1, 65, 1}}));
+  EXPECT_EQ(show(cellsof(barpattern(b.song, 0), 1)), show({{0, 0, 73},
+                                                           {0, 1, 80},
+                                                           {0, 3, 77},
+                                                           {1, 4, 75},
+                                                           {1, 5, 78},
+                                                           {2, 0, 97},
+                                                           {2, 2, 85},
+                                                           {2, 3, 97},
+                                                           {2, 4, 97},
+                                                           {2, 5, 97},
+                                                           {4, 1, 97},
+                                                           {4, 2, 97}}));
+}
+
+TEST_F(xmpatterns, crowdedbarstakemoretracks) {
+  // Thirty-three notes at once on channel 6: tracks 6 and 7, then 5 down to 0, then 8 to
+  // 31; the thirty-third has no track. The pattern's lines hold the 32 tracks.
+  songbuilder b(4);
+  std::vector<note> notes;
+  for (int i = 0; i < 33; ++i) notes.push_back({0, 40 + i, 1});
+  b.place(0, 6, b.pattern(b.slot(sinerow()), notes));
+  const XMPattern p = barpattern(b.song, 0);
+  ASSERT_EQ(p.rows[0].cellOnTrack.size(), 32u);
+  const int first[] = {6, 7, 5, 4, 3, 2, 1, 0};
+  for (int i = 0; i < 32; ++i) {
+    const auto track = static_cast<std::size_t>(i < 8 ? first[i] : i);
+    EXPECT_EQ(p.rows[0].cellOnTrack[track].note, 53 + i) << i;
+    EXPECT_EQ(p.rows[1].cellOnTrack[track].note, 97) << i;
+  }
+  // A bar that needs ten tracks keeps ten.
+  b.song.patterns[0].notes.resize(10);
+  EXPECT_EQ(barpattern(b.song, 0).rows[3].cellOnTrack.size(), 10u);
 }
 
 TEST_F(xmpatterns, drumkitnotes) {
@@ -181,6 +218,15 @@ TEST_F(xmpatterns, linearmap) {
   for (const auto& [pitch, want] :
        std::vector<std::pair<int, int>>{{0, 13}, {60, 73}, {83, 96}, {84, 0}, {127, 0}})
     EXPECT_EQ(m[static_cast<std::size_t>(pitch)], want) << pitch;
+  const auto low = TrackerModuleXM::_zavoNoteToXMNoteMapLinear(-31);
+  for (const auto& [pitch, want] :
+       std::vector<std::pair<int, int>>{{0, 0}, {31, 0}, {32, 1}, {60, 29}, {127, 96}})
+    EXPECT_EQ(low[static_cast<std::size_t>(pitch)], want) << pitch;
+  const struct {
+    std::vector<int> used;
+    int offset;
+  } offsets[] = {{{}, 13}, {{0, 83}, 13}, {{40, 84}, 12}, {{60, 88}, 8}, {{0, 127}, -31}};
+  for (const auto& c : offsets) EXPECT_EQ(TrackerModuleXM::_linearOffsetFor(c.used), c.offset);
 }
 
 }  // namespace
