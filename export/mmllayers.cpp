@@ -8,7 +8,8 @@
 
 namespace {
 
-constexpr int toppitch = 127;  // the dialect's highest note
+constexpr int toppitch = 127;          // the dialect's highest note
+constexpr std::size_t maxlayers = 32;  // notes a channel plays at once; more are left out
 
 struct element {
   int pitch = -1;    // -1: a rest
@@ -19,7 +20,8 @@ using layer = std::vector<element>;  // one element per step of the song
 
 // Puts each sounding note of the channel into a layer: a note keeps its layer from start
 // to end (into later bars too, as the sequencer lets it ring); new notes, step by step and
-// in list order within a step, take the lowest layer free at their start.
+// in list order within a step, take the lowest layer free at their start. Layers never
+// overlap, so filling them costs at most maxlayers elements a step.
 std::vector<layer> spread(const files::songrecord& song, int channel, int steps) {
   const auto bars = static_cast<std::int64_t>(song.bars.size());
   const std::int64_t total = bars * steps;
@@ -39,6 +41,7 @@ std::vector<layer> spread(const files::songrecord& song, int channel, int steps)
         const std::int64_t end = std::min<std::int64_t>(start + n.length, total);
         std::size_t l = 0;
         while (l < layers.size() && freefrom[l] > start) ++l;
+        if (l == maxlayers) continue;
         if (l == layers.size()) {
           layers.emplace_back(static_cast<std::size_t>(total));
           freefrom.push_back(0);

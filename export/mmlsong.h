@@ -5,7 +5,8 @@
 // running through every bar with one 6-character element per step, a note or a rest:
 //   octave mark (2) + note name (2) + tie mark (2), or "  r   ".
 // A note keeps to the layer it started in for as long as it sounds, across bar lines too,
-// and a new note takes the lowest free layer. Each bar of a layer starts with an absolute
+// and a new note takes the lowest free layer; a channel has at most 32 layers, and a note
+// that finds them all busy is left out. Each bar of a layer starts with an absolute
 // octave, so every octave mark after it is relative to a note of the same layer.
 //
 // Works on a song record (files::capturesong for the song in control), reading control's

@@ -12,6 +12,7 @@
 // never touched, so the slow part can run outside the audio lock.
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 

@@ -26,7 +26,8 @@ std::vector<std::vector<int>> TrackerModuleXM::_notesUsedByEachInstrumentAcrossE
 
 TrackerModuleXM::notemap TrackerModuleXM::_zavoNoteToXMNoteMapForInstrument(
     const files::instrumentrecord& slot, const std::vector<int>& used) {
-  return slot.type > 0 ? _zavoDrumkitToXMNoteMap(used) : _zavoNoteToXMNoteMapLinear(_linearOffsetFor(used));
+  return exports::slotkit(slot) != nullptr ? _zavoDrumkitToXMNoteMap(used)
+                                           : _zavoNoteToXMNoteMapLinear(_linearOffsetFor(used));
 }
 
 int TrackerModuleXM::_linearOffsetFor(const std::vector<int>& used) {

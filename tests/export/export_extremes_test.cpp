@@ -46,4 +46,28 @@ TEST_F(exportextremes, anynotevalues) {
   }
 }
 
+TEST_F(exportextremes, notesthatneverend) {
+  // 1000 bars of 128 notes that ring on to the song's end: the MML channel keeps 32 of
+  // them, the module's pattern 32, and both stay small enough to write and read.
+  songbuilder b(32, 120);
+  std::vector<note> notes;
+  for (int i = 0; i < 128; ++i) notes.push_back({i % 32, i, INT_MAX});
+  const int p = b.pattern(b.slot(sinerow()), notes);
+  for (int bar = 0; bar < 1000; ++bar) b.place(bar, 0, p);
+  MMLSong m;
+  m.loadFromSong(b.song);
+  EXPECT_EQ(m.monophonicTracksForZavoTrack[0].size(), 32u);
+  std::string text;
+  m.writeToStream(text);
+  EXPECT_LT(text.size(), 8u << 20);
+  const auto parsed = synth::parsemml(text);
+  ASSERT_TRUE(parsed.ok()) << parsed.error().text();
+  EXPECT_EQ(parsed.score().tracks.size(), 32u);
+  TrackerModuleXM x;
+  x.loadFromSong(b.song, "forever");
+  EXPECT_EQ(x.xm.numChannels, 32);
+  EXPECT_EQ(x.xm.numPatterns, 1);
+  EXPECT_EQ(x.barsLeftOut, 744);
+}
+
 }  // namespace
