@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/arrangementhooks.h"
 #include "app/main.h"
 #include "app/mainhooks.h"
 #include "app/soundlock.h"
@@ -37,6 +38,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   // step 12.
   control::resetinterface();
   control::showfiletab = &Main::showfiletab;
+  installpatterneditor();
 
   // 4: the song state, which ends by starting the sound with the stored buffer size
   // (a store without one is a first start and is seeded).
@@ -58,6 +60,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
 
   // 7 and 8: pictures, the FILE tab, voice names cut to what the lists can show.
   gfx::loadpictures();
+  installarrangement();
   changetab(control::MENUTAB_FILE);
   control::fixlengths([](std::string_view text) { return gfx::len(std::string(text)); });
 

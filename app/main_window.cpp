@@ -4,6 +4,7 @@
 
 #include "app/main.h"
 #include "app/mainhooks.h"
+#include "gui/patterneditor/patterneditor.h"
 #include "model/control.h"
 #include "render/gfx.h"
 
@@ -18,6 +19,7 @@ void Main::handleResize(std::optional<std::pair<int, int>> size) {
   control::minresizecountdown = 5;    // the minimum is enforced 3 steps later
   gfx::changewindowsize(w, h, control::fullscreen);
   gfx::updatelayout();
+  patterneditor::updateboxsize();
   if (control::rebuildtab) control::rebuildtab();
   gfx::remakebuffers();
 }

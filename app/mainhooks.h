@@ -46,3 +46,6 @@ struct mainhooks {
 
   static void reset();  // every entry unset (tests)
 };
+
+// Sets the pattern editor's and the keyboard shortcuts' entries (app/patterneditorhooks.cpp).
+void installpatterneditor();

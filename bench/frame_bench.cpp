@@ -1,5 +1,6 @@
 // One frame of the running program at the default window of 768 x 560: the whole
-// background drawn anew, and the cached frame of every idle tick.
+// background drawn anew (with an empty and with a full pattern), and the cached frame of
+// every idle tick.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -52,5 +53,22 @@ void BM_frame_cached(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_frame_cached);
+
+// The whole background with a full pattern of 128 notes on the visible rows of the
+// piano roll, and the cursor outline over the grid.
+void BM_frame_fullpattern(benchmark::State& state) {
+  headlessprogram p;
+  musicphraseclass& m = control::musicbox[0];
+  for (int i = 0; i < musicphraseclass::maxnotes; i++) m.addnote(i % 16, m.start + i % 17, 1 + i % 4);
+  control::mx = 300;
+  control::my = 400;
+  p.app->input();
+  for (auto _ : state) {
+    gfx::updatebackground = 5;
+    p.app->render();
+    benchmark::DoNotOptimize(gfx::backbuffer.data());
+  }
+}
+BENCHMARK(BM_frame_fullpattern);
 
 }  // namespace

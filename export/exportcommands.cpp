@@ -58,11 +58,13 @@ files::filestatus writemmlfile(const files::songrecord& song, const std::string&
 }
 
 files::filestatus onexportxm(const std::string& file) {
+  if (control::nowexporting) return files::refusedwhileexporting();
   control::stopmusic();  // the song may have been started again while the dialog was open
   return shown(writexmfile(files::capturesong(), xmfilepath(file)));
 }
 
 files::filestatus onexportmml(const std::string& file) {
+  if (control::nowexporting) return files::refusedwhileexporting();
   control::stopmusic();
   return shown(writemmlfile(files::capturesong(), mmlfilepath(file)));
 }

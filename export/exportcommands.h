@@ -28,6 +28,7 @@ files::filestatus writemmlfile(const files::songrecord& song, const std::string&
 
 // The chosen file's export of the song in control: playback stops, then the song goes
 // to xmfilepath(file) or mmlfilepath(file). Shows the status text and returns it.
+// Refused, touching nothing, while a WAV capture runs (files::refusedwhileexporting).
 // Interface thread, holding the audio lock.
 files::filestatus onexportxm(const std::string& file);
 files::filestatus onexportmml(const std::string& file);

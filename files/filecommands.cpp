@@ -6,6 +6,7 @@
 #include "files/songcontrol.h"
 #include "files/songreader.h"
 #include "files/songtext.h"
+#include "model/control.h"
 #include "platform/files.h"
 
 namespace files {
@@ -34,11 +35,17 @@ std::string addExtensionToFile(std::string_view file, std::string_view extension
   return out;
 }
 
+filestatus refusedwhileexporting() {
+  control::showmessage(control::exportingmessage);
+  return filestatus::failure(std::string(control::exportingmessage));
+}
+
 std::string songfilepath(const std::string& file) {
   return fileHasExtension(file, songextension) ? file : addExtensionToFile(file, songextension);
 }
 
 filestatus onsavevebo(const std::string& file) {
+  if (control::nowexporting) return refusedwhileexporting();
   const platform::writeresult w = platform::atomicwrite(songfilepath(file), makefilestring());
   const filestatus status = w.ok() ? filestatus::success("SONG SAVED") : filestatus::failure(w.message);
   control::showmessage(status.message);
@@ -52,6 +59,7 @@ filestatus readsongfile(const std::string& path, songrecord& out) {
 }
 
 filestatus invokevebo(const std::string& t) {
+  if (control::nowexporting) return refusedwhileexporting();
   songrecord song;
   filestatus status = readsongfile(t, song);
   if (status.ok) {

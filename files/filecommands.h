@@ -29,6 +29,12 @@ inline void (*restartplayback)() = nullptr;
 // "tune.txt.vebo" and "TUNE.VEBO" stays.
 std::string songfilepath(const std::string& file);
 
+// A WAV capture plays and records the song as it stands, so while one runs
+// (control::nowexporting) the file commands (SAVE, LOAD, the hand-over, the
+// MIDI export and import) are refused: they touch nothing and return this,
+// which shows control::exportingmessage.
+filestatus refusedwhileexporting();
+
 // SAVE of the chosen file: the song's text replaces the file at
 // songfilepath(file) in one step, so a failed write leaves the old file as it
 // was. Shows "SONG SAVED" only once the file is in place, otherwise why not,

@@ -42,7 +42,8 @@ class midicontrol {
   // EXPORT .mid of a chosen file: playback stops; ".mid" appended unless the name has that
   // extension (any letter case); the file is replaced in one step, so a failed
   // write leaves the old one. Shows "SONG EXPORTED AS MIDI" only once the file
-  // is in place, otherwise why not, and returns that status.
+  // is in place, otherwise why not, and returns that status. Refused while a WAV
+  // capture runs (files::refusedwhileexporting), as is the import.
   static files::filestatus onsavemidi(const std::string& file);
   // The path onsavemidi writes for a chosen file.
   static std::string midifilepath(const std::string& file);

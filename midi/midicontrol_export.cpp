@@ -134,6 +134,7 @@ std::string midicontrol::midifilepath(const std::string& file) {
 }
 
 files::filestatus midicontrol::onsavemidi(const std::string& file) {
+  if (control::nowexporting) return files::refusedwhileexporting();
   control::stopmusic();  // the song may have been started again while the dialog was open
   const std::vector<std::uint8_t> bytes = convertvebotomidi();
   const platform::writeresult w = platform::atomicwrite(midifilepath(file), bytes);

@@ -384,6 +384,10 @@ files::filestatus midicontrol::readmidi(std::span<const std::uint8_t> bytes) {
 }
 
 void midicontrol::applyimport(const files::filestatus& status) {
+  if (control::nowexporting) {
+    files::refusedwhileexporting();
+    return;
+  }
   control::stopmusic();  // the song may have been started again while the dialog was open
   if (control::showfiletab != nullptr) control::showfiletab();
   files::applysong(importsong);
@@ -394,6 +398,7 @@ void midicontrol::applyimport(const files::filestatus& status) {
 }
 
 files::filestatus midicontrol::importmidi(std::span<const std::uint8_t> bytes) {
+  if (control::nowexporting) return files::refusedwhileexporting();
   const files::filestatus status = readmidi(bytes);
   if (status.ok) {
     applyimport(status);

@@ -39,6 +39,8 @@ std::string control::message;
 int control::messagedelay = 0;
 int control::startup = 0;
 std::string control::invokefile = "null";
+// Set and cleared by the WAV export (export/); here since NEW SONG reads it too.
+bool control::nowexporting = false;
 
 int control::key = 0;
 int control::currentscale = 0;

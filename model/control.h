@@ -32,6 +32,7 @@
 namespace synth {
 class synthesizer;
 }
+class listclass;  // gui/lists/listclass.h
 namespace platform {
 class settingsstore;
 }
@@ -151,7 +152,8 @@ class control {
   static void init();
   // Replaces the song with a new one: tempo, length, effect, arrangement,
   // pattern 0 and slot 0 back to their defaults. Keeps swing, notelength, the
-  // copy buffer, the transport and slots 1 to 15.
+  // copy buffer, the transport and slots 1 to 15. While a WAV capture runs it
+  // only shows exportingmessage.
   static void newsong();
   // Pattern length in steps, held to 1..32; keeps doublesize in step.
   static void setboxcount(int t);
@@ -216,7 +218,9 @@ class control {
   // thread, everything else on the interface thread with the audio lock held.
   static bool musicplaying;  // the sequencer advances; true from launch
   static int swingoff;       // 1 while a swung step interval is in force, else 0
-  static bool nowexporting;  // a WAV capture is running
+  static bool nowexporting;  // a WAV capture is running: transport and file commands wait
+  // Shown when a file command is refused while a WAV capture runs.
+  static constexpr std::string_view exportingmessage = "WAIT UNTIL THE WAV EXPORT ENDS";
   // The synthesizer the sequencer plays and the effect is built in; nullptr
   // until the sound has started (SetSwing, the effect and the tempo then do
   // nothing, and the step callback starts no notes).
@@ -226,6 +230,8 @@ class control {
   static void _onTimerInterruption();
   // Sets the time until the next step call from swing and looptime.
   static void SetSwing();
+  // The transport does nothing while a WAV capture runs: the capture plays the song once
+  // from its start to its end by itself.
   static void startmusic();   // plays on from currentbar and looptime as they stand
   static void pausemusic();   // halts; the position stays
   static void stopmusic();    // halts and goes back to step 0 of loopstart; nothing while paused
@@ -303,6 +309,69 @@ class control {
 
   // Every field of this block back to its start-up value (tests and start-up).
   static void resetinterface();
+
+  // ---- Arrangement editor, instrument editor and dropdown lists ----
+  // Kept by gui/arrangement, gui/instrumenteditor and gui/lists, which define these
+  // fields (including the two lists) and reset them at install.
+  static int arrangecurx, arrangecury;  // hovered grid column and channel, -1 when none
+  static int timelinecurx;              // hovered timeline column, -1 when none
+  static int patterncury;               // hovered pattern-list slot 0 to 6, -1 when none
+  static int instrumentcury;            // hovered instrument-list row 0 to 6, -1 when none
+  // (copykeyheld, the bar copy keys' latch, is in the pattern editor's block.)
+  static constexpr int LIST_KEY = 0;
+  static constexpr int LIST_SCALE = 1;
+  static constexpr int LIST_INSTRUMENT = 2;
+  static constexpr int LIST_CATEGORY = 3;
+  static constexpr int LIST_SELECTINSTRUMENT = 4;
+  static constexpr int LIST_BUFFERSIZE = 5;
+  static constexpr int LIST_MOREEXPORTS = 6;
+  static constexpr int LIST_EFFECTS = 7;
+  static constexpr int LIST_EXPORTS = 8;
+  static constexpr int LIST_MIDIINSTRUMENT = 9;
+  static constexpr int LIST_MIDI_0_PIANO = 10;  // groups 10 to 25, one per eight General MIDI programs
+  static constexpr int LIST_MIDI_1_BELLS = 11;
+  static constexpr int LIST_MIDI_2_ORGAN = 12;
+  static constexpr int LIST_MIDI_3_GUITAR = 13;
+  static constexpr int LIST_MIDI_4_BASS = 14;
+  static constexpr int LIST_MIDI_5_STRINGS = 15;
+  static constexpr int LIST_MIDI_6_ENSEMBLE = 16;
+  static constexpr int LIST_MIDI_7_BRASS = 17;
+  static constexpr int LIST_MIDI_8_REED = 18;
+  static constexpr int LIST_MIDI_9_PIPE = 19;
+  static constexpr int LIST_MIDI_10_SYNTHLEAD = 20;
+  static constexpr int LIST_MIDI_11_SYNTHPAD = 21;
+  static constexpr int LIST_MIDI_12_SYNTHEFFECTS = 22;
+  static constexpr int LIST_MIDI_13_WORLD = 23;
+  static constexpr int LIST_MIDI_14_PERCUSSIVE = 24;
+  static constexpr int LIST_MIDI_15_SOUNDEFFECTS = 25;
+  static listclass list;         // the dropdown list
+  static listclass secondlist;   // the second level of the General MIDI menu
+  static int midilistselection;  // the group whose second level is open, -1 when none
+  // Fills `list` with the rows of type t; a group type (10 to 25) fills
+  // `secondlist` instead and makes `list` the group list's type.
+  static void filllist(int t);
+  // ---- End of the editors' block ----
+  // ---- Pattern editor and keyboard shortcuts (defined in model/control_editor.cpp) ----
+  static int boxsize;  // width of one step column in pixels: (screenwidth - 60) / 16, or / 32 when doublesize
+  static int barsize;  // boxsize x barcount: width of one beat division in pixels
+  static int currentnote;   // the pitch (or drum number) last placed, removed or pointed at
+  static int cursorx;       // step under the mouse in the pattern editor, -1 when none
+  static int cursory;       // visible row under the mouse (row i shows roll index start + i - 1), -1 none
+  static int notey;         // key-column row under the mouse, -1 when none
+  static int keydelay;      // logic steps until a held scrolling or note-length key acts again
+  static bool copykeyheld;  // Ctrl+C or Ctrl+V acted; waits until C and V are both up
+  // Every field of this block back to its start-up value (called by resetinterface).
+  static void reseteditor();
+  // The drum kit playing the current pattern, or nullptr (no pattern, or a voice plays it).
+  static drumkitclass* currentkit();
+  // What roll index `index` of the current pattern stands for: the drum number itself for a
+  // kit pattern (whatever its key and scale), else pianoroll[index]; -1 for a row the kit or
+  // the roll does not have, and with no pattern selected.
+  static int rowpitch(long long index);
+  // Plays roll index `index` of the current pattern as the key column does: its pitch with
+  // the pattern's voice, or drum `index` of its kit, for notelength steps. Nothing without
+  // a synthesizer, a pattern, or a row the roll or kit has (defined in sound/).
+  static void previewnote(int index);
 
   // ---- Test set-up ----
   // Puts every field above back to its start-up value: names and tables built,

@@ -39,4 +39,5 @@ void control::resetinterface() {
   clicklist = clicksecondlist = fixmouseclicks = false;
   press_left = press_right = press_up = press_down = press_space = press_enter = false;
   keyheld = fullscreentoggleheld = false;
+  reseteditor();
 }

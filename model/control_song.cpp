@@ -74,6 +74,10 @@ void control::init() {
 }
 
 void control::newsong() {
+  if (nowexporting) {
+    showmessage(exportingmessage);
+    return;
+  }
   callhook(showfiletab);
 
   defaultsettings();

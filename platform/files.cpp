@@ -5,97 +5,23 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <utility>
+
+#include "platform/fileio.h"
+#include "platform/spoolfile.h"
 
 namespace platform {
 
-namespace {
+using namespace fileio;
 
-fileerror fromerrno(int e) {
-  switch (e) {
-    case ENOENT:
-    case ENOTDIR:
-      return fileerror::notfound;
-    case EACCES:
-    case EPERM:
-      return fileerror::noaccess;
-    case EROFS:
-      return fileerror::readonly;
-    case EISDIR:
-      return fileerror::isfolder;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return fileerror::diskfull;
-    default:
-      return fileerror::ioerror;
-  }
-}
+namespace {
 
 readresult readfailure(fileerror e) {
   readresult r;
   r.error = e;
   r.message = fileerrortext(e, false);
   return r;
-}
-
-writeresult writefailure(fileerror e) { return {e, fileerrortext(e, true)}; }
-
-// Closes a descriptor when the scope ends, unless it was released.
-struct fdguard {
-  int fd = -1;
-  ~fdguard() {
-    if (fd >= 0) ::close(fd);
-  }
-  int release() { return std::exchange(fd, -1); }
-};
-
-std::string folderof(const std::string& path) {
-  const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
-}
-
-std::string nameof(const std::string& path) {
-  const auto slash = path.rfind('/');
-  return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// A name no other writer in this folder will pick: the target's name, our process id,
-// a counter and the clock. Hidden, so a half-written file never shows in a dialog.
-std::string tempname(const std::string& path, int attempt) {
-  static std::atomic<unsigned> counter{0};
-  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
-  std::string base = nameof(path);
-  if (base.size() > 200) base.resize(200);  // stay below NAME_MAX with the suffix
-  return folderof(path) + "/." + base + ".tmp" + std::to_string(::getpid()) + "-" +
-         std::to_string(counter.fetch_add(1)) + "-" + std::to_string(now & 0xffffff) + "-" +
-         std::to_string(attempt);
-}
-
-bool writeall(int fd, const std::uint8_t* data, std::size_t size, int& err) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      err = errno;
-      return false;
-    }
-    if (n == 0) {
-      err = ENOSPC;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return true;
 }
 
 }  // namespace
@@ -161,63 +87,13 @@ readresult readwholefile(const std::string& path, std::size_t maxbytes) {
 }
 
 writeresult atomicwrite(const std::string& path, std::span<const std::uint8_t> bytes) {
-  if (path.empty() || path.back() == '/') return writefailure(fileerror::isfolder);
-
-  std::string target = path;
-  mode_t keepmode = 0;
-  bool haveold = false;
-  struct stat st {};
-  if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    // Replace what the link points to, keeping the link; a dangling link is replaced.
-    std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-    if (real) target = real.get();
-  }
-  if (::stat(target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) return writefailure(fileerror::isfolder);
-    if (!S_ISREG(st.st_mode)) return writefailure(fileerror::notafile);
-    keepmode = st.st_mode & 07777;
-    haveold = true;
-  }
-
-  std::string temp;
-  fdguard f;
-  for (int attempt = 0; attempt < 16 && f.fd < 0; ++attempt) {
-    temp = tempname(target, attempt);
-    f.fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
-    if (f.fd < 0 && errno != EEXIST) return writefailure(fromerrno(errno));
-  }
-  if (f.fd < 0) return writefailure(fileerror::ioerror);
-
-  int err = 0;
-  bool good = writeall(f.fd, bytes.data(), bytes.size(), err);
-  // A failed chmod is not fatal (an old file owned by someone else): the new one keeps the umask bits.
-  if (good && haveold) (void)::fchmod(f.fd, keepmode);
-  if (good) {
-    while (::fsync(f.fd) != 0) {
-      if (errno == EINTR) continue;
-      if (errno == EINVAL || errno == EROFS) break;  // a file system without fsync
-      err = errno;
-      good = false;
-      break;
-    }
-  }
-  // close can report a delayed write error (network file systems); it counts.
-  if (::close(f.release()) != 0 && good && errno != EINTR) {
-    err = errno;
-    good = false;
-  }
-  if (good && ::rename(temp.c_str(), target.c_str()) != 0) {
-    err = errno;
-    good = false;
-  }
-  if (!good) {
-    ::unlink(temp.c_str());
-    return writefailure(fromerrno(err));
-  }
-  // Make the rename itself durable; a failure here cannot undo the write, so it is ignored.
-  fdguard dir{::open(folderof(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (dir.fd >= 0) ::fsync(dir.fd);
-  return {};
+  // Refused before a temporary file is made, so a folder or a device sees nothing new.
+  const target t = findtarget(path);
+  if (!t.refusal.ok()) return t.refusal;
+  spoolfile f;
+  if (writeresult w = f.create(folderof(t.path), nameof(t.path)); !w.ok()) return w;
+  if (writeresult w = f.append(bytes); !w.ok()) return w;
+  return f.placeat(path);
 }
 
 writeresult atomicwrite(const std::string& path, std::string_view text) {

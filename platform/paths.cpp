@@ -72,6 +72,13 @@ std::string configfolder() {
   return (home == "/" ? std::string() : home) + "/.config";
 }
 
+std::string cachefolder() {
+  std::string cache = envpath("XDG_CACHE_HOME");
+  if (!cache.empty()) return cache;
+  const std::string home = homefolder();
+  return (home == "/" ? std::string() : home) + "/.cache";
+}
+
 std::string desktopfolder() {
   const std::string home = homefolder();
   std::ifstream dirs(configfolder() + "/user-dirs.dirs");

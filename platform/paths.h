@@ -13,6 +13,10 @@ std::string homefolder();
 // $XDG_CONFIG_HOME when it is an absolute path, else <home>/.config.
 std::string configfolder();
 
+// $XDG_CACHE_HOME when it is an absolute path, else <home>/.cache: where files the
+// program can make again (a recording on its way to the disk) are kept.
+std::string cachefolder();
+
 // The user's desktop: XDG_DESKTOP_DIR from <config>/user-dirs.dirs when that folder
 // exists, else <home>/Desktop when it exists, else the home folder. Where the native
 // file dialogs open.

@@ -69,6 +69,7 @@ std::vector<float> rendersongonce(int buffersize) {
   arrangementclass& a = control::arrange;
   a.loopstart = 0;
   a.loopend = a.lastbar;
+  if (a.loopend <= a.loopstart) a.loopend = a.loopstart + 1;  // lastbar 0 still plays bar 0
   a.currentbar = 0;
   control::looptime = 0;
   control::musicplaying = true;

@@ -10,7 +10,6 @@
 
 bool control::musicplaying = true;
 int control::swingoff = 0;
-bool control::nowexporting = false;
 synth::synthesizer* control::musicsynth = nullptr;
 void (*control::onstreamhook)(const float*, int) = nullptr;
 void (*control::savewavhook)() = nullptr;
@@ -128,18 +127,18 @@ void control::SetSwing() {
 }
 
 void control::startmusic() {
-  if (!musicplaying) musicplaying = true;
+  if (!musicplaying && !nowexporting) musicplaying = true;
 }
 
 void control::pausemusic() {
-  if (musicplaying) {
+  if (musicplaying && !nowexporting) {
     notecut();
     musicplaying = false;
   }
 }
 
 void control::stopmusic() {
-  if (musicplaying) {
+  if (musicplaying && !nowexporting) {
     notecut();
     musicplaying = false;
     looptime = 0;

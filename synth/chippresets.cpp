@@ -86,11 +86,11 @@ std::vector<namedpreset> chippresets() {
   kick.pitchenv = {36.0, 0.018};
   out.push_back({"chip.noisebass", kick});
   // Snare: full-band noise with a quick fall.
-  preset snare = noise("Noise (Snare)", noisekind::white, 0.0, 0.7, {0.0005, 0.16, 0.0, 0.05});
+  preset snare = noise("Noise (Snare)", noisekind::white, 0.0, 1.2, {0.0005, 0.16, 0.0, 0.05});
   out.push_back({"chip.noisesnare", snare});
   // Closed hi-hat: full-band noise, very short.
   out.push_back(
-      {"chip.noisehihat", noise("Noise (Hi-Hat)", noisekind::white, 0.0, 0.45, {0.0003, 0.045, 0.0, 0.03})});
+      {"chip.noisehihat", noise("Noise (Hi-Hat)", noisekind::white, 0.0, 3.3, {0.0003, 0.045, 0.0, 0.03})});
   return out;
 }
 

@@ -6,6 +6,7 @@
 
 #include "synth/engine/presetentry.h"
 #include "synth/engine/wavebank.h"
+#include "synth/presets/bank.h"
 
 namespace synth {
 
@@ -81,6 +82,7 @@ struct registrytable {
   presetentry fallback = makeentry(sinepreset());
   registrytable() {
     for (auto& n : engine::chippresets()) entries.insert_or_assign(n.key, makeentry(std::move(n.p)));
+    for (auto& b : presets::bank()) entries.insert_or_assign(std::move(b.key), makeentry(std::move(b.p)));
   }
 };
 

@@ -1,16 +1,11 @@
 #include "synth/wavfile.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
+#include <cstring>
 
 namespace synth {
 
 namespace {
-
-constexpr std::size_t headerbytes = 44;
-// The RIFF length field holds data length + 36 in 32 bits.
-constexpr std::size_t maxdatabytes = (std::numeric_limits<std::uint32_t>::max() - 36u) / 4u * 4u;
 
 void put(std::uint8_t* at, std::uint32_t v, int bytes) {
   for (int i = 0; i < bytes; ++i) at[i] = std::uint8_t(v >> (8 * i));
@@ -22,28 +17,9 @@ void tag(std::uint8_t* at, const char* t) {
 
 }  // namespace
 
-wavimage::wavimage() : bytes_(headerbytes) {}
-
-bool wavimage::full() const { return bytes_.size() - headerbytes >= maxdatabytes; }
-
-std::int64_t wavimage::frames() const { return std::int64_t((bytes_.size() - headerbytes) / 4); }
-
-void wavimage::append(std::span<const float> interleaved) {
-  const std::size_t room = (maxdatabytes - (bytes_.size() - headerbytes)) / 2;
-  const std::size_t values = std::min(interleaved.size() / 2 * 2, room);
-  std::size_t at = bytes_.size();
-  bytes_.resize(at + 2 * values);
-  for (std::size_t i = 0; i < values; ++i, at += 2) {
-    float x = interleaved[i];
-    if (std::isnan(x)) x = 0.0f;
-    x = std::clamp(x, -1.0f, 1.0f);
-    put(&bytes_[at], std::uint16_t(std::int16_t(std::lround(x * 32767.0f))), 2);
-  }
-}
-
-std::vector<std::uint8_t> wavimage::finish() {
-  const auto databytes = std::uint32_t(bytes_.size() - headerbytes);
-  std::uint8_t* h = bytes_.data();
+std::array<std::uint8_t, wavheaderbytes> wavheader(std::uint32_t databytes) {
+  std::array<std::uint8_t, wavheaderbytes> out{};
+  std::uint8_t* h = out.data();
   tag(h, "RIFF");
   put(h + 4, databytes + 36, 4);
   tag(h + 8, "WAVE");
@@ -57,8 +33,30 @@ std::vector<std::uint8_t> wavimage::finish() {
   put(h + 34, 16, 2);      // bits per sample
   tag(h + 36, "data");
   put(h + 40, databytes, 4);
+  return out;
+}
+
+wavimage::wavimage() : bytes_(wavheaderbytes) {}
+
+bool wavimage::full() const { return bytes_.size() - wavheaderbytes >= maxwavdatabytes; }
+
+std::int64_t wavimage::frames() const {
+  return std::int64_t((bytes_.size() - wavheaderbytes) / wavframebytes);
+}
+
+void wavimage::append(std::span<const float> interleaved) {
+  const std::size_t room = std::size_t(maxwavdatabytes - (bytes_.size() - wavheaderbytes)) / 2;
+  const std::size_t values = std::min(interleaved.size() / 2 * 2, room);
+  std::size_t at = bytes_.size();
+  bytes_.resize(at + 2 * values);
+  for (std::size_t i = 0; i < values; ++i, at += 2) put(&bytes_[at], std::uint16_t(pcm16(interleaved[i])), 2);
+}
+
+std::vector<std::uint8_t> wavimage::finish() {
+  const auto header = wavheader(std::uint32_t(bytes_.size() - wavheaderbytes));
+  std::memcpy(bytes_.data(), header.data(), header.size());
   std::vector<std::uint8_t> out = std::move(bytes_);
-  bytes_.assign(headerbytes, 0);
+  bytes_.assign(wavheaderbytes, 0);
   return out;
 }
 

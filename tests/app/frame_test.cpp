@@ -50,6 +50,7 @@ TEST_F(frame, menubarshowsthetab) {
 
 TEST_F(frame, backgroundisdrawnforfiveframesafteraninputevent) {
   mainhooks::drawpatterneditor = [] { backgrounds++; };
+  mainhooks::drawpatterneditor_cursor = [] {};  // no outline over the frame at the mouse
   startandsettle();
   control::musicplaying = false;  // stopped: an unchanged frame goes out at 15 a second
   steps(10);
@@ -61,7 +62,7 @@ TEST_F(frame, backgroundisdrawnforfiveframesafteraninputevent) {
   EXPECT_EQ(backgrounds, before);  // moving without a button is no input event
   click(300, 400);
   steps(10);
-  EXPECT_EQ(backgrounds, before + 5);
+  EXPECT_EQ(backgrounds, before + 6);                // five after the press, renewed by the release
   EXPECT_EQ(gfx::backbuffer, gfx::backbuffercache);  // the last background, copied
   EXPECT_EQ(window.framerate(), 15);                 // idle and stopped
 }
@@ -99,6 +100,8 @@ TEST_F(frame, nopatternselectedleavesthelowerhalfplain) {
 
 TEST_F(frame, statusmessageshowsandsinks) {
   startandsettle();
+  control::currentbox = -1;  // the lower half plain behind the bar
+  gfx::updatebackground = 5;
   control::showmessage("SONG SAVED");
   steps(1);  // 88
   EXPECT_EQ(pixel(5, 540), colour(16));

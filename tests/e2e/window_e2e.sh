@@ -12,6 +12,10 @@ screen=52,66,70    # palette 1: the screen behind the other slots
 e2e_start
 e2e_window
 [ "$(e2e_geometry)" = "768 560" ] || e2e_fail "first window is $(e2e_geometry)"
+# A still picture: the mouse off the pattern editor and the music stopped (Space), so
+# neither the cursor outline nor the playing position moves.
+xdotool mousemove --window "$E2E_WIN" 700 100
+e2e_key space
 e2e_shot startup
 [ "$(e2e_colours startup)" -gt 3 ] || e2e_fail "the window looks blank"
 e2e_compare startup startup
@@ -51,6 +55,8 @@ sed -i 's/^scalemode=.*/scalemode=1/' "$settings"
 e2e_start
 e2e_window
 e2e_waitsize 1152 690
+xdotool mousemove --window "$E2E_WIN" 1000 100
+e2e_key space
 e2e_shot scaled
 e2e_compare scaled scaled
 [ "$(e2e_pixel scaled 270 3)" = "$panel" ] || e2e_fail "FILE slot not drawn at scale 1.5"

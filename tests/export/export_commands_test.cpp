@@ -94,6 +94,20 @@ TEST_F(exportcommands, alongsongsayswhatitleftout) {
             256);  // song length
 }
 
+TEST_F(exportcommands, waitforawavcapture) {
+  control::nowexporting = true;
+  control::musicplaying = true;
+  for (const auto& run : {&exports::onexportxm, &exports::onexportmml}) {
+    control::message.clear();
+    const files::filestatus s = run(dir / "tune");
+    EXPECT_FALSE(s.ok);
+    EXPECT_EQ(control::message, control::exportingmessage);
+    EXPECT_TRUE(control::musicplaying);  // the capture plays on
+  }
+  control::nowexporting = false;
+  EXPECT_TRUE(dir.names().empty());
+}
+
 TEST_F(exportcommands, intoamissingfolder) {
   for (const auto& run : {&exports::onexportxm, &exports::onexportmml}) {
     control::message.clear();

@@ -4,10 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -86,8 +83,7 @@ TEST_F(filecommands, failedsavekeepstheoldfileinaread_onlyfolder) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"song.vebo"});
 }
 
-// The disk fills half-way through the save: a file size limit in a child
-// process does that for any user, root included.
+// The disk fills half-way through the save (a file size limit on a child process).
 TEST_F(filecommands, failedsavekeepstheoldfileonafulldisk) {
   const std::string old = somesong();
   writefile(dir / "song.vebo", old);
@@ -95,19 +91,10 @@ TEST_F(filecommands, failedsavekeepstheoldfileonafulldisk) {
     ASSERT_TRUE(control::addmusicbox());
     for (int n = 0; n < 100; ++n) pattern(control::numboxes - 1).addnote(n % 16, 40 + n % 30, 1);
   }
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(platformtest::underfilesizelimit(4096, [&] {
     const files::filestatus s = files::onsavevebo(dir / "song.vebo");
-    ::_exit(!s.ok && control::message == "CANNOT WRITE FILE: DISK FULL" ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the save should have failed with a full disk and said so";
+    return !s.ok && control::message == "CANNOT WRITE FILE: DISK FULL";
+  })) << "the save should have failed with a full disk and said so";
   EXPECT_EQ(readfile(dir / "song.vebo"), old);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"song.vebo"});
 }

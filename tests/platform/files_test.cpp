@@ -2,10 +2,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -208,26 +205,15 @@ TEST(atomicwrite, readonlyfolderkeepsoldfile) {
   EXPECT_EQ(dir.names(), std::vector<std::string>{"song.vebo"});
 }
 
-// The disk fills up half-way through the write. A file size limit on a child process
-// makes that happen for any user, root included: writes past it fail with EFBIG.
+// The disk fills up half-way through the write (a file size limit on a child process).
 TEST(atomicwrite, fulldiskkeepsoldfile) {
   testfolder dir;
   const std::string old = pattern(3000);
   writefile(dir / "song.vebo", old);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);  // else the kernel ends the process instead of failing the write
-    const rlimit limit{1024, 1024};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(platformtest::underfilesizelimit(1024, [&] {
     const auto w = platform::atomicwrite(dir / "song.vebo", pattern(200000));
-    const bool right = w.error == fileerror::diskfull && w.message == "CANNOT WRITE FILE: DISK FULL";
-    ::_exit(right ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write should have failed as a full disk";
+    return w.error == fileerror::diskfull && w.message == "CANNOT WRITE FILE: DISK FULL";
+  })) << "the write should have failed as a full disk";
   EXPECT_EQ(readfile(dir / "song.vebo"), old);
   EXPECT_EQ(dir.names(), std::vector<std::string>{"song.vebo"});
 }

@@ -58,10 +58,14 @@ TEST(configfolder, xdgelsehome) {
   envsetting h("HOME", "/home/someone");
   {
     envsetting cfg("XDG_CONFIG_HOME", "/etc/cfg");
+    envsetting cache("XDG_CACHE_HOME", "/var/cache/me");
     EXPECT_EQ(platform::configfolder(), "/etc/cfg");
+    EXPECT_EQ(platform::cachefolder(), "/var/cache/me");
   }
   envsetting cfg("XDG_CONFIG_HOME", "not/absolute");
+  envsetting cache("XDG_CACHE_HOME", "");
   EXPECT_EQ(platform::configfolder(), "/home/someone/.config");
+  EXPECT_EQ(platform::cachefolder(), "/home/someone/.cache");
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #pragma once
 // Helpers of the platform tests: a fresh folder per test, whole-file read and write
 // without the code under test, and environment changes that are undone at the end.
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <stdexcept>
@@ -87,6 +91,22 @@ class envsetting {
   std::string name_;
   std::optional<std::string> old_;
 };
+
+// Runs `body` in a child process whose files cannot grow past `bytes`: writes past that
+// fail as on a full disk, for any user, root included. True when the body returned true.
+inline bool underfilesizelimit(rlim_t bytes, const std::function<bool()>& body) {
+  const pid_t child = ::fork();
+  if (child < 0) return false;
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);  // else the kernel ends the process instead of failing the write
+    const rlimit limit{bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    ::_exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  if (::waitpid(child, &status, 0) != child) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 inline std::string bytesof(const std::vector<std::uint8_t>& v) { return std::string(v.begin(), v.end()); }
 

@@ -216,7 +216,9 @@ TEST_F(transport, restartingthestreamingplaysthenextstepatonce) {
   EXPECT_EQ(log.back().sample, 0) << "counted from the restart";
   const auto fresh = reference({{0, slot(0).voice, 60, 16}}, stepsample(1));
   const std::size_t fade = 2 * 441;  // 10 ms: the old note has gone by then
-  EXPECT_LT(maxdifference({after.begin() + fade, after.end()}, {fresh.begin() + fade, fresh.end()}), 1e-5f);
+  // The restarted note begins off the engine's 32-sample update grid, so a feedback operator
+  // runs through the one-note sine instead of the batched one; the two agree to about -88 dB.
+  EXPECT_LT(maxdifference({after.begin() + fade, after.end()}, {fresh.begin() + fade, fresh.end()}), 2e-4f);
 }
 
 }  // namespace

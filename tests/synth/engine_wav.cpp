@@ -50,4 +50,18 @@ TEST(enginewav, piecesmakethesamefileasonego) {
   EXPECT_EQ(synth::encodewav({}).size(), 44u);
 }
 
+// A streamed file gets its header at the end; the largest one the 32-bit lengths can state
+// holds 4294967256 bytes of whole frames.
+TEST(enginewav, headerforastreamedfile) {
+  const auto small = synth::wavheader(4 * 3000);
+  std::vector<float> frames(2 * 3000, 0.25f);
+  const auto image = synth::encodewav(frames);
+  EXPECT_TRUE(std::equal(small.begin(), small.end(), image.begin()));
+  const auto largest = synth::wavheader(std::uint32_t(synth::maxwavdatabytes));
+  const std::vector<std::uint8_t> h(largest.begin(), largest.end());
+  EXPECT_EQ(le(h, 4, 4), 0xfffffffcu);
+  EXPECT_EQ(le(h, 40, 4), 4294967256u);
+  EXPECT_EQ(synth::maxwavdatabytes % 4, 0u);
+}
+
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "files/songrecord.h"
+
 namespace clicommand {
 
 struct command {
@@ -31,5 +33,10 @@ bool toint(std::string_view s, int& out);
 // as "zavolirrum-cli NAME: ..." and returns false; the command then exits with status 2.
 bool inputandoutput(std::span<const std::string> args, std::string_view name, std::string_view usage,
                     bool needoutput, std::string& in, std::string& out);
+
+// Reads the song file at path into `song` and loads it into control as the program does.
+// When it cannot be read or is no song, prints "zavolirrum-cli NAME: PATH: why" to stderr
+// and returns false, control untouched; the command then exits with status 1.
+bool loadsong(std::string_view name, const std::string& path, files::songrecord& song);
 
 }  // namespace clicommand

@@ -2,8 +2,6 @@
 #include <cstdio>
 #include <string>
 
-#include "files/filecommands.h"
-#include "files/songcontrol.h"
 #include "files/songtext.h"
 #include "platform/files.h"
 #include "tools/cli/command.h"
@@ -20,12 +18,7 @@ int runconvert(std::span<const std::string> args) {
   std::string in, out;
   if (!clicommand::inputandoutput(args, "convert", usage, true, in, out)) return 2;
   files::songrecord song;
-  const files::filestatus s = files::readsongfile(in, song);
-  if (!s.ok) {
-    std::fprintf(stderr, "zavolirrum-cli convert: %s: %s\n", in.c_str(), s.message.c_str());
-    return 1;
-  }
-  files::applysong(song);
+  if (!clicommand::loadsong("convert", in, song)) return 1;
   const platform::writeresult w = platform::atomicwrite(out, files::makefilestring());
   if (!w.ok()) {
     std::fprintf(stderr, "zavolirrum-cli convert: %s: %s\n", out.c_str(), w.message.c_str());

@@ -2,8 +2,6 @@
 #include <cstdio>
 #include <string>
 
-#include "files/filecommands.h"
-#include "files/songcontrol.h"
 #include "midi/midicontrol.h"
 #include "tools/cli/command.h"
 
@@ -21,12 +19,7 @@ int runexportmid(std::span<const std::string> args) {
   std::string in, out;
   if (!clicommand::inputandoutput(args, "export-mid", usage, true, in, out)) return 2;
   files::songrecord song;
-  const files::filestatus s = files::readsongfile(in, song);
-  if (!s.ok) {
-    std::fprintf(stderr, "zavolirrum-cli export-mid: %s: %s\n", in.c_str(), s.message.c_str());
-    return 1;
-  }
-  files::applysong(song);
+  if (!clicommand::loadsong("export-mid", in, song)) return 1;
   const files::filestatus w = midicontrol::onsavemidi(out);
   if (!w.ok) {
     std::fprintf(stderr, "zavolirrum-cli export-mid: %s: %s\n", out.c_str(), w.message.c_str());

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "files/filecommands.h"
+#include "files/songcontrol.h"
 #include "tools/cli/command.h"
 
 namespace clicommand {
@@ -38,6 +40,17 @@ bool inputandoutput(std::span<const std::string> args, std::string_view name, st
   }
   if (in.empty()) return fail("no input file");
   if (needoutput && out.empty()) return fail("no output file (-o)");
+  return true;
+}
+
+bool loadsong(std::string_view name, const std::string& path, files::songrecord& song) {
+  const files::filestatus s = files::readsongfile(path, song);
+  if (!s.ok) {
+    std::fprintf(stderr, "zavolirrum-cli %.*s: %s: %s\n", int(name.size()), name.data(), path.c_str(),
+                 s.message.c_str());
+    return false;
+  }
+  files::applysong(song);
   return true;
 }
 

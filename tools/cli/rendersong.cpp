@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "files/filecommands.h"
-#include "files/songcontrol.h"
 #include "model/control.h"
 #include "platform/files.h"
 #include "sound/demosong.h"
@@ -73,12 +71,7 @@ int runrender(std::span<const std::string> args) {
   if (demo) demosong::make();
   if (!songpath.empty()) {
     files::songrecord song;
-    const files::filestatus read = files::readsongfile(songpath, song);
-    if (!read.ok) {
-      std::fprintf(stderr, "render: %s: %s\n", songpath.c_str(), read.message.c_str());
-      return 1;
-    }
-    files::applysong(song);
+    if (!clicommand::loadsong("render", songpath, song)) return 1;
   }
   std::vector<float> audio;
   if (bars == 0) {

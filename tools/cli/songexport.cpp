@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "files/filecommands.h"
-#include "files/songcontrol.h"
 #include "model/control.h"
 #include "tools/cli/command.h"
 
@@ -15,13 +13,7 @@ int runsongexport(std::span<const std::string> args, std::string_view name, std:
   if (!inputandoutput(args, name, usage, true, songpath, outpath)) return 2;
   control::init();  // the catalogue and the drum kits the song's slots play
   files::songrecord song;
-  const files::filestatus read = files::readsongfile(songpath, song);
-  if (!read.ok) {
-    std::fprintf(stderr, "zavolirrum-cli %.*s: %s: %s\n", int(name.size()), name.data(), songpath.c_str(),
-                 read.message.c_str());
-    return 1;
-  }
-  files::applysong(song);
+  if (!loadsong(name, songpath, song)) return 1;
   const files::filestatus written = exporter.run(outpath);
   if (!written.ok) {
     std::fprintf(stderr, "zavolirrum-cli %.*s: %s: %s\n", int(name.size()), name.data(), outpath.c_str(),

@@ -1,0 +1,201 @@
+// The arrangement's input stages: hover, clicks and drags of patterns, the loop
+// selection, bar insert and delete, edge scrolling and wheel zoom (the keys that
+// zoom, copy and paste are the shortcuts').
+#include <algorithm>
+
+#include "gui/arrangement/arrangement.h"
+#include "gui/lists/slotcolumn.h"
+#include "input/keypoll.h"
+#include "model/control.h"
+#include "render/gfx.h"
+
+int control::arrangecurx = -1, control::arrangecury = -1;
+int control::timelinecurx = -1;
+int control::patterncury = -1;
+
+namespace {
+
+constexpr int gridtop = 20;
+constexpr int rowheight = 24;
+constexpr int timeliney = 208;
+constexpr int dragfromgrid = 1, dragfromlist = 2, dragloop = 3;
+
+bool onarrangementtab() { return control::currenttab == control::MENUTAB_ARRANGEMENT; }
+bool inpanel() { return control::my > gridtop && control::my < 220; }
+int barcount() { return arrangementclass::maxbars; }
+
+void startdrag(int kind, int pattern) {
+  control::dragaction = kind;
+  control::dragpattern = pattern;
+  control::dragx = control::mx;
+  control::dragy = control::my;
+}
+
+// The pattern in grid cell (column, channel) of the view, or -1.
+int patternincell(int column, int channel) {
+  const int b = barofcolumn(column);
+  if (b == nobar || channel < 0 || channel >= barclass::channels) return -1;
+  const int p = control::arrange.bar[size_t(b)].channel[size_t(channel)];
+  return p >= 0 && p < control::numboxes ? p : -1;
+}
+
+void timelineclick() {
+  const int b = barofcolumn(control::timelinecurx);
+  if (b == nobar) return;
+  arrangementclass& a = control::arrange;
+  if (control::doubleclickcheck > 0) {
+    a.loopstart = b;
+    a.loopend = std::min(std::max(a.lastbar, b + 1), barcount());
+    control::doubleclickcheck = 0;
+  } else {
+    control::dragx = b;
+    control::dragaction = dragloop;
+    control::doubleclickcheck = 25;
+  }
+}
+
+void patternlistclick() {
+  const int p = slotclick(control::patterncury, control::patternmanagerview, control::numboxes);
+  if (p < 0) return;
+  control::changemusicbox(p);
+  startdrag(dragfromlist, p);
+}
+
+void gridclick() {
+  if (gfx::arrangementscrollleft != 0 || gfx::arrangementscrollright != 0 || control::dragaction != 0) return;
+  const int p = patternincell(control::arrangecurx, control::arrangecury);
+  if (p < 0) return;
+  control::changemusicbox(p);
+  startdrag(dragfromgrid, p);
+}
+
+// A copy of the pattern in the hovered cell, selected and following the mouse.
+void duplicate() {
+  const int p = patternincell(control::arrangecurx, control::arrangecury);
+  if (p < 0 || !control::addmusicbox()) return;
+  const int copy = control::numboxes - 1;
+  control::copymusicbox(copy, p);
+  control::musicbox[size_t(copy)].setnotespan();
+  control::patternmanagerview = std::max(0, control::numboxes - 6);
+  control::changemusicbox(copy);
+  startdrag(dragfromgrid, copy);
+}
+
+void endloopselection() {
+  arrangementclass& a = control::arrange;
+  const int hovered = std::min(a.viewstart + control::timelinecurx, barcount() - 1);
+  a.loopstart = control::dragx;
+  a.loopend = hovered + 1;
+  if (a.loopend <= a.loopstart) {
+    a.loopstart = a.loopend - 1;
+    a.loopend = control::dragx + 1;
+  }
+  a.loopstart = std::max(a.loopstart, 0);
+  a.loopend = std::clamp(a.loopend, a.loopstart + 1, barcount());
+  a.currentbar = std::clamp(a.currentbar, a.loopstart, a.loopend - 1);
+}
+
+void droppattern() {
+  const int b = barofcolumn(control::arrangecurx);
+  if (control::arrangecurx > -1 && control::arrangecury > -1) {
+    if (b != nobar) control::arrange.addpattern(b, control::arrangecury, control::dragpattern);
+  } else if (control::mx > gfx::screenwidth - 120 && control::my > gfx::screenheight - 40) {
+    control::deletemusicbox(control::dragpattern);
+    if (control::rebuildtab) control::rebuildtab();
+  }
+}
+
+}  // namespace
+
+void resetarrangement() {
+  control::arrangecurx = control::arrangecury = -1;
+  control::timelinecurx = -1;
+  control::patterncury = -1;
+  control::instrumentcury = -1;
+  gfx::arrangementscrollleft = gfx::arrangementscrollright = 0;
+}
+
+void arrangementhover() {
+  if (!onarrangementtab() || !inpanel()) return;
+  const int mx = control::mx, my = control::my, w = gfx::patternwidth;
+  if (mx > gfx::patternmanagerx) {
+    const int slot = (my - 24) / rowheight;
+    control::patterncury = slot > columnslots - 1 ? -1 : slot;
+  } else if (my >= timeliney || control::dragaction == dragloop) {
+    control::timelinecurx = mx / w;
+  } else {
+    control::arrangecurx = mx / w;
+    control::arrangecury = std::min((my - gridtop) / rowheight, barclass::channels - 1);
+  }
+}
+
+void arrangementclick(KeyPoll& /*key*/) {
+  if (!onarrangementtab() || !inpanel()) return;
+  if (control::timelinecurx > -1) {
+    timelineclick();
+  } else if (control::patterncury > -1) {
+    patternlistclick();
+  } else if (control::arrangecurx > -1) {
+    gridclick();
+  }
+}
+
+void arrangementheld(KeyPoll& key) {
+  if (!onarrangementtab()) return;
+  arrangementclass& a = control::arrange;
+  if (key.press && !control::clicklist && !control::clicksecondlist &&
+      (control::dragaction == 0 || control::dragaction == dragloop) && control::arrangescrolldelay == 0) {
+    if (gfx::arrangementscrollleft > 0) {
+      a.viewstart = std::max(0, a.viewstart - 1);
+      control::arrangescrolldelay = 4;
+    } else if (gfx::arrangementscrollright > 0) {
+      a.viewstart = std::min(barcount(), a.viewstart + 1);
+      control::arrangescrolldelay = 4;
+    }
+  }
+  if (!inpanel()) return;
+  if (key.rightpress) {
+    if (key.rightclick && control::timelinecurx > -1) {
+      const int b = barofcolumn(control::timelinecurx);
+      if (b != nobar) a.deletebar(b);
+    } else if (control::arrangecurx > -1 && control::arrangecury > -1) {
+      control::dragaction = 0;
+      const int b = barofcolumn(control::arrangecurx);
+      if (b != nobar) a.removepattern(b, control::arrangecury);
+    }
+  }
+  if (key.middleclick) {
+    if (control::timelinecurx > -1) {
+      const int b = barofcolumn(control::timelinecurx);
+      if (b != nobar) a.insertbar(b);
+    } else if (control::arrangecurx > -1 && control::arrangecury > -1) {
+      duplicate();
+    }
+  }
+}
+
+void arrangementrelease(KeyPoll& key) {
+  if (!key.hasreleased && !key.hasmiddlereleased) return;
+  key.hasreleased = key.hasmiddlereleased = false;
+  gfx::updatebackground = 5;
+  const int kind = control::dragaction;
+  if (kind == dragfromgrid || kind == dragfromlist) {
+    control::dragaction = 0;
+    droppattern();
+  } else if (kind == dragloop) {
+    control::dragaction = 0;
+    endloopselection();
+  }
+}
+
+void arrangementwheel(KeyPoll& key) {
+  if (control::my > gfx::pianorollposition || key.mousewheel == 0) return;
+  if (key.mousewheel < 0) {
+    gfx::setzoomlevel(std::max(1, gfx::zoom - 1));
+    gfx::updatebackground = 5;
+  } else {
+    gfx::setzoomlevel(std::min(4, gfx::zoom + 1));
+    gfx::updatebackground = 5;
+  }
+  key.mousewheel = 0;
+}

@@ -1,0 +1,123 @@
+// The instrument editor's input: choosing the current instrument from the list,
+// opening the category and voice lists, and the filter pad and volume slider.
+#include <algorithm>
+#include <span>
+
+#include "gui/instrumenteditor/instrumenteditor.h"
+#include "gui/lists/lists.h"
+#include "gui/lists/slotcolumn.h"
+#include "input/keypoll.h"
+#include "model/control.h"
+#include "render/gfx.h"
+
+int control::instrumentcury = -1;
+
+namespace {
+
+constexpr int listwidth = 280;
+constexpr int padleft = 280, padtop = 80, padrange = 90;
+
+bool oninstrumenttab() { return control::currenttab == control::MENUTAB_INSTRUMENT; }
+bool inpanel() { return control::my > 20 && control::my < 220; }
+
+bool validinstrument() {
+  return control::currentinstrument >= 0 && control::currentinstrument < control::numinstrument &&
+         control::currentinstrument < control::maxinstruments;
+}
+
+instrumentclass& current() { return control::instrument[size_t(control::currentinstrument)]; }
+
+drumkitclass* currentkit() { return current().kit(std::span<drumkitclass>(control::drumkit)); }
+
+int recordedstep() {
+  const int boxcount = control::boxcount > 0 ? control::boxcount : 1;
+  return std::clamp(control::looptime % boxcount, 0, musicphraseclass::graphsteps - 1);
+}
+
+void listrowclick() {
+  const int n = slotclick(control::instrumentcury, control::instrumentmanagerview, control::numinstrument);
+  if (n >= 0) control::currentinstrument = n;
+}
+
+void setfilter(filterpoint f) {
+  instrumentclass& s = current();
+  drumkitclass* kit = currentkit();
+  if (recordingfilter()) {
+    musicphraseclass& p = control::musicbox[size_t(control::currentbox)];
+    const size_t step = size_t(recordedstep());
+    p.cutoffgraph[step] = f.cutoff;
+    p.resonancegraph[step] = f.resonance;
+    s.changefilterto(f.cutoff, f.resonance, p.volumegraph[step]);
+    if (kit) kit->updatefilter(s.cutoff, s.resonance);
+  } else {
+    s.setfilter(f.cutoff, f.resonance);
+    s.updatefilter();
+    if (kit) kit->updatefilter(f.cutoff, f.resonance);
+  }
+}
+
+void setvolume(int v) {
+  instrumentclass& s = current();
+  drumkitclass* kit = currentkit();
+  if (recordingfilter()) {
+    control::musicbox[size_t(control::currentbox)].volumegraph[size_t(recordedstep())] = v;
+    s.changevolumeto(v);
+  } else {
+    s.setvolume(v);
+    s.updatefilter();
+  }
+  if (kit) kit->updatevolume(v);
+}
+
+}  // namespace
+
+filterpoint padvalue(int x, int y, int width) {
+  const int span = std::max(1, width - 368);
+  const int px = std::clamp(x - padleft, 0, span);
+  const int py = std::clamp(y - padtop, 0, padrange);
+  return {px * 128 / span, py * 9 / padrange};
+}
+
+int slidervalue(int y) {
+  const int v = padrange - std::clamp(y - 90, 0, padrange);
+  return v * 256 / padrange;
+}
+
+bool recordingfilter() {
+  const int b = control::currentbox;
+  if (b < 0 || b >= control::numboxes || b >= control::maxpatterns) return false;
+  const musicphraseclass& p = control::musicbox[size_t(b)];
+  return p.recordfilter == 1 && p.instr == control::currentinstrument;
+}
+
+void instrumenthover() {
+  if (!oninstrumenttab() || !inpanel() || control::mx >= listwidth) return;
+  const int row = (control::my - 20) / 24;
+  control::instrumentcury = row > columnslots - 1 ? -1 : row;
+}
+
+void instrumentclick(KeyPoll& /*key*/) {
+  if (!oninstrumenttab() || !inpanel()) return;
+  if (control::instrumentcury > -1) {
+    listrowclick();
+    return;
+  }
+  if (control::my <= 46 || control::my >= 66 || !validinstrument()) return;
+  if (control::mx > 280 && control::mx < 460) {
+    openlist(control::LIST_CATEGORY);
+  } else if (control::mx >= 460 && control::mx <= 740) {
+    openvoicelist();
+  }
+}
+
+void instrumentheld(KeyPoll& key) {
+  if (!key.press || control::clicklist || control::clicksecondlist) return;
+  if (!oninstrumenttab() || !inpanel() || !validinstrument()) return;
+  const int sw = gfx::screenwidth;
+  if (control::my <= 70) return;
+  if (control::mx >= padleft && control::mx < sw - 50) {
+    setfilter(padvalue(control::mx, control::my, sw));
+  } else if (control::mx >= sw - 50) {
+    setvolume(slidervalue(control::my));
+  }
+}

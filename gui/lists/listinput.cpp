@@ -1,0 +1,136 @@
+// The lists' share of the input step: the hovered row, and what a click chooses.
+#include <string>
+
+#include "gui/lists/listclass.h"
+#include "gui/lists/lists.h"
+#include "input/keypoll.h"
+#include "model/control.h"
+#include "render/gfx.h"
+
+namespace {
+
+constexpr int voicesperpage = 15;
+constexpr int lastpage = 15;  // ">> Next Page" from here goes back to the first
+
+void hoverone(listclass& l) {
+  l.selection = -1;
+  if (!l.active) return;
+  const int mx = control::mx, my = control::my;
+  if (mx > l.x && mx < l.x + l.w && my > l.y && my < l.y + l.h) l.selection = (my - l.y) / gfx::linesize;
+  if (l.selection >= l.numitems) l.selection = -1;
+}
+
+void call(void (*f)()) {
+  if (f) f();
+}
+
+// The second level of the General MIDI menu: group g's eight catalogue rows.
+void choosemidivoice(int row) {
+  const int g = control::secondlist.type - control::LIST_MIDI_0_PIANO;
+  control::changeinstrumentvoice(8 * g + row);  // by row: names repeat in the catalogue
+}
+
+void choosevoice(int row) {
+  const std::string& text = control::list.item[size_t(row)];
+  voicelistclass& v = control::voicelist;
+  if (text.rfind("<<", 0) == 0 || text.rfind(">>", 0) == 0) {
+    if (text[0] == '<') {
+      v.pagenum = 0;
+    } else if (++v.pagenum >= lastpage) {
+      v.pagenum = 0;
+    }
+    openlistat(control::LIST_INSTRUMENT, control::list.x, control::list.y);
+    return;
+  }
+  const int entry = (v.sublistsize > voicesperpage ? voicesperpage * v.pagenum : 0) + row;
+  if (entry >= 0 && entry < v.sublistsize) control::changeinstrumentvoice(v.subrow[size_t(entry)]);
+  control::list.close();
+}
+
+void choose(int row) {
+  listclass& l = control::list;
+  switch (l.type) {
+    case control::LIST_CATEGORY:
+      l.close();
+      control::changeinstrumentvoice(control::voicelist.getfirst(l.item[size_t(row)]));
+      break;
+    case control::LIST_MIDIINSTRUMENT:
+      openlist(control::LIST_MIDI_0_PIANO + row);
+      break;
+    case control::LIST_INSTRUMENT:
+      choosevoice(row);
+      break;
+    case control::LIST_SELECTINSTRUMENT:
+      l.close();
+      if (control::currentbox > -1 && control::currentbox < control::numboxes &&
+          row < control::numinstrument) {
+        musicphraseclass& p = control::musicbox[size_t(control::currentbox)];
+        p.instr = row;
+        p.palette = control::instrument[size_t(row)].palette;
+      }
+      call(control::rebuildtab);
+      break;
+    case control::LIST_KEY:
+      control::changekey(row);
+      l.close();
+      break;
+    case control::LIST_SCALE:
+      control::changescale(row);
+      l.close();
+      break;
+    case control::LIST_BUFFERSIZE:
+      control::setbuffersize(row);
+      l.close();
+      break;
+    case control::LIST_EFFECTS:
+      control::effecttype = row;
+      control::updateeffects();
+      l.close();
+      break;
+    case control::LIST_MOREEXPORTS:
+      l.close();
+      call(row == 0 ? listactions::exportxm : listactions::exportmml);
+      break;
+    case control::LIST_EXPORTS:
+      l.close();
+      if (row == 0) call(listactions::exportwav);
+      if (row == 1) call(listactions::exportmid);
+      if (row == 2) openlist(control::LIST_MOREEXPORTS);
+      break;
+    default:
+      l.close();
+      break;
+  }
+}
+
+}  // namespace
+
+void listhover() {
+  hoverone(control::list);
+  hoverone(control::secondlist);
+}
+
+bool listclick(KeyPoll& /*key*/) {
+  listclass& first = control::list;
+  listclass& second = control::secondlist;
+  if (second.active) {
+    if (second.selection > -1) {
+      choosemidivoice(second.selection);
+      first.close();
+      second.close();
+    } else {
+      second.close();
+      if (first.selection == -1) first.close();
+    }
+    control::clicksecondlist = true;
+  }
+  if (!first.active) return false;
+  if (first.selection > -1) {
+    choose(first.selection);
+  } else {
+    first.close();
+  }
+  control::clicklist = true;
+  gfx::updatebackground = 5;
+  return true;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The dropdown lists: opening each list at its place, their hover and click
+// stages of the input step, and their drawing. The lists themselves are
+// control::list and control::secondlist (gui/lists/listclass.h); control::filllist
+// makes their rows. Interface thread only.
+class KeyPoll;
+
+// Opens the list of type t (control::LIST_...) at its own place, as its button or
+// selector does: the key, scale and pattern-instrument lists on the footer, the
+// category and voice lists under the instrument editor's selectors, the buffer
+// size, effect and export lists on the FILE and ADVANCED panels. LIST_INSTRUMENT
+// and LIST_MIDIINSTRUMENT both open the current instrument's voice list (the
+// General MIDI group menu for a "MIDI" instrument, else the paged list of its
+// category). A group type (10 to 25) opens the group menu with that group's
+// second level beside it. Any other t does nothing.
+void openlist(int t);
+// Fills the list of type t and opens it with its first row at (x, y).
+void openlistat(int t, int x, int y);
+// The voice selector: the current instrument's voice list, as openlist(LIST_INSTRUMENT).
+void openvoicelist();
+
+bool listopen();  // either list is open: the editors ignore the mouse
+
+// Input step: each open list's hovered row (stage 7); a click on the lists (stage
+// 9): true when the first list took it.
+void listhover();
+bool listclick(KeyPoll& key);
+
+void drawlist();  // both lists, when open, over everything drawn before
+
+// What the export rows start; set by the export actions, skipped when unset.
+struct listactions {
+  static inline void (*exportwav)() = nullptr;
+  static inline void (*exportmid)() = nullptr;
+  static inline void (*exportxm)() = nullptr;
+  static inline void (*exportmml)() = nullptr;
+  static void reset() { exportwav = exportmid = exportxm = exportmml = nullptr; }
+};
+
+// Both lists cleared and no group open (install and tests); the export actions stay.
+void resetlists();

@@ -1,0 +1,118 @@
+// The pattern editor's input: what the mouse is over, painting and erasing notes, the
+// filter row, the key column's preview, the wheel's note length and the view's scrolling.
+#include <algorithm>
+
+#include "gui/patterneditor/patterneditor.h"
+#include "gui/patterneditor/patternview.h"
+#include "input/keypoll.h"
+#include "model/control.h"
+#include "render/gfx.h"
+
+void patterneditor::updateboxsize() {
+  control::boxsize = std::max(1, (gfx::screenwidth - 60) / patternview::gridsteps());
+  control::barsize = control::boxsize * control::barcount;
+}
+
+namespace {
+
+// The visible row under pixel y of the grid or key column, -1 on the footer. The hit
+// area reaches past the bottom of the screen, which the footer covers.
+int rowat(int y) {
+  const int h = gfx::screenheight;
+  if (y >= h - 20) return -1;
+  return 1 + (h - 20 - y) / patterneditor::rowheight;
+}
+
+bool inrows(int y) {
+  return y > patterneditor::top && y < gfx::pianorollposition + 20 * (gfx::patterneditorheight + 1);
+}
+
+}  // namespace
+
+void patterneditor::hover(KeyPoll&) {
+  control::cursorx = control::cursory = control::notey = -1;
+  if (covered != nullptr && covered()) return;
+  updateboxsize();
+  const int mx = control::mx, my = control::my;
+  if (!inrows(my)) return;
+  if (mx > keywidth && mx < gfx::screenwidth - 24) {
+    const int row = rowat(my);
+    if (row < 0) return;
+    control::cursory = row;
+    control::cursorx = std::min((mx - keywidth) / control::boxsize, std::max(control::boxcount - 1, 0));
+  } else if (mx <= keywidth) {
+    control::notey = rowat(my);
+  }
+}
+
+bool patterneditor::ongridcell() { return control::cursorx >= 0 && control::cursory >= 0; }
+
+void patterneditor::patternediting(KeyPoll& key) {
+  const patternview v = patternview::current();
+  if (v.pattern == nullptr || !ongridcell()) return;
+  musicphraseclass& p = *v.pattern;
+  const long long index = v.indexofrow(control::cursory);
+  // Ctrl with the left button is a right press too, and erases.
+  if (key.rightpress) {
+    const int pitch = control::rowpitch(index);
+    if (pitch < 0) return;  // the filter row, or a row the roll or kit lacks
+    control::currentnote = pitch;
+    p.removenote(control::cursorx, pitch);
+    return;
+  }
+  if (!key.press || control::dragaction != 0) return;
+  if (index < 0) {
+    if (key.click) p.recordfilter = p.recordfilter == 1 ? 0 : 1;
+    return;
+  }
+  const int pitch = control::rowpitch(index);
+  if (pitch < 0) return;
+  control::currentnote = pitch;
+  // A note of this pitch under the mouse starts again here: a held press drags it along.
+  if (p.noteat(control::cursorx, pitch)) p.removenote(control::cursorx, pitch);
+  p.addnote(control::cursorx, pitch, control::notelength);
+}
+
+bool patterneditor::keycolumnclick(KeyPoll& key) {
+  if (!key.click || control::mx > keywidth || !inrows(control::my)) return false;
+  const patternview v = patternview::current();
+  if (v.pattern == nullptr || control::notey < 0) return true;
+  const long long index = v.indexofrow(control::notey);
+  const int pitch = control::rowpitch(index);
+  if (pitch >= 0 && index <= 127) {
+    control::currentnote = pitch;
+    control::previewnote(static_cast<int>(index));
+  }
+  return true;
+}
+
+void patterneditor::wheel(KeyPoll& key) {
+  if (key.mousewheel == 0 || control::my <= gfx::pianorollposition) return;
+  if (key.mousewheel < 0) {
+    control::notelength = std::max(1, control::notelength - 1);
+  } else {
+    control::notelength++;
+  }
+  key.mousewheel = 0;
+}
+
+void patterneditor::scrollup(bool kitlimit) {
+  musicphraseclass* p = patternview::current().pattern;
+  if (p == nullptr) return;
+  const long long next = std::max(static_cast<long long>(p->start) + 1, -1LL);
+  if (next > control::pianorollsize - gfx::notesonscreen) return;
+  if (kitlimit) {
+    if (const drumkitclass* kit = control::currentkit()) {
+      if (next > kit->size - 12) return;
+      p->start = static_cast<int>(std::max(next, 0LL));
+      return;
+    }
+  }
+  p->start = static_cast<int>(next);
+}
+
+void patterneditor::scrolldown() {
+  musicphraseclass* p = patternview::current().pattern;
+  if (p == nullptr) return;
+  p->start = static_cast<int>(std::max(static_cast<long long>(p->start) - 1, -1LL));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The keyboard shortcuts acting on the flags that Main::generickeypoll sets each input
+// step: the view keys with their repeat delay (stage 12), the play toggle, the zoom keys
+// (stage 11) and the bar copy and paste keys (stage 8). Interface thread only.
+class KeyPoll;
+
+class shortcuts {
+ public:
+  static constexpr int keyc = 67, keyv = 86, keycontrol = 17;
+  static constexpr int repeatdelay = 2;  // steps a held key waits between acts: it acts every third step
+  static constexpr int zoomline = 200;   // the mouse at or above this y: Shift with arrows zooms
+
+  // Stage 12: Down/Up (or S/W) scroll the pattern's rows, Left/Right (A/D) the arrangement,
+  // with Shift they change the note length; then the filter row hides once Down is up, and
+  // Space or Enter starts or stops the music.
+  static void keyboard(KeyPoll& key);
+  // Stage 11: Shift with an arrow key, the mouse over the upper panel: arrangement zoom.
+  static void zoomkeys(KeyPoll& key);
+  // Stage 8: Ctrl+C copies the loop's bars, Ctrl+V pastes them at the hovered timeline column.
+  static void copypaste(KeyPoll& key);
+
+  // Seam: the timeline column under the mouse, -1 when none; set by the timeline.
+  // Unset: the mouse is never over one, so Ctrl+V does nothing.
+  static inline int (*timelinecolumn)() = nullptr;
+};

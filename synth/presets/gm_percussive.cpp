@@ -1,0 +1,67 @@
+// General-MIDI-style pitched percussion, programs 112 to 119.
+#include "synth/presets/bank.h"
+
+namespace synth::presets {
+
+namespace {
+
+// clang-format off
+// Each row: name, algorithm, feedback, then operators 1 to 4, one line each:
+//       AR  DR  SR  RR  SL   TL  KS  ML  DT AMS
+const fmrow rows[] = {
+    // Tinkle bell: a tiny, high bell, sparse partials, short.
+    {"Tinkle Bell", 4, 0, {{
+        {31, 10,  6,  7,  6,  30,  2,  7,  0,  0},
+        {31,  9,  6,  7,  4,   0,  2,  2,  3,  0},
+        {31, 12,  7,  7,  8,  36,  2,  9,  0,  0},
+        {31, 10,  6,  7,  5,   0,  2,  5,  7,  0}}}},
+    // Agogo: a clanking metal bell, struck and dying fast.
+    {"Agogo", 4, 0, {{
+        {31, 14,  8,  8,  8,  26,  1,  5,  0,  0},
+        {31, 11,  9,  8,  6,   0,  1,  2,  0,  0},
+        {31, 14,  8,  8,  8,  32,  1,  7,  0,  0},
+        {31, 11,  9,  8,  6,   0,  1,  3,  3,  0}}}},
+    // Steel drum: a round, singing ping with a bright second harmonic.
+    {"Steel Drums", 4, 0, {{
+        {31, 12,  6,  7,  8,  28,  1,  2,  0,  0},
+        {31,  9,  5,  7,  4,   2,  1,  1,  0,  0},
+        {31, 14,  7,  7, 10,  36,  1,  1,  3,  0},
+        {31, 10,  6,  7,  5,   2,  1,  2,  3,  0}}}},
+    // Wood block: a hollow, dry click with barely any ring.
+    {"Wood Block", 4, 0, {{
+        {31, 22, 12, 10, 15,  24,  1,  3,  0,  0},
+        {31, 13, 10, 10,  8,   0,  1,  1,  0,  0},
+        {31, 22, 14, 10, 15,  30,  1,  1,  0,  0},
+        {31, 13, 10, 10,  8,   0,  1,  3,  0,  0}}}},
+    // Taiko: a huge drum, a noisy strike over a deep boom.
+    {"Taiko Drum", 6, 7, {{
+        {31,  0,  0,  0,  0,   0,  0, 10,  0,  0},
+        {31, 12,  8,  8,  8,   3,  0,  1,  0,  0},
+        {31, 11,  7,  8,  6,   3,  0,  0,  0,  0},
+        {31, 14,  9,  8, 10,   6,  0,  2,  0,  0}}}},
+    // Melodic tom: a tuned drum, a skin slap and a falling boom.
+    {"Melodic Tom", 4, 7, {{
+        {31, 20, 12,  8, 15,  36,  0,  6,  0,  0},
+        {31, 12,  8,  8,  8,   0,  0,  1,  0,  0},
+        {31, 16, 10,  8, 12,  40,  0,  1,  0,  0},
+        {31, 14,  9,  8, 10,   0,  0,  1,  0,  0}}}},
+    // Synth drum: an electronic tom, a near-sine blip.
+    {"Synth Drum", 4, 0, {{
+        {31, 22, 12,  9, 15,  28,  0,  3,  0,  0},
+        {31, 11,  8,  9,  8,   3,  0,  1,  0,  0},
+        {31, 18, 10,  9, 15,  60,  0,  1,  0,  0},
+        {31, 12,  9,  9, 10,   3,  0,  1,  0,  0}}}},
+    // Reverse cymbal: a noise wash that swells up and cuts off.
+    {"Reverse Cymbal", 6, 7, {{
+        {31,  0,  0,  0,  0,   0,  0, 15,  0,  0},
+        {13,  0,  0, 11,  0,  11,  0, 13,  0,  0},
+        {13,  0,  0, 11,  0,  15,  0, 15,  0,  0},
+        {13,  0,  0, 11,  0,  15,  0, 11,  0,  0}}}},
+};
+// clang-format on
+
+}  // namespace
+
+void addgmpercussive(std::vector<bankentry>& out) { addfm(out, "gm.", 112, rows); }
+
+}  // namespace synth::presets

@@ -1,0 +1,67 @@
+// General-MIDI-style pipes and flutes, programs 72 to 79.
+#include "synth/presets/bank.h"
+
+namespace synth::presets {
+
+namespace {
+
+// clang-format off
+// Each row: name, algorithm, feedback, then operators 1 to 4, one line each:
+//       AR  DR  SR  RR  SL   TL  KS  ML  DT AMS
+const fmrow rows[] = {
+    // Piccolo: a high pure tone; steady noise through a faint modulator gives it breath.
+    {"Piccolo", 1, 7, {{
+        {31,  0,  0,  0,  0,   0,  0, 15,  0,  0},
+        {26,  0,  0,  8,  0,  60,  0,  3,  0,  0},
+        {26,  0,  0,  8,  0,  64,  0,  1,  0,  0},
+        {27,  0,  0,  8,  0,   7,  1,  1,  0,  1}}}},
+    // Flute: a soft tone with breath noise in it, fluttering slightly.
+    {"Flute", 1, 7, {{
+        {31,  0,  0,  0,  0,   0,  0, 15,  0,  0},
+        {24,  0,  0,  8,  0,  56,  0,  2,  0,  0},
+        {24,  0,  0,  8,  0,  60,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,   7,  1,  1,  0,  1}}}},
+    // Recorder: woody and pure, a little hollow.
+    {"Recorder", 4, 0, {{
+        {26,  0,  0,  8,  0,  42,  0,  2,  0,  0},
+        {26,  0,  0,  8,  0,  10,  0,  1,  0,  0},
+        {31, 20, 10,  8, 15,  40,  0,  4,  0,  0},
+        {26,  0,  0,  8,  0,  36,  0,  2,  0,  0}}}},
+    // Pan flute: a puff of air on every note, settling into a breathy tone.
+    {"Pan Flute", 1, 7, {{
+        {31,  0,  0,  0,  0,   0,  0, 15,  0,  0},
+        {24,  0,  0,  8,  0,  56,  0,  2,  0,  0},
+        {31, 12,  0,  8,  5,  52,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,   7,  0,  1,  0,  1}}}},
+    // Blown bottle: a pure hollow tone with steady breath noise beside it.
+    {"Bottle", 6, 7, {{
+        {31,  0,  0,  0,  0,   0,  0,  9,  0,  0},
+        {24,  0,  0,  8,  0,  40,  0,  1,  0,  0},
+        {24,  0,  0,  8,  0,   8,  0,  1,  0,  0},
+        {24,  0,  0,  8,  0,  40,  0,  2,  0,  0}}}},
+    // Shakuhachi: breathy and mellow, a slow, wavering onset.
+    {"Shakuhachi", 1, 7, {{
+        {31,  0,  0,  0,  0,   0,  0, 15,  0,  0},
+        {20,  0,  0,  8,  0,  46,  0,  3,  0,  0},
+        {20,  0,  0,  8,  0,  56,  0,  1,  0,  0},
+        {21,  0,  0,  8,  0,   5,  0,  1,  0,  2}}}},
+    // Whistle: almost a pure sine, a little waver.
+    {"Whistle", 4, 0, {{
+        {26,  0,  0,  8,  0,  60,  0,  1,  0,  0},
+        {26,  0,  0,  8,  0,   7,  0,  1,  0,  1},
+        {26,  0,  0,  8,  0,  80,  0,  1,  0,  0},
+        {26,  0,  0,  8,  0,  63,  0,  2,  0,  0}}}},
+    // Ocarina: round and pure, a faint second harmonic.
+    {"Ocarina", 4, 0, {{
+        {25,  0,  0,  8,  0,  48,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,   8,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,  60,  0,  1,  0,  0},
+        {25,  0,  0,  8,  0,  44,  0,  2,  0,  0}}}},
+};
+// clang-format on
+
+}  // namespace
+
+void addgmpipes(std::vector<bankentry>& out) { addfm(out, "gm.", 72, rows); }
+
+}  // namespace synth::presets

@@ -1,0 +1,230 @@
+// The dropdown lists: every list's rows, where it opens, what a click on a row
+// chooses, the paged voice list and the two-level General MIDI menu, and clicks
+// outside a list.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/gui/editorfixture.h"
+
+namespace {
+
+class lists : public editorfixture {
+ protected:
+  static inline std::vector<std::string> exports;
+  void SetUp() override {
+    exports.clear();
+    listactions::exportwav = [] { exports.emplace_back("wav"); };
+    listactions::exportmid = [] { exports.emplace_back("mid"); };
+    listactions::exportxm = [] { exports.emplace_back("xm"); };
+    listactions::exportmml = [] { exports.emplace_back("mml"); };
+  }
+  static std::string row(int i) { return control::list.item[size_t(i)]; }
+  void chooserow(int i) { click(rowx(control::list), rowy(control::list, i)); }
+};
+
+struct rowscase {
+  int type;
+  int rows;
+  const char* first;
+  const char* last;
+  int x, y;  // where it opens at 768 x 560
+};
+
+TEST_F(lists, everylistopensatitsplacewithitsrows) {
+  startandsettle();
+  control::addinstrument();        // two slots
+  control::currentinstrument = 0;  // "MIDI": its voice list is the group menu
+  const rowscase cases[] = {
+      {control::LIST_KEY, 12, "C", "B", 768 - 60, 560 - 20 - 240},
+      {control::LIST_SCALE, 23, "Scale: Normal", "Chord: sus2", 768 - 360, 560 - 20 - 460},
+      {control::LIST_SELECTINSTRUMENT, 2, "1 Grand Piano", nullptr, 20, 560 - 20 - 40},
+      {control::LIST_CATEGORY, 13, "MIDI", "WORLD", 290, 66},
+      {control::LIST_BUFFERSIZE, 3, "2048 (default, high performance)", "8192 (slow, not recommended)", 210,
+       84},
+      {control::LIST_EFFECTS, 7, "DELAY", "HIGH PASS", 768 - 280, 77},
+      {control::LIST_EXPORTS, 3, "EXPORT .wav", "> More", 768 - 170, 66},
+      {control::LIST_MOREEXPORTS, 2, "EXPORT .xm (wip)", "EXPORT .mml (wip)", 768 - 170, 66},
+      {control::LIST_MIDIINSTRUMENT, 16, "> Piano", "> Effects", 470, 66},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    openlist(c.type);
+    const listclass& l = control::list;
+    EXPECT_TRUE(l.active);
+    EXPECT_EQ(l.type, c.type);
+    EXPECT_EQ(l.numitems, c.rows);
+    EXPECT_EQ(row(0), c.first);
+    if (c.last) {
+      EXPECT_EQ(row(c.rows - 1), c.last);
+    }
+    EXPECT_EQ(l.x, c.x);
+    EXPECT_EQ(l.y, c.y);
+    EXPECT_EQ(l.h, 20 * c.rows);
+    int widest = 0;
+    for (int i = 0; i < c.rows; i++) widest = std::max(widest, gfx::len(row(i)));
+    EXPECT_EQ(l.w, widest + 10);
+    control::list.close();
+  }
+}
+
+TEST_F(lists, achosenrowactsandclosesthelist) {
+  startandsettle();
+  control::addinstrument();
+  control::currentinstrument = 0;
+  struct choicecase {
+    int type;
+    int row;
+    bool (*done)();
+  };
+  const choicecase cases[] = {
+      {control::LIST_KEY, 2, [] { return control::key == 2 && control::musicbox[0].key == 2; }},
+      {control::LIST_SCALE, 1, [] { return control::currentscale == 1 && control::musicbox[0].scale == 1; }},
+      {control::LIST_SELECTINSTRUMENT, 1,
+       [] {
+         return control::musicbox[0].instr == 1 &&
+                control::musicbox[0].palette == control::instrument[1].palette;
+       }},
+      {control::LIST_BUFFERSIZE, 1, [] { return control::buffersize == 4096; }},
+      {control::LIST_EFFECTS, 2, [] { return control::effecttype == 2; }},
+      {control::LIST_EXPORTS, 1, [] { return exports == std::vector<std::string>{"mid"}; }},
+      {control::LIST_MOREEXPORTS, 0, [] { return exports == std::vector<std::string>{"xm"}; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.type);
+    exports.clear();
+    openlist(c.type);
+    steps(1);
+    chooserow(c.row);
+    EXPECT_TRUE(c.done());
+    EXPECT_FALSE(control::list.active);
+  }
+}
+
+TEST_F(lists, moreopensthesecondexportlist) {
+  startandsettle();
+  openlist(control::LIST_EXPORTS);
+  chooserow(2);
+  ASSERT_TRUE(control::list.active);
+  EXPECT_EQ(control::list.type, control::LIST_MOREEXPORTS);
+  EXPECT_TRUE(exports.empty());
+  chooserow(1);
+  EXPECT_EQ(exports, std::vector<std::string>{"mml"});
+}
+
+TEST_F(lists, categorylistgivesthecategorysfirstvoice) {
+  starton(control::MENUTAB_INSTRUMENT);
+  click(350, 56);  // the category selector
+  ASSERT_TRUE(control::list.active);
+  ASSERT_EQ(control::list.type, control::LIST_CATEGORY);
+  chooserow(5);  // "BASS"
+  EXPECT_FALSE(control::list.active);
+  EXPECT_EQ(control::instrument[0].category, "BASS");
+  EXPECT_EQ(control::instrument[0].index, control::voicelist.getfirst("BASS"));
+}
+
+// The paged voice list of a category with more than 15 voices.
+TEST_F(lists, voicelistpagesbyfifteen) {
+  starton(control::MENUTAB_INSTRUMENT);
+  control::changeinstrumentvoice(control::voicelist.getfirst("BASS"));
+  control::voicelist.makesublist("BASS");
+  const int size = control::voicelist.sublistsize;
+  ASSERT_GT(size, 45);
+  click(600, 56);  // the voice selector
+  ASSERT_EQ(control::list.type, control::LIST_INSTRUMENT);
+  std::vector<int> pages;
+  for (int page = 0; page * 15 < size; page++) {
+    const listclass& l = control::list;
+    const bool last = size - 15 * page <= 15;
+    EXPECT_EQ(l.numitems, (last ? size - 15 * page : 15) + 1) << page;
+    EXPECT_EQ(row(0), control::voicelist.subname[size_t(15 * page)]);
+    EXPECT_EQ(row(l.numitems - 1), last ? "<< First Page" : ">> Next Page");
+    chooserow(l.numitems - 1);
+    ASSERT_TRUE(control::list.active);
+  }
+  EXPECT_EQ(control::voicelist.pagenum, 0);  // "<< First Page" went back
+  chooserow(1);
+  chooserow(14);
+  // Choosing is by catalogue row, so repeated names choose the row shown.
+  EXPECT_EQ(control::instrument[0].index, control::voicelist.subrow[1]);
+  // The page survives closing: reopening shows the page last shown.
+  click(600, 56);
+  chooserow(15);    // to page 1
+  click(300, 300);  // closes
+  EXPECT_FALSE(control::list.active);
+  click(600, 56);
+  EXPECT_EQ(row(0), control::voicelist.subname[15]);
+}
+
+TEST_F(lists, generalmidimenuopensitssecondlevelbeside) {
+  starton(control::MENUTAB_INSTRUMENT);
+  ASSERT_EQ(control::instrument[0].category, "MIDI");
+  click(600, 56);
+  ASSERT_EQ(control::list.type, control::LIST_MIDIINSTRUMENT);
+  ASSERT_EQ(control::list.numitems, 16);
+  chooserow(14);                      // "> Drums"
+  ASSERT_TRUE(control::list.active);  // the group list stays open
+  ASSERT_TRUE(control::secondlist.active);
+  EXPECT_EQ(control::midilistselection, 14);
+  const listclass& s = control::secondlist;
+  EXPECT_EQ(s.type, control::LIST_MIDI_14_PERCUSSIVE);
+  EXPECT_EQ(s.numitems, 8);
+  EXPECT_EQ(s.item[0], control::voicelist.name[112]);
+  EXPECT_EQ(s.item[7], control::voicelist.name[119]);
+  EXPECT_EQ(s.x, 580);
+  EXPECT_EQ(s.y, 66 + 20 * 14);
+  moveto(100, 400);
+  steps(1);
+  EXPECT_EQ(pixel(control::list.x + control::list.w - 3, rowy(control::list, 14) + 8), colour(3));
+  // Another group replaces the second level.
+  chooserow(2);
+  EXPECT_EQ(control::secondlist.item[0], control::voicelist.name[16]);
+  // A click outside both closes both and changes nothing.
+  const int before = control::instrument[0].index;
+  click(300, 150);
+  EXPECT_FALSE(control::list.active);
+  EXPECT_FALSE(control::secondlist.active);
+  EXPECT_EQ(control::instrument[0].index, before);
+  // A second-level row chooses that catalogue row and closes both.
+  click(600, 56);
+  chooserow(14);
+  click(rowx(control::secondlist), rowy(control::secondlist, 3));
+  EXPECT_EQ(control::instrument[0].index, 115);
+  EXPECT_FALSE(control::list.active);
+  EXPECT_FALSE(control::secondlist.active);
+}
+
+TEST_F(lists, aclickoutsidereachesnoeditor) {
+  static int edits = 0;
+  edits = 0;
+  mainhooks::ongridcell = [] { return control::my > 240; };
+  mainhooks::patternediting = [](KeyPoll& k) {
+    if (k.click) edits++;
+  };
+  starton(control::MENUTAB_ARRANGEMENT);
+  click(300, 400);
+  EXPECT_EQ(edits, 1);  // the editor's own clicks arrive
+  openlist(control::LIST_KEY);
+  click(300, 400);
+  EXPECT_FALSE(control::list.active);
+  EXPECT_EQ(edits, 1);
+  // Nor the arrangement: no drag starts from a click that dismisses a list.
+  openlist(control::LIST_EFFECTS);
+  drag(cellx(0), celly(0), cellx(2), celly(0));
+  EXPECT_EQ(control::arrange.bar[2].channel[0], -1);
+}
+
+TEST_F(lists, drawnoverthescreen) {
+  starton(control::MENUTAB_ARRANGEMENT);
+  openlist(control::LIST_EXPORTS);
+  moveto(rowx(control::list), rowy(control::list, 1));
+  steps(1);
+  const listclass& l = control::list;
+  EXPECT_EQ(control::list.selection, 1);
+  EXPECT_EQ(pixel(l.x - 1, l.y + 5), colour(12));        // the frame
+  EXPECT_EQ(pixel(l.x + l.w - 2, l.y + 5), colour(11));  // a plain row
+  EXPECT_EQ(pixel(l.x + l.w - 2, l.y + 25), colour(2));  // the hovered row
+  EXPECT_EQ(pixel(l.x + l.w - 2, l.y + 45), colour(0));  // "> More"
+}
+
+}  // namespace
