@@ -2,6 +2,7 @@
 
 #include "app/hookfill.h"
 #include "app/mainhooks.h"
+#include "export/exportcommands.h"
 #include "export/wavexport.h"
 #include "gui/actions/seams.h"
 #include "gui/lists/lists.h"
@@ -18,9 +19,11 @@ void installtoolkit() {
   fill<void (*)(int, int, int)>(guiseams::openlist, &openlistat);
   fill<bool (*)()>(guiseams::listisopen, &listopen);
   fill<void (*)()>(guiseams::openmidi, &midicontrol::openfile);
-  // The export list's rows: the exports there are (XM and MML have none yet).
+  // The export list's rows.
   fill<void (*)()>(listactions::exportwav, &wavexport::exportwav);
   fill<void (*)()>(listactions::exportmid, &midicontrol::savemidi);
+  fill<void (*)()>(listactions::exportxm, &exports::exportxm);
+  fill<void (*)()>(listactions::exportmml, &exports::exportmml);
   fill<void (*)()>(control::rebuildtab, [] { guiclass::changetab(control::currenttab); });
   wavexport::install();
 }

@@ -33,4 +33,11 @@ files::filestatus writemmlfile(const files::songrecord& song, const std::string&
 files::filestatus onexportxm(const std::string& file);
 files::filestatus onexportmml(const std::string& file);
 
+// The dialogs (exportdialogs.cpp): playback stops and the save dialog "Export .XM module
+// file" (proposing "*.xm") or "Export MML music text file" ("*.mml") opens at the desktop;
+// the chosen file, in a later logic step, goes to onexportxm or onexportmml. Nothing while
+// another dialog is open.
+void exportxm();
+void exportmml();
+
 }  // namespace exports
