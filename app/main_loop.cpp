@@ -4,6 +4,7 @@
 
 #include "app/main.h"
 #include "app/soundlock.h"
+#include "export/wavexport.h"
 #include "model/control.h"
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
@@ -28,6 +29,11 @@ void Main::mainloop() {
     if (parts_.handovers != nullptr)
       if (auto path = parts_.handovers->poll()) onInvokeEvent(*path);
     platform::pumpdialogs();  // a dialog's answer, handled like any other event of this step
+    // The WAV capture to disk, and its save dialog once the song has played through.
+    if (parts_.dialogs != nullptr)
+      wavexport::logicstep(*parts_.dialogs);
+    else
+      wavexport::pump();
   }
   {
     soundlock hold;

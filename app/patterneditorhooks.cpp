@@ -3,6 +3,7 @@
 // are chained: whatever was installed before runs as well.
 #include <algorithm>
 
+#include "app/hookfill.h"
 #include "app/mainhooks.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/shortcuts/shortcuts.h"
@@ -42,12 +43,6 @@ void wheel(KeyPoll& key) {
 void chain(keyhook& earlier, keyhook& entry, keyhook mine) {
   if (entry != mine) earlier = entry;
   entry = mine;
-}
-
-// An entry already set (a test's stand-in) stays.
-template <typename F>
-void fill(F& entry, F mine) {
-  if (entry == nullptr) entry = mine;
 }
 
 }  // namespace

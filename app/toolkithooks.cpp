@@ -1,20 +1,14 @@
 #include "app/toolkithooks.h"
 
+#include "app/hookfill.h"
 #include "app/mainhooks.h"
+#include "export/exportcommands.h"
+#include "export/wavexport.h"
 #include "gui/actions/seams.h"
+#include "gui/lists/lists.h"
 #include "gui/toolkit/guiclass.h"
 #include "midi/midicontrol.h"
 #include "model/control.h"
-
-namespace {
-
-// An entry already set (a test's stand-in) is left alone.
-template <typename F>
-void fill(F& entry, F value) {
-  if (entry == nullptr) entry = value;
-}
-
-}  // namespace
 
 void installtoolkit() {
   fill(mainhooks::checkinput, &guiclass::checkinput);
@@ -22,6 +16,14 @@ void installtoolkit() {
   fill<bool (*)()>(mainhooks::helpwindowdragged, [] { return guiclass::windowdrag; });
   fill<void (*)(const char*)>(mainhooks::helpcondition_set,
                               [](const char* condition) { guiclass::helpcondition_set = condition; });
+  fill<void (*)(int, int, int)>(guiseams::openlist, &openlistat);
+  fill<bool (*)()>(guiseams::listisopen, &listopen);
   fill<void (*)()>(guiseams::openmidi, &midicontrol::openfile);
+  // The export list's rows.
+  fill<void (*)()>(listactions::exportwav, &wavexport::exportwav);
+  fill<void (*)()>(listactions::exportmid, &midicontrol::savemidi);
+  fill<void (*)()>(listactions::exportxm, &exports::exportxm);
+  fill<void (*)()>(listactions::exportmml, &exports::exportmml);
   fill<void (*)()>(control::rebuildtab, [] { guiclass::changetab(control::currenttab); });
+  wavexport::install();
 }

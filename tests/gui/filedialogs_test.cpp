@@ -191,3 +191,35 @@ TEST_F(filedialogs, importmidiasksforamidifile) {
   EXPECT_EQ(control::message.rfind("MIDI IMPORTED", 0), 0u) << control::message;
   EXPECT_EQ(control::musicbox[0].notes[0].pitch, 64);
 }
+
+// The export list's rows, each through its save dialog: {rows clicked, title, proposed
+// name, written file, its first bytes, status}.
+TEST_F(filedialogs, exportlistrowssavetheirfiles) {
+  const struct {
+    std::vector<int> rows;  // y of each row clicked, the "> More" list after the first
+    const char *title, *proposed, *file, *head, *status;
+  } cases[] = {
+      {{96}, "Save .mid File", "*.mid", "song.mid", "MThd", "SONG EXPORTED AS MIDI"},
+      {{116, 76}, "Export .XM module file", "*.xm", "song.xm", "Extended Module: ", "SONG EXPORTED AS XM"},
+      {{116, 96}, "Export MML music text file", "*.mml", "song.mml", "", "SONG EXPORTED AS MML"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    go();
+    makesong();
+    dialogs.answerpath(folder.path() + "/song");
+    click(670, 50);  // EXPORT...: the list opens just under the button
+    for (int y : c.rows) click(640, y);
+    steps(2);
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].title, c.title);
+    EXPECT_EQ(dialogs.requests()[0].proposedname, c.proposed);
+    const std::string written = contents(folder.path() + "/" + c.file);
+    EXPECT_FALSE(written.empty());
+    EXPECT_EQ(written.substr(0, std::string(c.head).size()), c.head);
+    EXPECT_EQ(control::message, c.status);
+    TearDown();
+    SetUp();
+    dialogs = platform::scripteddialogs();
+  }
+}

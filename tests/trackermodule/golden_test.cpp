@@ -66,15 +66,7 @@ XMSong goldensong() {
 TEST(xmgolden, wholefilematchesthehandwrittendump) {
   const auto want = xmtest::parsehex(xmtest::readfile(ZL_XM_FIXTURES "/golden.hex"));
   ASSERT_EQ(want.size(), 751u) << "fixture unreadable or changed";
-  const auto got = xmtest::xmbytes(goldensong());
-  ASSERT_EQ(got.size(), want.size());
-  for (std::size_t i = 0; i < want.size(); ++i) {
-    if (got[i] != want[i]) {
-      const std::size_t from = i < 16 ? 0 : i - 16;
-      FAIL() << "first difference at byte " << i << "\nwritten:" << xmtest::hexdump(got, from, i + 16)
-             << "\nexpected:" << xmtest::hexdump(want, from, i + 16);
-    }
-  }
+  EXPECT_EQ(xmtest::firstdifference(xmtest::xmbytes(goldensong()), want), "");
 }
 
 struct headerfield {

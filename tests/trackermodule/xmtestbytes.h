@@ -2,6 +2,7 @@
 // Small helpers for reading back written module bytes in tests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <fstream>
@@ -71,6 +72,19 @@ inline std::string hexdump(const std::vector<uint8_t>& b, std::size_t from, std:
     s << ' ' << (b[i] >> 4) << (b[i] & 15);
   }
   return s.str();
+}
+
+// Empty when the bytes are the same, else where they first differ, with the bytes
+// around that place on both sides.
+inline std::string firstdifference(const std::vector<uint8_t>& got, const std::vector<uint8_t>& want) {
+  const std::size_t n = std::min(got.size(), want.size());
+  std::size_t i = 0;
+  while (i < n && got[i] == want[i]) ++i;
+  if (i == n && got.size() == want.size()) return {};
+  const std::size_t from = i < 16 ? 0 : i - 16;
+  return "first difference at byte " + std::to_string(i) + " (sizes " + std::to_string(got.size()) + " and " +
+         std::to_string(want.size()) + ")\nwritten:" + hexdump(got, from, i + 16) +
+         "\nexpected:" + hexdump(want, from, i + 16);
 }
 
 }  // namespace xmtest
