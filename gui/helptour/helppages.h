@@ -14,8 +14,8 @@ enum class anchor {
   screenwidth,
   screenheight,
   screenwidthmid,
-  menuslot,      // one menu-bar tab wide: (screenwidth - 40) / 4
-  menuhalf,      // (screenwidth - 40) / 2, where the INSTRUMENT name starts
+  menuslot,  // one menu-bar tab wide: (screenwidth - 40) / 4
+  menuhalf,  // (screenwidth - 40) / 2, where the INSTRUMENT name starts
 };
 
 struct coordinate {
@@ -70,8 +70,8 @@ struct helppage {
   int width = 0;
   int rows = 0;  // the window is 20 rows + 75 high
   coordinate x, y;
-  int tab = -1;        // the tab the page makes current, -1 none
-  bool view = false;   // the arrangement also scrolls back to its first bar
+  int tab = -1;       // the tab the page makes current, -1 none
+  bool view = false;  // the arrangement also scrolls back to its first bar
   area highlight = area::none;
   flash blinking = flash::blink;
   std::string_view condition = {};  // what the page waits for; empty: nothing

@@ -79,8 +79,8 @@ void addbuttons(const helppage& p) {
                         std::string(p.forward.caption), std::string(p.forward.target), 0, true);
   if (!p.backward.caption.empty()) {
     const int w = p.backward.caption == "<<" ? shortbuttonwidth : buttonwidth;
-    guiclass::addbutton(guiclass::windowx + 15 + guiclass::windowxoffset, y, w, std::string(p.backward.caption),
-                        std::string(p.backward.target), 0, true);
+    guiclass::addbutton(guiclass::windowx + 15 + guiclass::windowxoffset, y, w,
+                        std::string(p.backward.caption), std::string(p.backward.target), 0, true);
   }
 }
 

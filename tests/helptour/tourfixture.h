@@ -40,7 +40,9 @@ struct textrow {
 class tourfixture : public guifixture {
  protected:
   // Clicks the middle of an element.
-  void clickon(const guibutton& b) { click(b.position.x + b.position.w / 2, b.position.y + b.position.h / 2); }
+  void clickon(const guibutton& b) {
+    click(b.position.x + b.position.w / 2, b.position.y + b.position.h / 2);
+  }
   void clickaction(const std::string& action) {
     ASSERT_TRUE(guiclass::buttonexists(action)) << action;
     clickon(element(action));
