@@ -6,9 +6,10 @@
 #
 # A window manager (openbox) runs on the display for the whole test.
 #
-#   e2e_start [song]         start the program (settings in $E2E_HOME/config); the
-#                            first start is marked as not the first run, so no welcome
-#                            dialog covers the screen, unless E2E_FIRSTRUN=1
+#   e2e_start [song]         start the program (settings in $E2E_HOME/config)
+#
+# The settings folder starts marked as not a first run, so no welcome dialog covers
+# the screen, unless the script sets E2E_FIRSTRUN=1 before sourcing this.
 #   e2e_window               wait for the window; sets E2E_WIN
 #   e2e_geometry             prints "W H" of the window's inner area
 #   e2e_waitsize W H         wait until the window has that size
@@ -26,6 +27,10 @@ E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_HOME=$(mktemp -d /tmp/zle2e-XXXXXX)
 E2E_OUT=${E2E_OUT:-$E2E_HOME/shots}
 mkdir -p "$E2E_OUT" "$E2E_HOME/config"
+if [ "${E2E_FIRSTRUN:-}" != 1 ]; then
+  mkdir -p "$E2E_HOME/config/zavolirrum"
+  echo firstrun=1 >"$E2E_HOME/config/zavolirrum/zavolirrum_settings"
+fi
 E2E_PID=
 E2E_WIN=
 E2E_WM=
@@ -51,11 +56,6 @@ E2E_WM=$!
 sleep 0.5
 
 e2e_start() {
-  local store=$E2E_HOME/config/zavolirrum/zavolirrum_settings
-  if [ "${E2E_FIRSTRUN:-}" != 1 ] && [ ! -f "$store" ]; then
-    mkdir -p "$(dirname "$store")"
-    echo firstrun=1 >"$store"
-  fi
   XDG_CONFIG_HOME=$E2E_HOME/config XDG_RUNTIME_DIR=$E2E_HOME SDL_AUDIODRIVER=dummy \
     "$E2E_BIN" "$@" >"$E2E_HOME/program.log" 2>&1 &
   E2E_PID=$!
