@@ -200,15 +200,7 @@ void tooldialogs::finish() {
   out_ = -1;
 }
 
-std::optional<dialogresult> tooldialogs::poll() {
-  if (!open_) return std::nullopt;
-  if (pending_) {
-    auto r = std::move(pending_);
-    pending_.reset();
-    finish();
-    return r;
-  }
-  // Drain what the child printed, so that it never blocks on a full pipe.
+void tooldialogs::drain() {
   char buffer[4096];
   for (;;) {
     const ssize_t n = ::read(out_, buffer, sizeof buffer);
@@ -222,24 +214,25 @@ std::optional<dialogresult> tooldialogs::poll() {
     if (n < 0 && errno == EINTR) continue;
     break;  // EAGAIN: nothing more yet; 0: the child closed its output
   }
+}
+
+std::optional<dialogresult> tooldialogs::poll() {
+  if (!open_) return std::nullopt;
+  if (pending_) {
+    auto r = std::move(pending_);
+    pending_.reset();
+    finish();
+    return r;
+  }
+  // Drain what the child printed, so that it never blocks on a full pipe.
+  drain();
   int status = 0;
   const pid_t done = ::waitpid(child_, &status, WNOHANG);
   if (done == 0) return std::nullopt;
   if (done < 0 && errno == EINTR) return std::nullopt;
   if (done == child_) {
     // It has exited: whatever it wrote last is in the pipe now (or held by a child of its own).
-    for (;;) {
-      const ssize_t n = ::read(out_, buffer, sizeof buffer);
-      if (n > 0) {
-        if (output_.size() + static_cast<std::size_t>(n) > maxoutput)
-          overflow_ = true;
-        else
-          output_.append(buffer, static_cast<std::size_t>(n));
-        continue;
-      }
-      if (n < 0 && errno == EINTR) continue;
-      break;
-    }
+    drain();
   }
   finish();
   if (done < 0) return failure("FILE DIALOG FAILED");  // reaped elsewhere (SIGCHLD ignored)

@@ -75,6 +75,7 @@ class tooldialogs : public dialogs {
 
  private:
   void finish();
+  void drain();  // reads what the child has printed so far, up to maxoutput
   bool open_ = false;
   pid_t child_ = -1;
   int out_ = -1;        // read end of the child's standard output, non-blocking

@@ -317,11 +317,11 @@ int runaudition(std::span<const std::string> args) {
         const auto n = synth::rendernote(j.key, pitch, hold, 10.0);
         const auto mono = n.mid();
         if (measure) {
-          const auto spec = synth::powerspectrum(mono, 0.0, std::min(hold, 1.0));
+          const auto spectrum = synth::powerspectrum(mono, 0.0, std::min(hold, 1.0));
           std::printf("%-16s %-28.28s %5d %7.1f %7.1f %7.1f %7.1f %7.0f %6.2f%s\n", j.key.c_str(),
                       j.name.c_str(), pitch, synth::decibels(synth::rmslevel(mono, 0.0, hold)),
                       synth::decibels(synth::momentarylevel(mono)), synth::decibels(synth::peaklevel(n)),
-                      synth::decibels(synth::offsetlevel(mono)), synth::spectralcentroid(spec),
+                      synth::decibels(synth::offsetlevel(mono)), synth::spectralcentroid(spectrum),
                       double(n.left.size()) / synth::synthesizer::samplerate, n.ended ? "" : " (no end)");
         }
         if (partials) printpartials(j.key, pitch, mono);
