@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/control.h"
+#include "tests/model/controlhooks.h"
 
 // Hands out the given numbers in turn, then 0 (catalogue row 0).
 class scriptedrandom final : public randomsource {
@@ -36,12 +37,7 @@ class songstate : public ::testing::Test {
     hooklog.clear();
   }
   void TearDown() override {
-    control::startsound = nullptr;
-    control::loadinvokefile = nullptr;
-    control::showfiletab = nullptr;
-    control::applyeffect = nullptr;
-    control::applytempo = nullptr;
-    control::rebuildtab = nullptr;
+    clearcontrolhooks();
     control::setrandomsource(&seeded);      // a test's own source is gone by now
     control::voicelist = voicelistclass{};  // names a test has cut come back whole
     control::reset();

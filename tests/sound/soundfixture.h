@@ -13,6 +13,7 @@
 #include "sound/offlinerender.h"
 #include "synth/synthesizer.h"
 #include "synth/voice.h"
+#include "tests/model/controlhooks.h"
 
 namespace soundtest {
 
@@ -101,13 +102,11 @@ class soundtestbase : public ::testing::Test {
     control::swingoff = 0;
     control::nowexporting = false;
     control::musicsynth = nullptr;
-    control::onstreamhook = nullptr;
-    control::savewavhook = nullptr;
     control::settings = nullptr;
     control::buffersize = control::currentbuffersize = control::defaultbuffersize;
-    control::startsound = nullptr;
-    control::applyeffect = nullptr;
-    control::applytempo = nullptr;
+    control::onstreamhook = nullptr;
+    control::savewavhook = nullptr;
+    clearcontrolhooks();
   }
   static seededrandom& seeded() {
     static seededrandom r(7);

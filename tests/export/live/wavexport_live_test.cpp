@@ -17,6 +17,7 @@
 #include "sound/livesound.h"
 #include "sound/offlinerender.h"
 #include "synth/wavfile.h"
+#include "tests/model/controlhooks.h"
 #include "tests/platform/testfolder.h"
 
 namespace {
@@ -40,12 +41,10 @@ class wavexportlive : public ::testing::Test {
     livesound::shutdown();
     wavexport::reset();
     wavexport::spoolfolder.clear();
+    control::settings = nullptr;
     control::onstreamhook = nullptr;
     control::savewavhook = nullptr;
-    control::settings = nullptr;
-    control::startsound = nullptr;
-    control::applyeffect = nullptr;
-    control::applytempo = nullptr;
+    clearcontrolhooks();
     control::reset();
     control::musicplaying = true;
   }

@@ -17,6 +17,7 @@
 #include "sound/demosong.h"
 #include "sound/offlinerender.h"
 #include "synth/synthesizer.h"
+#include "tests/model/controlhooks.h"
 #include "tests/platform/testfolder.h"
 
 namespace {
@@ -39,9 +40,7 @@ class livesoundtest : public ::testing::Test {
     livesound::shutdown();
     control::settings = nullptr;
     control::onstreamhook = nullptr;
-    control::startsound = nullptr;
-    control::applyeffect = nullptr;
-    control::applytempo = nullptr;
+    clearcontrolhooks();
     control::reset();
     control::musicplaying = true;
   }
