@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
   }
   platform::filesettings settings;
   if (!settings.loadproblem().empty())
-    std::fprintf(stderr, "zavolirrum: settings reset to defaults: %s\n", settings.loadproblem().c_str());
+    std::fprintf(stderr, "zavolirrum: settings reset to defaults: %s%s%s\n", settings.loadproblem().c_str(),
+                 settings.loadmessage().empty() ? "" : "; ", settings.loadmessage().c_str());
 
   platform::tooldialogs dialogs;
   Main::platformparts parts;
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   parts.settings = &settings;
   parts.handovers = listener.get();
   parts.invokefile = songpath.empty() ? "null" : songpath;
+  parts.startmessage = settings.loadmessage();
   {
     Main app(parts);
     app.run();

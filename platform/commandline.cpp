@@ -34,8 +34,8 @@ commandline parsecommandline(std::span<const optionspec> options, std::span<cons
   std::string shorts = "-:";  // '-': operands come back in place, as code 1; ':': missing values
   for (std::size_t i = 0; i < options.size(); ++i) {
     names.emplace_back(options[i].name);
-    table.push_back({names.back().c_str(), options[i].value.empty() ? no_argument : required_argument, nullptr,
-                     longbase + int(i)});
+    table.push_back({names.back().c_str(), options[i].value.empty() ? no_argument : required_argument,
+                     nullptr, longbase + int(i)});
     if (options[i].shortname != 0) {
       shorts += options[i].shortname;
       if (!options[i].value.empty()) shorts += ':';
@@ -53,7 +53,8 @@ commandline parsecommandline(std::span<const optionspec> options, std::span<cons
 
   commandline out;
   const auto byshort = [&](int c) {
-    return std::find_if(options.begin(), options.end(), [&](const optionspec& o) { return o.shortname == c; });
+    return std::find_if(options.begin(), options.end(),
+                        [&](const optionspec& o) { return o.shortname == c; });
   };
   opterr = 0;
   optind = 0;  // a fresh scan, whatever an earlier one left

@@ -39,7 +39,8 @@ const conventioncase cases[] = {
     {"unknown command", "frobnicate", 2, "", "zavolirrum-cli: unknown command 'frobnicate'"},
     {"help of an unknown command", "help frobnicate", 2, "", "zavolirrum-cli: help: unknown command"},
     {"unknown option", "info --loud SONG", 2, "", "zavolirrum-cli: info: unknown option '--loud'\nTry "},
-    {"value missing", "export-mid SONG --output", 2, "", "zavolirrum-cli: export-mid: option '--output' needs"},
+    {"value missing", "export-mid SONG --output", 2, "",
+     "zavolirrum-cli: export-mid: option '--output' needs"},
     {"number expected", "render --demo --bars many -o OUT", 2, "", "zavolirrum-cli: render: --bars wants"},
     {"operand missing", "export-xm -o OUT", 2, "", "zavolirrum-cli: export-xm: missing operand"},
     {"output missing", "export-xm SONG", 2, "", "zavolirrum-cli: export-xm: no FILE given (--output)"},
@@ -56,7 +57,8 @@ const conventioncase cases[] = {
     {"standard input to standard output", "convert - -o - < SONG", 0, "3,", ""},
     {"MIDI from standard input", "export-mid SONG -o - | ZLCLI import-mid - -o -", 0, "3,", ""},
     {"target ending in /", "export-mid SONG -o DIR/", 1, "", "zavolirrum-cli: export-mid: DIR/: is a folder"},
-    {"target that is a folder", "export-wav SONG -o DIR", 1, "", "zavolirrum-cli: export-wav: DIR: is a folder"},
+    {"target that is a folder", "export-wav SONG -o DIR", 1, "",
+     "zavolirrum-cli: export-wav: DIR: is a folder"},
     {"render into a folder", "render --demo -o DIR", 1, "", "zavolirrum-cli: render: DIR: is a folder"},
     {"unknown preset", "tone no.such -o OUT", 1, "", "zavolirrum-cli: tone: no preset 'no.such'"},
     {"missing song", "info NOSONG", 1, "", "zavolirrum-cli: info: NOSONG: FILE NOT FOUND"},
@@ -75,9 +77,8 @@ TEST(cliconventions, table) {
     f.file("dir/keep", "");
     const auto fill = [&](std::string s) {
       const std::pair<std::string, std::string> words[] = {
-          {"DASHSONG", "-x.vebo"},   {"NOTSONG", notsong}, {"NOSONG", f.at("none.vebo")},
-          {"SONG", song},            {"OUT", f.at("out")}, {"DIR", f.at("dir")},
-          {"ZLCLI", "'" ZL_CLI "'"},
+          {"DASHSONG", "-x.vebo"}, {"NOTSONG", notsong}, {"NOSONG", f.at("none.vebo")}, {"SONG", song},
+          {"OUT", f.at("out")},    {"DIR", f.at("dir")}, {"ZLCLI", "'" ZL_CLI "'"},
       };
       for (const auto& [word, path] : words)
         for (auto at = s.find(word); at != std::string::npos; at = s.find(word, at + path.size()))
@@ -93,7 +94,8 @@ TEST(cliconventions, table) {
       EXPECT_EQ(r.err, "");
     }
     for (const auto& name : f.names()) EXPECT_FALSE(name.starts_with("-.") || name.starts_with(".")) << name;
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.at("dir")), {}), 1) << "the folder got a file";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.at("dir")), {}), 1)
+        << "the folder got a file";
   }
 }
 
@@ -135,8 +137,8 @@ TEST(guicommandline, helpandversionopennowindow) {
   for (const auto& c : gui) {
     SCOPED_TRACE(c.args);
     const std::string out = f.at("o.txt"), err = f.at("e.txt");
-    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR='" + f.at("") + "' '" ZL_GUI "' " +
-                            c.args + " >'" + out + "' 2>'" + err + "'";
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR='" + f.at("") +
+                            "' '" ZL_GUI "' " + c.args + " >'" + out + "' 2>'" + err + "'";
     const int raw = std::system(cmd.c_str());
     EXPECT_EQ(WEXITSTATUS(raw), c.status);
     EXPECT_TRUE(slurp(out).starts_with(c.out)) << slurp(out);

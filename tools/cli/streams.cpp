@@ -78,7 +78,7 @@ bool outputfile::open(std::string_view command, const std::string& target, std::
     if (path_.empty()) return failure(command, "-", "cannot make a temporary file"), false;
     return true;
   }
-  struct stat st{};
+  struct stat st {};
   if (target.ends_with('/') || (::stat(target.c_str(), &st) == 0 && S_ISDIR(st.st_mode)))
     return failure(command, target, "is a folder, not a file name"), false;
   path_ = target;
@@ -92,7 +92,8 @@ bool outputfile::finish(std::string_view command, const std::string& written) {
   bool toolarge = false;
   const bool copied = copyall(from, stdout, SIZE_MAX, toolarge);
   std::fclose(from);
-  if (!copied || std::fflush(stdout) != 0) return failure(command, "-", "cannot write standard output"), false;
+  if (!copied || std::fflush(stdout) != 0)
+    return failure(command, "-", "cannot write standard output"), false;
   return true;
 }
 
