@@ -22,9 +22,9 @@ TEST(writeprotected, everysaveandexportrefusesthefile) {
     const char* input;
     const char* output;
   } cases[] = {
-      {"convert", "song.vebo", "ro.vebo"},     {"export-mid", "song.vebo", "ro.mid"},
-      {"export-xm", "song.vebo", "ro.xm"},     {"export-mml", "song.vebo", "ro.mml"},
-      {"export-wav", "song.vebo", "ro.wav"},   {"import-mid", "song.mid", "ro.vebo"},
+      {"convert", "song.vebo", "ro.vebo"},   {"export-mid", "song.vebo", "ro.mid"},
+      {"export-xm", "song.vebo", "ro.xm"},   {"export-mml", "song.vebo", "ro.mml"},
+      {"export-wav", "song.vebo", "ro.wav"}, {"import-mid", "song.mid", "ro.vebo"},
   };
   for (const auto& c : cases) {
     for (const unsigned mode : {0444u, 0400u, 0u}) {
