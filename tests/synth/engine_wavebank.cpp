@@ -53,7 +53,8 @@ TEST(wavebank, atableisthesamewhateverorderorthreadmakesit) {
   std::vector<std::thread> threads;
   for (int t = 0; t < 8; ++t)
     threads.emplace_back([&, t] {
-      for (std::size_t i = 0; i < limits.size(); ++i) (void)raced.tablewith(limits[(i * 7 + std::size_t(t)) % limits.size()]);
+      for (std::size_t i = 0; i < limits.size(); ++i)
+        (void)raced.tablewith(limits[(i * 7 + std::size_t(t)) % limits.size()]);
     });
   for (auto& t : threads) t.join();
 
@@ -69,8 +70,8 @@ TEST(wavebank, therichesttablepeaksatoneandeverytablewraps) {
   for (int h : limitsof(b)) {
     const float* t = b.tablewith(h);
     EXPECT_EQ(t[wavebank::tablesize], t[0]);
-    const float peak = std::fabs(*std::max_element(t, t + wavebank::tablesize,
-                                                   [](float x, float y) { return std::fabs(x) < std::fabs(y); }));
+    const float peak = std::fabs(*std::max_element(
+        t, t + wavebank::tablesize, [](float x, float y) { return std::fabs(x) < std::fabs(y); }));
     if (h == wavebank::maxharmonics) {
       EXPECT_NEAR(peak, 1.0f, 1e-6f);
     } else {
