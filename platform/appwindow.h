@@ -7,6 +7,7 @@
 // Interface thread only.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
+
+// What became of a frame handed to present.
+enum class presented {
+  shown,        // it went to the screen
+  unchanged,    // the screen showed that very frame already (it may have gone out again)
+  ratelimited,  // the frame rate asked to skip it (it may or may not differ)
+};
 
 class appwindow {
  public:
@@ -32,14 +40,15 @@ class appwindow {
   // At most fps frames a second reach the screen; present skips the others.
   virtual void setframerate(int fps) = 0;
   virtual void show() = 0;
-  // The next event waiting, without blocking; false when none is.
+  // The next event waiting, without blocking; false when none is. The SDL window hands
+  // out what has come by the end of the last waitevent.
   virtual bool pollevent(windowevent& e) = 0;
-  // Sleeps until an event arrives or ms milliseconds have passed.
+  // Sleeps until an event arrives or ms milliseconds have passed (0: only gathers what
+  // has come).
   virtual void waitevent(int ms) = 0;
   // Shows the top-left srcw x srch of the frame (0x00RRGGBB, framew x frameh, row
-  // after row) stretched over the whole window. Returns false when the frame rate
-  // asked it to skip this one, or when the window shows that very frame already.
-  virtual bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) = 0;
+  // after row) stretched over the whole window.
+  virtual presented present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) = 0;
 };
 
 // Milliseconds on a steady clock, counted from the first call.
@@ -63,7 +72,7 @@ class sdlwindow : public appwindow {
   void show() override;
   bool pollevent(windowevent& e) override;
   void waitevent(int ms) override;
-  bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) override;
+  presented present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) override;
 
  private:
   sdlwindow() = default;
@@ -94,8 +103,12 @@ class headlesswindow : public appwindow {
   void setframerate(int fps) override { fps_ = fps; }
   void show() override { shown_ = true; }
   bool pollevent(windowevent& e) override;
-  void waitevent(int) override {}
-  bool present(const std::uint32_t*, int, int, int srcw, int srch) override;
+  void waitevent(int ms) override {
+    if (onwait) onwait(ms);
+  }
+  presented present(const std::uint32_t*, int, int, int srcw, int srch) override;
+  std::function<void(int ms)> onwait;  // what a wait does (a test moves its clock); none: nothing
+  bool sameframe = false;              // present reports every frame as the one on screen
 
   // What a user does: drag the border (the new size is taken as it is, like a window
   // manager that lets a window go below its minimum), press a key, move the mouse.
