@@ -11,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
+#include "platform/tempfiles.h"
 
 int main(int argc, char** argv) {
   const std::string songpath = argc > 1 ? argv[1] : "";
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zavolirrum: cannot open the window: %s\n", error.c_str());
     return 1;
   }
+  // After SDL's start-up, whose own SIGINT and SIGTERM handlers this replaces.
+  platform::guardtempfiles(platform::ourcachefolder());
   platform::filesettings settings;
   if (!settings.loadproblem().empty())
     std::fprintf(stderr, "zavolirrum: settings reset to defaults: %s\n", settings.loadproblem().c_str());

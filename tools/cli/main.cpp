@@ -6,6 +6,7 @@
 
 #include "files/filecommands.h"
 #include "files/songcontrol.h"
+#include "platform/tempfiles.h"
 #include "tools/cli/command.h"
 
 namespace clicommand {
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
       std::printf("%.*s\n", int(c.usage.size()), c.usage.data());
       return 0;
     }
+    platform::guardtempfiles(platform::ourcachefolder());
     return c.run(rest);
   }
   std::fprintf(stderr, "zavolirrum-cli: unknown command '%s'\n", args[0].c_str());
