@@ -41,11 +41,13 @@ int channelswithnotes() {
       const instrumentclass& slot = control::instrument[std::size_t(p.instr)];
       const drumkitclass* kit = slot.type == 0 ? nullptr : slot.kit(control::drumkit);
       if (slot.type != 0 && kit == nullptr) continue;
-      const int drums = kit == nullptr ? 0 : std::min({kit->size, int(kit->voicelist.size()), int(kit->voicenote.size())});
+      const int drums =
+          kit == nullptr ? 0 : std::min({kit->size, int(kit->voicelist.size()), int(kit->voicenote.size())});
       const int notes = std::clamp(p.numnotes, 0, musicphraseclass::maxnotes);
       for (int i = 0; i < notes; ++i) {
         const noterecord& n = p.notes[std::size_t(i)];
-        if (n.position < 0 || n.position >= steps || n.pitch < 0 || (kit != nullptr && n.pitch >= drums)) continue;
+        if (n.position < 0 || n.position >= steps || n.pitch < 0 || (kit != nullptr && n.pitch >= drums))
+          continue;
         mask |= 1 << k;
         break;
       }
@@ -90,7 +92,8 @@ void renderedexport::render(const exportrequest& request, const std::string& fol
     if (!w.result.ok()) {
       parts_.clear();  // each audiofile removes its file
       cancelled_ = w.cancelled;
-      result_ = w.cancelled ? platform::writeresult{platform::fileerror::ioerror, std::string(cancelledtext)} : w.result;
+      result_ = w.cancelled ? platform::writeresult{platform::fileerror::ioerror, std::string(cancelledtext)}
+                            : w.result;
       return;
     }
     if (channel < 0) mixframes = w.frames;
@@ -138,8 +141,8 @@ void renderedexport::discard() {
   cancelled_ = false;
 }
 
-controlexport exportcontrolsong(exportrequest request, const std::string& path, const exportprogress& progress,
-                                int buffersize) {
+controlexport exportcontrolsong(exportrequest request, const std::string& path,
+                                const exportprogress& progress, int buffersize) {
   controlexport out;
   request.noteschannels = channelswithnotes();
   request.lineareffect = lineareffect(control::effecttype, control::effectvalue);
@@ -147,12 +150,13 @@ controlexport exportcontrolsong(exportrequest request, const std::string& path, 
   const std::string folder = target.parent_path().string();
   renderedexport r;
   const int muted = control::mutedchannels;
-  r.render(request, folder.empty() ? "." : folder, target.filename().string(),
-           [buffersize](int mask) {
-             control::mutedchannels = mask;
-             return std::make_unique<controlsource>(buffersize);
-           },
-           progress);
+  r.render(
+      request, folder.empty() ? "." : folder, target.filename().string(),
+      [buffersize](int mask) {
+        control::mutedchannels = mask;
+        return std::make_unique<controlsource>(buffersize);
+      },
+      progress);
   control::mutedchannels = muted;
   if (!r.result().ok()) {
     out.result = r.result();

@@ -31,9 +31,9 @@ inline constexpr int channels = 8;
 // What to export.
 struct exportrequest {
   audioformat format = audioformat::wav16;
-  bool exact = false;  // no ring-out tail
-  bool mix = true;     // the whole song, at the chosen name
-  bool stems = false;  // a file per channel that holds notes
+  bool exact = false;        // no ring-out tail
+  bool mix = true;           // the whole song, at the chosen name
+  bool stems = false;        // a file per channel that holds notes
   int noteschannels = 0xff;  // the channels that hold notes (channelswithnotes)
   bool lineareffect = true;  // the song's global effect is off or linear (stems add up)
 };
@@ -93,11 +93,11 @@ bool lineareffect(int effecttype, int effectvalue);
 // renderer: the command line's export. Not while the live sound plays (controlsource).
 struct controlexport {
   platform::writeresult result;
-  std::string failedpath;                                  // where the failure was, if any
+  std::string failedpath;                                   // where the failure was, if any
   std::vector<std::pair<std::string, std::int64_t>> files;  // placed: path, frames
-  std::string message;                                     // the status text
+  std::string message;                                      // the status text
 };
-controlexport exportcontrolsong(exportrequest request, const std::string& path, const exportprogress& progress = {},
-                                int buffersize = 2048);
+controlexport exportcontrolsong(exportrequest request, const std::string& path,
+                                const exportprogress& progress = {}, int buffersize = 2048);
 
 }  // namespace audioexport

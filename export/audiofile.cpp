@@ -36,9 +36,9 @@ constexpr codec codecs[] = {
     {audioformat::wavfloat, SF_FORMAT_WAV | SF_FORMAT_FLOAT, -1},
     {audioformat::flac16, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, -1},
     {audioformat::flac24, SF_FORMAT_FLAC | SF_FORMAT_PCM_24, -1},
-    {audioformat::vorbis, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.4},           // Vorbis quality 6, about 160 kbit/s
-    {audioformat::opus, SF_FORMAT_OGG | SF_FORMAT_OPUS, 0.5},               // about 128 kbit/s
-    {audioformat::mp3, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 0.2},     // VBR quality 2, about 190 kbit/s
+    {audioformat::vorbis, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.4},        // Vorbis quality 6, about 160 kbit/s
+    {audioformat::opus, SF_FORMAT_OGG | SF_FORMAT_OPUS, 0.5},            // about 128 kbit/s
+    {audioformat::mp3, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 0.2},  // VBR quality 2, about 190 kbit/s
 };
 
 const codec& codecof(audioformat f) {
@@ -122,7 +122,8 @@ platform::writeresult audiofile::encode(std::span<const float> x) {
       break;
   }
   if (!ioerror_.ok()) return fail(ioerror_.message);
-  if (done != frames) return fail("CANNOT WRITE " + std::string(infoof(format_).name) + ": " + upper(sf_strerror(sf_)));
+  if (done != frames)
+    return fail("CANNOT WRITE " + std::string(infoof(format_).name) + ": " + upper(sf_strerror(sf_)));
   return {};
 }
 
@@ -150,7 +151,8 @@ platform::writeresult audiofile::finish() {
   sf_ = nullptr;
   finished_ = true;
   if (!ioerror_.ok()) return fail(ioerror_.message);
-  if (closed != 0) return fail("CANNOT WRITE " + std::string(infoof(format_).name) + ": " + upper(sf_error_number(closed)));
+  if (closed != 0)
+    return fail("CANNOT WRITE " + std::string(infoof(format_).name) + ": " + upper(sf_error_number(closed)));
   return {};
 }
 
@@ -183,7 +185,8 @@ std::int64_t audiofile::seek(std::int64_t offset, int whence) {
 
 std::int64_t audiofile::read(void* into, std::int64_t count) {
   if (count <= 0 || at_ < 0) return 0;
-  const std::size_t n = file_.readat(std::uint64_t(at_), {static_cast<std::uint8_t*>(into), std::size_t(count)});
+  const std::size_t n =
+      file_.readat(std::uint64_t(at_), {static_cast<std::uint8_t*>(into), std::size_t(count)});
   at_ += std::int64_t(n);
   return std::int64_t(n);
 }

@@ -67,8 +67,8 @@ class audiofile {
   std::int64_t at_ = 0;  // libsndfile's position in the file
   std::int64_t frames_ = 0;
   bool finished_ = false;
-  platform::writeresult broken_;   // the first failure; every call after it returns it
-  platform::writeresult ioerror_;  // a failure inside a callback, reported by the call that made it
+  platform::writeresult broken_;            // the first failure; every call after it returns it
+  platform::writeresult ioerror_;           // a failure inside a callback, reported by the call that made it
   std::unique_ptr<resampler48k> resample_;  // Opus only
   std::vector<float> resampled_;
   std::vector<std::int16_t> shorts_;

@@ -12,7 +12,7 @@ namespace audioexport {
 
 class resampler48k {
  public:
-  static constexpr int up = 160;   // 48000 / 44100 = 160 / 147
+  static constexpr int up = 160;  // 48000 / 44100 = 160 / 147
   static constexpr int down = 147;
   static constexpr int taps = 32;  // input frames each output frame is made of
 

@@ -29,7 +29,9 @@ controlsource::~controlsource() {
   endsongonce();
 }
 
-void controlsource::render(std::vector<float>& out) { render_->render(render_->synthesizer().buffersize(), out); }
+void controlsource::render(std::vector<float>& out) {
+  render_->render(render_->synthesizer().buffersize(), out);
+}
 
 std::int64_t controlsource::songframes() const { return render_->endedat(); }
 
@@ -49,7 +51,8 @@ bool tailgate::take(std::span<const float> x, const std::function<void(std::span
     held_.clear();
     keep(x.first(std::size_t(2 * (lastloud + 1))));
   }
-  held_.insert(held_.end(), x.begin() + std::ptrdiff_t(2 * (lastloud + 1)), x.begin() + std::ptrdiff_t(2 * frames));
+  held_.insert(held_.end(), x.begin() + std::ptrdiff_t(2 * (lastloud + 1)),
+               x.begin() + std::ptrdiff_t(2 * frames));
   return std::int64_t(held_.size() / 2) < quietframes && seen_ < tailframes;
 }
 
@@ -73,11 +76,12 @@ songwritten writesong(songsource& source, audiofile* out, const songsettings& se
   // A fixed length cuts the song too (a stem of a mix that was exported exact).
   const auto room = [&](std::span<const float> x) {
     if (settings.length < 0) return x;
-    return x.first(std::size_t(2 * std::clamp<std::int64_t>(settings.length - w.frames, 0, std::int64_t(x.size() / 2))));
+    return x.first(
+        std::size_t(2 * std::clamp<std::int64_t>(settings.length - w.frames, 0, std::int64_t(x.size() / 2))));
   };
 
   std::vector<float> block;
-  std::int64_t rendered = 0;  // frames rendered before `block`
+  std::int64_t rendered = 0;     // frames rendered before `block`
   std::span<const float> after;  // the first tail samples, in the block the song ended in
   for (;;) {
     if (progress && !progress(source.done())) return cancelled();

@@ -20,8 +20,8 @@ class offlinerender;
 
 namespace audioexport {
 
-inline constexpr double tailseconds = 10;     // the longest tail
-inline constexpr double quietseconds = 0.5;   // quiet this long ends the tail
+inline constexpr double tailseconds = 10;        // the longest tail
+inline constexpr double quietseconds = 0.5;      // quiet this long ends the tail
 inline constexpr float quietlevel = 3.1623e-5f;  // -90 dBFS, full scale 1
 
 // What renders the song: a song played once from its start, block by block.

@@ -59,7 +59,8 @@ std::string writenote(const std::string& path) {
   const int fd = ::open(note.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0600);
   if (fd < 0) return {};
   int err = 0;
-  const bool good = fileio::writeall(fd, reinterpret_cast<const std::uint8_t*>(path.data()), path.size(), err);
+  const bool good =
+      fileio::writeall(fd, reinterpret_cast<const std::uint8_t*>(path.data()), path.size(), err);
   ::close(fd);
   if (!good) {
     ::unlink(note.c_str());
@@ -196,7 +197,8 @@ int removestaletemps(std::span<const std::string> folders) {
       if (r.ok()) {
         const std::string path(r.bytes.begin(), r.bytes.end());
         long filepid = 0;
-        if (istempname(fileio::nameof(path), filepid) && filepid == pid && ::unlink(path.c_str()) == 0) ++removed;
+        if (istempname(fileio::nameof(path), filepid) && filepid == pid && ::unlink(path.c_str()) == 0)
+          ++removed;
       }
       ::unlink(note.c_str());
     });

@@ -138,7 +138,8 @@ TEST(resampler48k, keepsatoneanditslength) {
   double err = 0;
   for (int i = 100; i < 47900; ++i) {  // away from the edges
     const double want = 0.5 * std::sin(2 * 3.14159265358979 * 1000 * i / 48000.0);
-    err = std::max({err, std::abs(out[std::size_t(2 * i)] - want), std::abs(out[std::size_t(2 * i + 1)] + want)});
+    err = std::max(
+        {err, std::abs(out[std::size_t(2 * i)] - want), std::abs(out[std::size_t(2 * i + 1)] + want)});
   }
   EXPECT_LT(err, 1e-3);
 }
@@ -184,7 +185,8 @@ TEST_F(audioexporttest, thetailringsoutandexactstopsdead) {
   EXPECT_TRUE(a.samples == exact);
   ASSERT_GT(b.frames(), a.frames());
   EXPECT_LE(b.frames() - a.frames(), 441000);
-  EXPECT_TRUE(std::equal(a.samples.begin(), a.samples.end(), b.samples.begin())) << "the song part is the same";
+  EXPECT_TRUE(std::equal(a.samples.begin(), a.samples.end(), b.samples.begin()))
+      << "the song part is the same";
   EXPECT_GT(audioread::peak(exact, a.frames() - 441, a.frames()), 0.01f) << "the exact file ends sounding";
   // The tail ends quiet, on its last sample louder than -90 dBFS.
   EXPECT_LT(audioread::peak(b.samples, b.frames() - 441, b.frames()), 0.001f);
@@ -214,10 +216,12 @@ TEST_F(audioexporttest, stemsadduptothemixwithalineareffect) {
     request.stems = true;
     const audioexport::controlexport e = audioexport::exportcontrolsong(request, out / "song.wav");
     ASSERT_TRUE(e.result.ok()) << e.result.message;
-    EXPECT_EQ(out.names(), (std::vector<std::string>{"song-ch1.wav", "song-ch2.wav", "song-ch4.wav", "song-ch5.wav",
-                                                     "song-ch7.wav", "song-ch8.wav", "song.wav"}));
-    EXPECT_EQ(e.message, c.addsup ? "SONG EXPORTED AS WAV, 6 STEMS"
-                                  : "SONG EXPORTED AS WAV, 6 STEMS: STEMS DO NOT ADD UP TO THE MIX WITH THIS EFFECT");
+    EXPECT_EQ(out.names(),
+              (std::vector<std::string>{"song-ch1.wav", "song-ch2.wav", "song-ch4.wav", "song-ch5.wav",
+                                        "song-ch7.wav", "song-ch8.wav", "song.wav"}));
+    EXPECT_EQ(e.message,
+              c.addsup ? "SONG EXPORTED AS WAV, 6 STEMS"
+                       : "SONG EXPORTED AS WAV, 6 STEMS: STEMS DO NOT ADD UP TO THE MIX WITH THIS EFFECT");
     const audioread::decoded mix = audioread::read(out / "song.wav", true);
     std::vector<std::int64_t> sum(mix.ints.size(), 0);
     for (const int ch : {1, 2, 4, 5, 7, 8}) {
@@ -226,7 +230,8 @@ TEST_F(audioexporttest, stemsadduptothemixwithalineareffect) {
       for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += stem.ints[i] / 65536;
     }
     std::int64_t worst = 0;
-    for (std::size_t i = 0; i < sum.size(); ++i) worst = std::max(worst, std::abs(sum[i] - mix.ints[i] / 65536));
+    for (std::size_t i = 0; i < sum.size(); ++i)
+      worst = std::max(worst, std::abs(sum[i] - mix.ints[i] / 65536));
     if (c.addsup) {
       EXPECT_LE(worst, 8) << "in 16-bit steps";
     } else {

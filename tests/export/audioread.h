@@ -15,9 +15,9 @@ struct decoded {
   bool ok = false;
   int samplerate = 0;
   int channels = 0;
-  int format = 0;  // libsndfile's SF_FORMAT_* bits
-  std::vector<float> samples;       // interleaved, full scale +-1
-  std::vector<std::int32_t> ints;   // the same as 32-bit integers (a 16-bit sample << 16)
+  int format = 0;                  // libsndfile's SF_FORMAT_* bits
+  std::vector<float> samples;      // interleaved, full scale +-1
+  std::vector<std::int32_t> ints;  // the same as 32-bit integers (a 16-bit sample << 16)
   std::int64_t frames() const { return channels == 0 ? 0 : std::int64_t(samples.size()) / channels; }
 };
 
@@ -32,7 +32,8 @@ inline decoded read(const std::string& path, bool asints = false) {
   std::vector<float> piece(8192 * std::size_t(info.channels));
   std::vector<std::int32_t> ipiece(piece.size());
   for (;;) {
-    const sf_count_t n = asints ? sf_readf_int(f, ipiece.data(), 8192) : sf_readf_float(f, piece.data(), 8192);
+    const sf_count_t n =
+        asints ? sf_readf_int(f, ipiece.data(), 8192) : sf_readf_float(f, piece.data(), 8192);
     if (n <= 0) break;
     const auto values = std::size_t(n) * std::size_t(info.channels);
     if (asints) {

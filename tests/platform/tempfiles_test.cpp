@@ -40,11 +40,11 @@ TEST(tempfiles, knowsournamesandtheirmaker) {
       {".song.wav.tmp4242-0-123-0", true, 4242},
       {".zavolirrum-export.flac.tmp7-12-9999999-15", true, 7},
       {".a.b.tmp1-2-3-4", true, 1},
-      {"song.wav.tmp4242-0-123-0", false, 0},   // not hidden
-      {".song.wav.tmp4242-0-123", false, 0},    // a field short
-      {".song.wav.tmp4242-0-123-0x", false, 0}, // junk after
-      {".song.wav.tmp-0-123-0", false, 0},      // no process id
-      {".tmp4242-0-123-0", false, 0},           // no base name
+      {"song.wav.tmp4242-0-123-0", false, 0},    // not hidden
+      {".song.wav.tmp4242-0-123", false, 0},     // a field short
+      {".song.wav.tmp4242-0-123-0x", false, 0},  // junk after
+      {".song.wav.tmp-0-123-0", false, 0},       // no process id
+      {".tmp4242-0-123-0", false, 0},            // no base name
       {".song.wav", false, 0},
       {"", false, 0},
   };

@@ -68,6 +68,11 @@ TEST(exportaudio, theextensionchoosestheformat) {
   ASSERT_EQ(cli(f, "export-audio '" + song + "' --exact --quiet -o '" + f.at("x.wav") + "'", env).status, 0);
   ASSERT_EQ(cli(f, "export-wav '" + song + "' -o '" + f.at("y.wav") + "'", env).status, 0);
   EXPECT_TRUE(slurp(f.at("x.wav")) == slurp(f.at("y.wav")));
+  // Standard output, the format named.
+  const auto piped = cli(f, "export-audio - --format flac -o - <'" + song + "'", env);
+  EXPECT_EQ(piped.status, 0) << piped.err;
+  EXPECT_EQ(piped.out.substr(0, 4), "fLaC");
+  EXPECT_GT(piped.out.size(), 10000u);
   EXPECT_GE(slurp(f.at("a.wav")).size(), slurp(f.at("x.wav")).size());
 }
 
@@ -79,8 +84,8 @@ TEST(exportaudio, stemsgobesidethefile) {
   ASSERT_EQ(r.status, 0) << r.err;
   // The song plays channels 1, 2 and 8.
   EXPECT_NE(r.out.find("SONG EXPORTED AS FLAC, 3 STEMS"), std::string::npos) << r.out;
-  EXPECT_EQ(f.names(), (std::vector<std::string>{"cache", "mix-ch1.flac", "mix-ch2.flac", "mix-ch8.flac", "mix.flac",
-                                                 "song.vebo", "stderr.txt", "stdout.txt"}));
+  EXPECT_EQ(f.names(), (std::vector<std::string>{"cache", "mix-ch1.flac", "mix-ch2.flac", "mix-ch8.flac",
+                                                 "mix.flac", "song.vebo", "stderr.txt", "stdout.txt"}));
 }
 
 TEST(exportaudio, wrongargumentsareusageerrors) {
@@ -91,18 +96,21 @@ TEST(exportaudio, wrongargumentsareusageerrors) {
     const char* args;  // after the song, but for the first
     const char* says;
   } cases[] = {
-      {"", "no output file"},
-      {"-o", "-o needs a file name"},
+      {"", "no FILE given (--output)"},
+      {"-o", "option '-o' needs a value"},
+      {"-o - --bits 24", "-o - needs --format"},
+      {"-o - --format flac --stems", "--stems needs a file name"},
+      {"-o - --format aiff", ".aiff is not a format we write"},
       {"-o out.aiff", ".aiff is not a format we write"},
       {"-o out", "no file extension"},
       {"-o out.ogg --bits 24", ".ogg has no bit depth to choose"},
       {"-o out.flac --bits 32", "FLAC takes 16 or 24 bits"},
-      {"-o out.wav --bits 8", "--bits wants 16, 24 or 32"},
-      {"-o out.wav --loud", "unexpected argument '--loud'"},
+      {"-o out.wav --bits 8", "--bits wants 16, 24 or 32, not '8'"},
+      {"-o out.wav --loud", "unknown option '--loud'"},
   };
   const auto nosong = cli(f, "export-audio");
   EXPECT_EQ(nosong.status, 2);
-  EXPECT_NE(nosong.err.find("no input file"), std::string::npos) << nosong.err;
+  EXPECT_NE(nosong.err.find("export-audio: missing operand"), std::string::npos) << nosong.err;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args);
     const auto r = cli(f, "export-audio " + song + c.args);
@@ -127,7 +135,8 @@ TEST(exportaudio, aninterruptedexportleavesnothing) {
     const pid_t child = ::fork();
     if (child == 0) {
       ::setenv("XDG_CACHE_HOME", cache.c_str(), 1);
-      ::execl(ZL_CLI, ZL_CLI, "export-audio", song.c_str(), "-o", out.c_str(), "--stems", static_cast<char*>(nullptr));
+      ::execl(ZL_CLI, ZL_CLI, "export-audio", song.c_str(), "-o", out.c_str(), "--stems",
+              static_cast<char*>(nullptr));
       ::_exit(127);
     }
     bool writing = false;
@@ -164,7 +173,8 @@ TEST(exportaudio, leftoversofakilledrungoatthenextstart) {
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(f.names(),
             (std::vector<std::string>{"cache", "out.wav", "song.vebo", "stderr.txt", "stdout.txt"}));
-  EXPECT_EQ(folder::listing(f.at("cache/zavolirrum")), (std::vector<std::string>{".keep.wav.tmp", "journal"}));
+  EXPECT_EQ(folder::listing(f.at("cache/zavolirrum")),
+            (std::vector<std::string>{".keep.wav.tmp", "journal"}));
   EXPECT_TRUE(folder::listing(f.at("cache/zavolirrum/journal")).empty());
 }
 

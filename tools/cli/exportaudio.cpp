@@ -8,11 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "export/audioformat.h"
 #include "export/audioexport.h"
+#include "export/audioformat.h"
 #include "model/control.h"
 #include "synth/synthesizer.h"
 #include "tools/cli/command.h"
+#include "tools/cli/streams.h"
 
 namespace {
 
@@ -25,20 +26,12 @@ constexpr const char* usage =
     "  .wav   WAV, 16-bit PCM (--bits 24: 24-bit PCM, --bits 32: 32-bit float)\n"
     "  .flac  FLAC, lossless, 16-bit (--bits 24: 24-bit)\n"
     "  .ogg   Ogg Vorbis     .opus  Ogg Opus (48000 Hz)     .mp3  MP3\n"
-    "  --stems  also one file per channel that holds notes, FILE's name with -ch1 ... -ch8,\n"
-    "           the other channels muted: with no global effect, or a linear one, they add up\n"
-    "           to FILE (not with distortion or the compressor)\n"
-    "  --exact  stop dead at the song's end, no ring-out (an exact loop)\n"
-    "  --quiet  no progress on standard error\n"
+    "--stems adds one file per channel that holds notes, FILE's name with -ch1 ... -ch8,\n"
+    "the other channels muted: with no global effect, or a linear one, they add up to FILE\n"
+    "(not with distortion or the compressor). \"-\" reads the song from standard input;\n"
+    "-o - with --format writes the file to standard output.\n"
     "Exit status 1 when the song cannot be read or a file not written (nothing is left\n"
     "behind then, also when the export is interrupted), 2 for wrong arguments.";
-
-constexpr std::string_view name = "export-audio";
-
-int usageerror(const std::string& why) {
-  std::fprintf(stderr, "zavolirrum-cli %.*s: %s\n%s\n", int(name.size()), name.data(), why.c_str(), usage);
-  return 2;
-}
 
 // "37% 0:12 left" on one line of the terminal, rewritten at most five times a second.
 class progressline {
@@ -78,49 +71,39 @@ class progressline {
   std::chrono::steady_clock::time_point shown_{};
 };
 
-int runexportaudio(std::span<const std::string> args) {
-  std::string songpath, outpath;
+int runexportaudio(const clicommand::arguments& args) {
+  const std::string songpath = args.operand(0);
+  const std::string target = args.required("output");
   int bits = 0;
-  bool stems = false, exact = false, quiet = false;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--stems") {
-      stems = true;
-    } else if (a == "--exact") {
-      exact = true;
-    } else if (a == "--quiet") {
-      quiet = true;
-    } else if (a == "--bits") {
-      if (i + 1 >= args.size() || !clicommand::toint(args[i + 1], bits) || (bits != 16 && bits != 24 && bits != 32))
-        return usageerror("--bits wants 16, 24 or 32");
-      ++i;
-    } else if (a == "-o") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) return usageerror("-o needs a file name");
-      outpath = args[++i];
-    } else if (songpath.empty() && !a.starts_with("-")) {
-      songpath = a;
-    } else {
-      return usageerror("unexpected argument '" + a + "'");
-    }
-  }
-  if (songpath.empty()) return usageerror("no input file");
-  if (outpath.empty()) return usageerror("no output file (-o)");
+  if (args.has("bits") &&
+      (!clicommand::toint(args.text("bits"), bits) || (bits != 16 && bits != 24 && bits != 32)))
+    throw clicommand::usageerror{"--bits wants 16, 24 or 32, not '" + args.text("bits") + "'"};
+  const bool tostdout = target == "-";
+  if (tostdout && args.has("stems")) throw clicommand::usageerror{"--stems needs a file name, not -o -"};
+  if (tostdout && !args.has("format"))
+    throw clicommand::usageerror{"-o - needs --format: wav, flac, ogg, opus or mp3"};
   std::string why;
-  const auto format = audioexport::formatfor(audioexport::extensionof(outpath), bits, why);
-  if (!format) return usageerror(outpath + ": " + why);
+  const auto format =
+      audioexport::formatfor(args.text("format", audioexport::extensionof(target)), bits, why);
+  if (!format) throw clicommand::usageerror{(tostdout ? "" : target + ": ") + why};
+  const std::string_view extension = audioexport::infoof(*format).extension;
 
+  clicommand::outputfile out;
+  clicommand::inputfile in;
+  if (!out.open(args.name(), target, clicommand::stemof(songpath), extension)) return 1;
+  if (!in.open(args.name(), songpath)) return 1;
   control::init();
   files::songrecord song;
-  if (!clicommand::loadsong(name, songpath, song)) return 1;
+  if (!clicommand::loadsong(args.name(), in.path(), in.shown(), song)) return 1;
 
-  progressline line(!quiet && ::isatty(STDERR_FILENO) == 1);
+  progressline line(!args.has("quiet") && ::isatty(STDERR_FILENO) == 1);
   audioexport::exportrequest request;
   request.format = *format;
-  request.exact = exact;
-  request.stems = stems;
+  request.exact = args.has("exact");
+  request.stems = args.has("stems");
   int current = -2;
-  const audioexport::controlexport out =
-      audioexport::exportcontrolsong(request, outpath, [&](int file, double done) {
+  const audioexport::controlexport written =
+      audioexport::exportcontrolsong(request, out.path(), [&](int file, double done) {
         if (file != current) {
           current = file;
           line.next(file < 0 ? std::string() : "ch" + std::to_string(file + 1));
@@ -128,18 +111,28 @@ int runexportaudio(std::span<const std::string> args) {
         return line(done);
       });
   line.clear();
-  if (!out.result.ok()) {
-    std::fprintf(stderr, "zavolirrum-cli %.*s: %s: %s\n", int(name.size()), name.data(), out.failedpath.c_str(),
-                 out.result.message.c_str());
-    return 1;
-  }
-  for (const auto& [path, frames] : out.files)
+  if (!written.result.ok())
+    return clicommand::failure(args.name(), tostdout ? "-" : written.failedpath, written.result.message);
+  if (!out.finish(args.name(), out.path())) return 1;
+  if (tostdout) return 0;
+  for (const auto& [path, frames] : written.files)
     std::printf("%s: %.3f s\n", path.c_str(), double(frames) / synth::synthesizer::samplerate);
-  std::printf("%s\n", out.message.c_str());
+  std::printf("%s\n", written.message.c_str());
   return 0;
 }
 
-const clicommand::registrar reg({"export-audio", "export a song file as WAV, FLAC, Ogg, Opus or MP3 (offline)",
-                                 usage, runexportaudio});
+const clicommand::registrar reg(
+    {.name = "export-audio",
+     .summary = "export a song file as WAV, FLAC, Ogg, Opus or MP3 (offline)",
+     .usage = usage,
+     .options = {clicommand::outputoption,
+                 {"bits", 0, "N", "bits per sample: 16, 24 or 32 (float, WAV only); default 16"},
+                 {"format", 0, "EXT", "the format when it is not FILE's extension (for -o -)"},
+                 {"stems", 0, "", "also a file per channel that holds notes, beside FILE"},
+                 {"exact", 0, "", "stop dead at the song's end, no ring-out"},
+                 {"quiet", 'q', "", "no progress on standard error"}},
+     .minoperands = 1,
+     .maxoperands = 1,
+     .run = runexportaudio});
 
 }  // namespace
