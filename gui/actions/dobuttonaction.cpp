@@ -132,6 +132,10 @@ void guiclass::dobuttonaction(int i) {
     settempo(control::bpm + 5);
   } else if (a == "bufferlist") {
     openlist(guiseams::LIST_BUFFERSIZE, 210, 4 * ls + 4);
+  } else if (a == "mastervolumeup") {
+    control::setmastervolume(control::mastervolume + 1);
+  } else if (a == "mastervolumedown") {
+    control::setmastervolume(control::mastervolume - 1);
   } else if (a == "swingup") {
     control::swing = std::min(control::swing + 1, control::maxswing);
   } else if (a == "swingdown") {
