@@ -95,6 +95,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
     soundlock hold;  // a load rewrites the song the step callback reads
     files::invokevebo(handed);
   }
+  if (!parts_.startmessage.empty()) control::showmessage(parts_.startmessage);
   parts_.window->show();
 }
 
