@@ -53,14 +53,14 @@ void patterneditor::patternediting(KeyPoll& key) {
   if (v.pattern == nullptr || !ongridcell()) return;
   const long long index = v.indexofrow(control::cursory);
   // Ctrl with the left button is a right press too, and erases.
-  if (key.rightpress) {
+  if (key.rightheld()) {
     const int pitch = control::rowpitch(index);
     if (pitch < 0) return;  // the filter row, or a row the roll or kit lacks
     control::currentnote = pitch;
     songedit::erasenote(control::currentbox, control::cursorx, pitch);
     return;
   }
-  if (!key.press || control::dragaction != 0) return;
+  if (!key.leftheld() || control::dragaction != 0) return;
   if (index < 0) {
     if (key.click) songedit::togglefilterrecording(control::currentbox);
     return;
