@@ -10,7 +10,9 @@ namespace songedit {
 
 namespace {
 
-instrumentclass& current() { return control::instrument[static_cast<std::size_t>(control::currentinstrument)]; }
+instrumentclass& current() {
+  return control::instrument[static_cast<std::size_t>(control::currentinstrument)];
+}
 
 // The slots, and the patterns the current slot plays (they take its colours).
 history::touch slotandpatterns() {
