@@ -69,7 +69,7 @@ filestatus invokevebo(const std::string& t) {
     applysong(song);
     history::commitreplace(t, true);
     if (restartplayback != nullptr) restartplayback();
-    status = filestatus::success("SONG LOADED");
+    status = filestatus::success(loadedmessage(status));
   }
   control::showmessage(status.message);
   return status;
