@@ -10,6 +10,7 @@
 #include "files/songcontrol.h"
 #include "midi/midicontrol.h"
 #include "model/control.h"
+#include "model/history/history.h"
 #include "platform/files.h"
 
 namespace {
@@ -404,8 +405,10 @@ void midicontrol::applyimport(const files::filestatus& status) {
   }
   control::stopmusic();  // the song may have been started again while the dialog was open
   if (control::showfiletab != nullptr) control::showfiletab();
+  history::beginreplace("IMPORT MIDI");
   files::applysong(importsong);
-  importsong = files::songrecord{};  // the song state holds it now
+  history::commitreplace("", false);  // a new song of its own, not saved yet
+  importsong = files::songrecord{};   // the song state holds it now
   control::currentinstrument = std::clamp(importinstrument, 0, control::numinstrument - 1);
   if (files::restartplayback != nullptr) files::restartplayback();
   control::showmessage(status.message);
