@@ -78,12 +78,16 @@ class midicontrol {
   // A larger file is refused unread.
   static constexpr std::size_t maxmidifilebytes = std::size_t{32} << 20;
 
+  // The status of an import from a file cut short: what was read before the cut.
+  static constexpr std::string_view cutshortmessage = "MIDI FILE CUT SHORT: IMPORTED WHAT WAS READ";
+
   // IMPORT .mid of a chosen file: reads it whole, then as importmidi.
   static files::filestatus onloadmidi(const std::string& file);
   // Makes the file's bytes into the song. A file the reader refuses leaves the
   // song as it was and shows the reader's status text; otherwise the new song
   // replaces the old one and "MIDI IMPORTED" shows, or, when the time
-  // signature's bar is not 1 to 32 steps long, "MIDI IMPORTED, n/d AS 16-STEP BARS".
+  // signature's bar is not 1 to 32 steps long, "MIDI IMPORTED, n/d AS 16-STEP BARS";
+  // a file cut short gives what was read before the cut and cutshortmessage.
   static files::filestatus importmidi(std::span<const std::uint8_t> bytes);
   // importmidi in two halves, so the slow one runs without the audio lock:
   // readmidi reads the file and builds importsong, changing nothing of the
@@ -125,11 +129,17 @@ class midicontrol {
   static bool musicboxmatch(int a, int b);
   // The Simple Drumkit drum (0 to 7) that General MIDI drum note `note` plays as.
   static int drumofmidinote(int note);
+  // channellevel from the file's controllers and the number of channels that play.
+  static void setchannellevels(const smffile& file);
 
-  static std::vector<smfnote> midinotes;                    // complete notes, in the order they ended
-  static std::array<int, midichannels> channelinstrument;   // program per channel, -1 for none;
-                                                            // channel 9 the Simple Drumkit row
-  static std::array<int, midichannels> channelvolume;       // highest note-on velocity, 0 to 127
+  static std::vector<smfnote> midinotes;                   // complete notes, in the order they ended
+  static std::array<int, midichannels> channelinstrument;  // program per channel, -1 for none;
+                                                           // channel 9 the Simple Drumkit row
+  static std::array<int, midichannels> channelvolume;      // highest note-on velocity, 0 to 127
+  // Per channel, the share of full level a slot volume of 2 x channelvolume is scaled by: the
+  // channel volume and expression controllers, and a headroom that keeps a file of many
+  // channels from starting out louder than the synthesizer's mix can take (0 to 1).
+  static std::array<double, midichannels> channellevel;
   static double resolution;                                 // ticks of one bar of the song (numnotes steps)
   static int numnotes;                                      // steps per bar, from the time signature
   static int numpatterns;                                   // bars the notes reach: importsong's length

@@ -2,6 +2,8 @@
 // signatures, tempo, slots, rows, drums and the merging of repeated bars.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/midi/songmidi_fixture.h"
 
 namespace {
@@ -137,12 +139,13 @@ TEST_F(songimport, tempoisroundeddowntofives) {
     int want;
   };
   for (const tempocase& c : {tempocase{123.7, 120},
-                             {12, 120},
+                             {12, 10},
                              {0, 120},
                              {15, 15},
-                             {10.5, 120},
+                             {10.5, 10},
+                             {3.6, 10},
                              {222, 220},
-                             {300, 300},
+                             {300, 220},
                              {99.99, 95}}) {
     SCOPED_TRACE(c.bpm);
     smfbuilder b = midifilebuilder(96, c.bpm);
@@ -196,6 +199,44 @@ TEST_F(songimport, channelsbecomeslots) {
     EXPECT_EQ(s.palette, control::voicelist.palette[static_cast<std::size_t>(c.row)]);
   }
   EXPECT_EQ(control::drumkit[0].voicelist[0].velocity(), 254);  // the kit's volume too
+}
+
+// The channel volume and expression controllers scale a slot's volume as a General MIDI
+// player hears them (value / 127, squared), taking the value in force at the channel's first
+// note; a file of many channels gives each a share, so the mix does not start out hot.
+TEST_F(songimport, controllersandmanychannelssetslotvolumes) {
+  smfbuilder b = midifilebuilder(96, 120, 4);
+  for (int c = 0; c < 8; ++c) {
+    b.program(0, c, 40 + c);
+    b.note(c, 60, 100, 48, 24);
+  }
+  b.controller(0, 0, 7, 100);  // volume 100, expression 64
+  b.controller(0, 0, 11, 64);
+  b.controller(0, 1, 7, 20);  // a later value before the note wins
+  b.controller(24, 1, 7, 127);
+  b.controller(96, 2, 7, 64);  // only after the note: still the channel's level
+  b.controller(60, 3, 7, 30);  // one before and one after: the one before
+  b.controller(120, 3, 7, 127);
+  b.controller(0, 4, 11, 0);  // silenced by expression
+  importbuilt(b);
+  const double share = std::sqrt(3.0 / 8.0);  // eight channels play
+  auto level = [](int v) { return (v / 127.0) * (v / 127.0); };
+  const double want[8] = {level(100) * level(64), 1.0, level(64), level(30), 0.0, 1.0, 1.0, 1.0};
+  for (int c = 0; c < 8; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(slot(c).volume, int(200 * want[c] * share));
+  }
+}
+
+// A file of three channels or fewer keeps full slot volumes.
+TEST_F(songimport, fewchannelskeeptheirfullvolume) {
+  smfbuilder b = midifilebuilder(96, 120, 4);
+  for (int c = 0; c < 3; ++c) {
+    b.program(0, c, c);
+    b.note(c, 60, 127, 0, 24);
+  }
+  importbuilt(b);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(slot(c).volume, 254);
 }
 
 // Drums take the bottom row and become Simple Drumkit drums.
@@ -440,6 +481,38 @@ TEST_F(songimport, damagedfilesarerefusedormakeawholesong) {
   }
   EXPECT_GT(made, 100);
   EXPECT_LT(made, 1500);
+}
+
+// Files kept from attacks on the import, each with what it did before.
+TEST_F(songimport, leniencyfixtures) {
+  struct fixture {
+    const char* file;
+    const char* cause;
+    std::string status;
+    int bpm;
+    std::size_t notes;  // notes the song plays
+  };
+  const fixture cases[] = {
+      {"cut90.mid", "a file cut at 90% was refused, while players play what is there",
+       std::string(midicontrol::cutshortmessage), 120, 57},
+      {"velocitycc.mid", "velocity 0xCC from a notation program made the whole file damaged", "MIDI IMPORTED",
+       120, 8},
+      {"tempo1us.mid", "a 1 microsecond tempo gave a 60,000,000 bpm song, exported as MIDI tempo 0", "", 220,
+       64},
+      {"tempomax.mid", "the slowest tempo a file holds (3.6 bpm) gave the default 120", "", 10, 64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.cause);
+    control::reset();
+    const files::filestatus s =
+        midicontrol::onloadmidi(ZL_SOURCE_DIR "/tests/midi/fixtures/" + std::string(c.file));
+    ASSERT_TRUE(s.ok) << s.message;
+    if (!c.status.empty()) {
+      EXPECT_EQ(s.message, c.status);
+    }
+    EXPECT_EQ(control::bpm, c.bpm);
+    EXPECT_EQ(songnotes().size(), c.notes);
+  }
 }
 
 }  // namespace
