@@ -7,7 +7,9 @@ namespace songedit {
 
 namespace {
 
-bool inuse(int pattern) { return pattern >= 0 && pattern < control::numboxes && pattern < control::maxpatterns; }
+bool inuse(int pattern) {
+  return pattern >= 0 && pattern < control::numboxes && pattern < control::maxpatterns;
+}
 
 musicphraseclass& phrase(int pattern) { return control::musicbox[static_cast<std::size_t>(pattern)]; }
 

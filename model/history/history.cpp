@@ -40,8 +40,8 @@ state& s() {
 std::uint64_t topid() { return s().undolist.empty() ? s().baseid : s().undolist.back().id; }
 
 std::size_t measure(const step& t) {
-  return sizeof(step) + t.info.label.capacity() + t.before.bytes() + t.after.bytes() + t.filebefore.capacity() +
-         t.fileafter.capacity() + t.what.patterns.capacity() * sizeof(int);
+  return sizeof(step) + t.info.label.capacity() + t.before.bytes() + t.after.bytes() +
+         t.filebefore.capacity() + t.fileafter.capacity() + t.what.patterns.capacity() * sizeof(int);
 }
 
 // An edit inside a step opened by begin: part of that step.

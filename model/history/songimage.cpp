@@ -96,7 +96,8 @@ void settleselection() {
   control::currentinstrument = std::clamp(control::currentinstrument, 0, control::numinstrument - 1);
   control::instrumentmanagerview =
       std::clamp(control::instrumentmanagerview, 0, std::max(control::numinstrument - 6, 0));
-  control::patternmanagerview = std::clamp(control::patternmanagerview, 0, std::max(control::numboxes - 6, 0));
+  control::patternmanagerview =
+      std::clamp(control::patternmanagerview, 0, std::max(control::numboxes - 6, 0));
   if (control::currentbox >= control::numboxes) control::currentbox = control::numboxes - 1;
   if (control::currentbox < 0) return;
   const musicphraseclass& p = phrase(control::currentbox);
@@ -142,9 +143,9 @@ bool songimage::operator==(const songimage& o) const {
   };
   return std::equal(patterns.begin(), patterns.end(), o.patterns.begin(), o.patterns.end(), samepattern) &&
          numboxes == o.numboxes && hasarrangement == o.hasarrangement &&
-         (!hasarrangement || (arrangement.bars == o.arrangement.bars &&
-                              arrangement.loopstart == o.arrangement.loopstart &&
-                              arrangement.loopend == o.arrangement.loopend)) &&
+         (!hasarrangement ||
+          (arrangement.bars == o.arrangement.bars && arrangement.loopstart == o.arrangement.loopstart &&
+           arrangement.loopend == o.arrangement.loopend)) &&
          hasslots == o.hasslots && (!hasslots || slots == o.slots) && hassettings == o.hassettings &&
          (!hassettings || settings == o.settings);
 }

@@ -38,7 +38,7 @@ struct settingsimage {
 };
 
 struct patternimage {
-  int index = 0;           // where it sits in control::musicbox
+  int index = 0;            // where it sits in control::musicbox
   musicphraseclass phrase;  // the whole pattern; its view row and play flag are not restored
 };
 

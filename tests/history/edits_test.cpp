@@ -14,9 +14,9 @@ namespace {
 
 struct editcase {
   const char* name;
-  const char* label;                // what the status line names after undo
-  std::function<void()> arrange;    // the song before the edit, beyond the fixture's
-  std::function<void()> edit;       // as the interface makes it, gesture ended
+  const char* label;              // what the status line names after undo
+  std::function<void()> arrange;  // the song before the edit, beyond the fixture's
+  std::function<void()> edit;     // as the interface makes it, gesture ended
 };
 
 // Three patterns with a few notes each, bars 0 to 3 filled, slot 1 in use.
