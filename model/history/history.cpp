@@ -87,7 +87,12 @@ void begin(std::string_view label, const touch& what) {
 void gesture(std::string_view label, const touch& what) {
   if (inside()) return;
   const std::optional<step>& o = s().open;
-  if (o && o->gesture && o->info.label == label && o->what == what) return;
+  // The drag goes on; or a gesture that takes over from the one open (a duplicated
+  // pattern dropped in the arrangement) within a part of what that one touches.
+  if (o && o->gesture &&
+      (o->info.label == label ? o->what == what : o->what != what && o->what.covers(what))) {
+    return;
+  }
   open(label, what, true, false);
 }
 

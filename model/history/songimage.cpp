@@ -114,6 +114,27 @@ touch touch::pattern(int t) {
   return w;
 }
 
+bool touch::covers(const touch& o) const {
+  const auto inside = [this](int t) {
+    return (tablefrom >= 0 && t >= tablefrom) ||
+           std::find(patterns.begin(), patterns.end(), t) != patterns.end();
+  };
+  return std::all_of(o.patterns.begin(), o.patterns.end(), inside) &&
+         (o.tablefrom < 0 || (tablefrom >= 0 && tablefrom <= o.tablefrom)) &&
+         (arrangement || !o.arrangement) && (slots || !o.slots) && (settings || !o.settings);
+}
+
+touch& touch::with(const touch& o) {
+  for (const int t : o.patterns) {
+    if (std::find(patterns.begin(), patterns.end(), t) == patterns.end()) patterns.push_back(t);
+  }
+  if (o.tablefrom >= 0) tablefrom = tablefrom < 0 ? o.tablefrom : std::min(tablefrom, o.tablefrom);
+  arrangement = arrangement || o.arrangement;
+  slots = slots || o.slots;
+  settings = settings || o.settings;
+  return *this;
+}
+
 touch touch::bars() {
   touch w;
   w.arrangement = true;

@@ -28,6 +28,9 @@ struct touch {
   static touch bars();           // the arrangement alone
   static touch table(int from);  // the pattern table from pattern `from` on
   static touch song();           // every part: a whole-song replacement
+  // Every part of `o` is a part of this one.
+  bool covers(const touch& o) const;
+  touch& with(const touch& o);  // adds o's parts to this one
   bool operator==(const touch&) const = default;
 };
 
