@@ -6,16 +6,13 @@
 
 #include "model/control.h"
 #include "model/history/history.h"
+#include "model/songedit_parts.h"
 
 namespace songedit {
 
 namespace {
 
 constexpr int maxnotes = musicphraseclass::maxnotes;
-
-bool inuse(int pattern) { return pattern >= 0 && pattern < control::numboxes && pattern < control::maxpatterns; }
-
-musicphraseclass& phrase(int pattern) { return control::musicbox[static_cast<std::size_t>(pattern)]; }
 
 int count(const musicphraseclass& p) { return std::clamp(p.numnotes, 0, maxnotes); }
 
@@ -65,7 +62,7 @@ int noteroll::pitchof(int row) const {
 
 void movenotes(int pattern, const musicphraseclass& before, const noteset& sel, int steps, int rows,
                const noteroll& roll, int boxcount) {
-  if (!inuse(pattern)) return;
+  if (!patterninuse(pattern)) return;
   musicphraseclass& p = phrase(pattern);
   const int n = std::min(count(p), count(before));
   // How far the selection may go: its earliest and latest start, lowest and highest row.
@@ -81,7 +78,8 @@ void movenotes(int pattern, const musicphraseclass& before, const noteset& sel, 
     high = std::max<long long>(high, r);
   }
   if (first == LLONG_MAX) return;
-  const long long ds = std::clamp<long long>(steps, std::min(0LL, -first), std::max(0LL, boxcount - 1 - last));
+  const long long ds =
+      std::clamp<long long>(steps, std::min(0LL, -first), std::max(0LL, boxcount - 1 - last));
   const long long dr = low == LLONG_MAX ? 0 : std::clamp<long long>(rows, -low, roll.rows - 1 - high);
   history::gesture("MOVE NOTES", history::touch::pattern(pattern));
   for (int i = 0; i < n; i++) {
@@ -97,7 +95,7 @@ void movenotes(int pattern, const musicphraseclass& before, const noteset& sel, 
 }
 
 int deletenotes(int pattern, const noteset& sel) {
-  if (!inuse(pattern) || sel.none()) return 0;
+  if (!patterninuse(pattern) || sel.none()) return 0;
   history::begin("DELETE NOTES", history::touch::pattern(pattern));
   musicphraseclass& p = phrase(pattern);
   int gone = 0;
@@ -112,7 +110,7 @@ int deletenotes(int pattern, const noteset& sel) {
 }
 
 int transposenotes(int pattern, const noteset& sel, int rows, const noteroll& roll) {
-  if (!inuse(pattern)) return 0;
+  if (!patterninuse(pattern)) return 0;
   history::begin(rows > 0 ? "TRANSPOSE UP" : "TRANSPOSE DOWN", history::touch::pattern(pattern));
   musicphraseclass& p = phrase(pattern);
   int stayed = 0;
@@ -134,7 +132,7 @@ int transposenotes(int pattern, const noteset& sel, int rows, const noteroll& ro
 }
 
 void resizenotes(int pattern, const noteset& sel, int delta) {
-  if (!inuse(pattern) || sel.none()) return;
+  if (!patterninuse(pattern) || sel.none()) return;
   history::begin("NOTE LENGTH", history::touch::pattern(pattern));
   musicphraseclass& p = phrase(pattern);
   for (int i = 0; i < count(p); i++) {
@@ -148,7 +146,7 @@ void resizenotes(int pattern, const noteset& sel, int delta) {
 
 noteclip copynotes(int pattern, const noteset& sel) {
   noteclip clip;
-  if (!inuse(pattern)) return clip;
+  if (!patterninuse(pattern)) return clip;
   const musicphraseclass& p = phrase(pattern);
   int first = INT_MAX;
   for (int i = 0; i < count(p); i++) {
@@ -172,7 +170,7 @@ noteclip cutnotes(int pattern, const noteset& sel) {
 }
 
 placed pastenotes(int pattern, const noteclip& clip, int at, int boxcount) {
-  if (!inuse(pattern) || clip.empty()) return {};
+  if (!patterninuse(pattern) || clip.empty()) return {};
   history::begin("PASTE NOTES", history::touch::pattern(pattern));
   const placed out = append(phrase(pattern), clip, at, boxcount);
   history::commit();

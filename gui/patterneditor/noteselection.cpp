@@ -91,7 +91,8 @@ songedit::noteset noteselection::current() {
 }
 
 bool noteselection::isselected(int record) {
-  return record >= 0 && record < musicphraseclass::maxnotes && current().test(static_cast<std::size_t>(record));
+  return record >= 0 && record < musicphraseclass::maxnotes &&
+         current().test(static_cast<std::size_t>(record));
 }
 
 void noteselection::set(const songedit::noteset& notes) {
