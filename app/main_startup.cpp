@@ -55,6 +55,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   }
   control::settings = &store;
   control::readbuffersize();
+  control::readmastervolume();
   if (parts_.sound) livesound::install();
   control::init();
   history::clear();  // a fresh song, nothing to undo
