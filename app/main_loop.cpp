@@ -40,6 +40,7 @@ void Main::mainloop() {
     soundlock hold;
     _render();
   }
+  updatetitle();
   present();
 }
 
