@@ -88,9 +88,12 @@ std::vector<float> readmono(const fs::path& p) {
     for (int k = 3; k >= 0; --k) v = v << 8 | std::uint8_t(bytes[at + std::size_t(k)]);
     return v;
   };
-  auto u16 = [&](std::size_t at) { return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8); };
+  auto u16 = [&](std::size_t at) {
+    return std::uint16_t(std::uint8_t(bytes[at]) | std::uint8_t(bytes[at + 1]) << 8);
+  };
   std::vector<float> out;
-  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+  if (bytes.size() < 12 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+      std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
     return out;
   int channels = 0, bits = 0;
   for (std::size_t at = 12; at + 8 <= bytes.size();) {
@@ -124,8 +127,8 @@ bool referencenotes(const std::string& font, const fs::path& cache, std::vector<
       problem = "cannot write " + mid.string();
       return false;
     }
-    const int status = runprogram({"fluidsynth", "-ni", "-q", "-R", "0", "-C", "0", "-r", "44100", "-T", "wav",
-                                   "-F", wav.string(), font, mid.string()});
+    const int status = runprogram({"fluidsynth", "-ni", "-q", "-R", "0", "-C", "0", "-r", "44100", "-T",
+                                   "wav", "-F", wav.string(), font, mid.string()});
     if (status != 0) {
       problem = "fluidsynth did not render the reference (is it installed?)";
       fs::remove(wav);
@@ -148,8 +151,9 @@ bool referencenotes(const std::string& font, const fs::path& cache, std::vector<
 }
 
 std::vector<float> ournote(int program) {
-  const synth::renderednote n = synth::rendernote("gm." + std::to_string(program), middlec, likeness::notehold,
-                                                  likeness::span - likeness::notehold, velocity * 256 / 127);
+  const synth::renderednote n =
+      synth::rendernote("gm." + std::to_string(program), middlec, likeness::notehold,
+                        likeness::span - likeness::notehold, velocity * 256 / 127);
   return n.mid();
 }
 
@@ -164,8 +168,8 @@ int runlikeness(const clicommand::arguments& args) {
   } else {
     if (!fs::exists(font)) return clicommand::failure(args.name(), font, "no such sound font");
     const bool keep = args.has("cache");
-    fs::path cache = keep ? fs::path(args.text("cache")) : fs::temp_directory_path() /
-                                                               ("zavolirrum-likeness-" + std::to_string(getpid()));
+    fs::path cache = keep ? fs::path(args.text("cache"))
+                          : fs::temp_directory_path() / ("zavolirrum-likeness-" + std::to_string(getpid()));
     std::error_code ec;
     fs::create_directories(cache, ec);
     std::vector<std::vector<float>> notes;
@@ -193,13 +197,14 @@ int runlikeness(const clicommand::arguments& args) {
   return 0;
 }
 
-const clicommand::registrar reg({.name = "likeness",
-                                 .summary = "measure how like their instruments the General MIDI voices sound",
-                                 .usage = usage,
-                                 .options = {{"soundfont", 0, "FILE", "the reference sound font"},
-                                             {"cache", 0, "DIR", "keep the reference render here"},
-                                             {"programs", 0, "", "list each program's nearest reference"},
-                                             {"self", 0, "", "measure against our own voices"}},
-                                 .run = runlikeness});
+const clicommand::registrar reg(
+    {.name = "likeness",
+     .summary = "measure how like their instruments the General MIDI voices sound",
+     .usage = usage,
+     .options = {{"soundfont", 0, "FILE", "the reference sound font"},
+                 {"cache", 0, "DIR", "keep the reference render here"},
+                 {"programs", 0, "", "list each program's nearest reference"},
+                 {"self", 0, "", "measure against our own voices"}},
+     .run = runlikeness});
 
 }  // namespace

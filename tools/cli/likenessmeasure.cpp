@@ -17,7 +17,9 @@ constexpr double floordb = -80.0;
 constexpr double lowhz = 60.0, highhz = 16000.0;
 constexpr std::size_t fftsize = 65536;  // holds the first second, padded
 
-double todb(double ratio, double scale) { return ratio > 0.0 ? std::max(floordb, scale * std::log10(ratio)) : floordb; }
+double todb(double ratio, double scale) {
+  return ratio > 0.0 ? std::max(floordb, scale * std::log10(ratio)) : floordb;
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ features measure(const std::vector<float>& mono) {
   }
   double total = 0.0;
   for (double p : power) total += p;
-  for (int b = 0; b < bands; ++b) f[std::size_t(b)] = todb(total > 0.0 ? power[std::size_t(b)] / total : 0.0, 10.0);
+  for (int b = 0; b < bands; ++b)
+    f[std::size_t(b)] = todb(total > 0.0 ? power[std::size_t(b)] / total : 0.0, 10.0);
 
   const auto slice = std::size_t(rate * span / slices);
   std::array<double, slices> rms{};
@@ -98,10 +101,14 @@ std::vector<int> nearest(const std::vector<features>& ours, const std::vector<fe
 }
 
 const std::array<std::string, 16>& familynames() {
-  static const std::array<std::string, 16> names{
-      "piano", "chromatic percussion", "organ",      "guitar",      "bass",        "strings",
-      "ensemble", "brass",             "reed",       "pipe",        "synth lead",  "synth pad",
-      "synth effects", "ethnic",       "percussive", "sound effects"};
+  static const std::array<std::string, 16> names{"piano",         "chromatic percussion",
+                                                 "organ",         "guitar",
+                                                 "bass",          "strings",
+                                                 "ensemble",      "brass",
+                                                 "reed",          "pipe",
+                                                 "synth lead",    "synth pad",
+                                                 "synth effects", "ethnic",
+                                                 "percussive",    "sound effects"};
   return names;
 }
 
