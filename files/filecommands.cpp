@@ -65,7 +65,7 @@ filestatus invokevebo(const std::string& t) {
   if (status.ok) {
     applysong(song);
     if (restartplayback != nullptr) restartplayback();
-    status = filestatus::success("SONG LOADED");
+    status = filestatus::success(loadedmessage(status));
   }
   control::showmessage(status.message);
   return status;

@@ -14,6 +14,7 @@ struct noterecord {
 
   // True when this note sounds at (step, pitch).
   bool covers(int step, int note) const;
+  bool operator==(const noterecord&) const = default;
 };
 
 class musicphraseclass {
@@ -48,6 +49,8 @@ class musicphraseclass {
   // Moves every note by `amount` rows of control's current piano roll; notes that
   // would leave the roll, or are not on it, stay. Pitches end in 0..104.
   void transpose(int amount);
+
+  bool operator==(const musicphraseclass&) const = default;
 
   int start = 48;                       // piano-roll row at the bottom of the editor; -1 shows the filter row
   int numnotes = 0;                     // 0 to 128

@@ -154,7 +154,7 @@ void arrangementheld(KeyPoll& key) {
     }
   }
   if (!inpanel()) return;
-  if (key.rightpress) {
+  if (key.rightheld()) {
     if (key.rightclick && control::timelinecurx > -1) {
       const int b = barofcolumn(control::timelinecurx);
       if (b != nobar) a.deletebar(b);

@@ -111,7 +111,7 @@ void instrumentclick(KeyPoll& /*key*/) {
 }
 
 void instrumentheld(KeyPoll& key) {
-  if (!key.press || control::clicklist || control::clicksecondlist) return;
+  if (!key.leftheld() || control::clicklist || control::clicksecondlist) return;
   if (!oninstrumenttab() || !inpanel() || !validinstrument()) return;
   const int sw = gfx::screenwidth;
   if (control::my <= 70) return;
