@@ -1,6 +1,7 @@
 #include "sound/offlinerender.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "model/control.h"
 #include "sound/songsynth.h"
@@ -15,10 +16,21 @@ bool barending() {
   return control::musicplaying && control::looptime >= std::clamp(control::boxcount, 1, control::maxboxcount);
 }
 
+// A sink that keeps every block at the end of `out`.
+offlinerender::blocksink collect(std::vector<float>& out) {
+  return [&out](std::span<const float> block) { out.insert(out.end(), block.begin(), block.end()); };
+}
+
 }  // namespace
+
+int offlinerender::threads() {
+  if (threads_ > 0) return threads_;
+  return std::max(1, int(std::thread::hardware_concurrency()));
+}
 
 offlinerender::offlinerender(int buffersize)
     : synth_(std::make_unique<synth::synthesizer>(buffersize)), previous_(control::musicsynth) {
+  synth_->setthreads(threads());
   songsynth::connect(*synth_);
   synth_->setstepcallback(&offlinerender::step, this);
 }
@@ -67,15 +79,28 @@ double offlinerender::barsdone() const {
 
 std::vector<float> offlinerender::renderbars(int bars) {
   std::vector<float> out;
-  if (bars < 1 || !control::musicplaying) return out;
+  renderbars(bars, collect(out));
+  return out;
+}
+
+std::int64_t offlinerender::renderbars(int bars, const blocksink& sink) {
+  if (bars < 1 || !control::musicplaying) return 0;
   beginbars(bars);
   const std::int64_t from = synth_->position();
   const std::int64_t limit = longestbar * bars;
-  while (endat_ < 0 && control::musicplaying && synth_->position() - from < limit)
-    render(synth_->buffersize(), out);
+  std::vector<float> block(2 * static_cast<std::size_t>(synth_->buffersize()));
+  std::int64_t handed = 0;
+  while (endat_ < 0 && control::musicplaying && synth_->position() - from < limit) {
+    const std::int64_t at = synth_->position();
+    synth_->render(block.data(), synth_->buffersize());
+    // The block ends at the stretch's end when that came inside it.
+    const std::int64_t keep =
+        endat_ >= 0 ? std::clamp<std::int64_t>(endat_ - at, 0, synth_->buffersize()) : synth_->buffersize();
+    sink(std::span<const float>(block.data(), 2 * static_cast<std::size_t>(keep)));
+    handed += keep;
+  }
   barsleft_ = -1;
-  if (endat_ >= 0) out.resize(2 * static_cast<std::size_t>(endat_ - from));
-  return out;
+  return handed;
 }
 
 int startsongonce() {
@@ -96,10 +121,16 @@ void endsongonce() {
 }
 
 std::vector<float> rendersongonce(int buffersize) {
+  std::vector<float> out;
+  rendersongonce(buffersize, collect(out));
+  return out;
+}
+
+std::int64_t rendersongonce(int buffersize, const offlinerender::blocksink& sink) {
   const int bars = startsongonce();
   offlinerender r(buffersize);
   control::SetSwing();
-  std::vector<float> out = r.renderbars(bars);
+  const std::int64_t frames = r.renderbars(bars, sink);
   endsongonce();
-  return out;
+  return frames;
 }
