@@ -110,6 +110,7 @@ class Main {
   void setframerate(int fps);  // the frame's rate choice, held at 1 while the window is inactive
 
   void drawmenubar();
+  void drawpeakmeter();
   void drawexportscreen();
   void drawtabpanels();
   void drawmessage();

@@ -54,6 +54,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   }
   control::settings = &store;
   control::readbuffersize();
+  control::readmastervolume();
   if (parts_.sound) livesound::install();
   control::init();
   if (parts_.sound && !livesound::error().empty())

@@ -267,6 +267,17 @@ class control {
   // Start-up: buffersize from the settings store; a missing, malformed or
   // unknown value becomes 2048 and is written back.
   static void readbuffersize();
+  // Master volume in dB, minmastervolume..maxmastervolume; 0 at start. A program setting
+  // (the song format has no place for it), stored under "mastervolume".
+  static constexpr int minmastervolume = -30;
+  static constexpr int maxmastervolume = 6;
+  static int mastervolume;
+  // Hands mastervolume to the synthesizer's master stage.
+  static void updatemaster();
+  // The MASTER arrows: db is kept within range, applied, stored and flushed.
+  static void setmastervolume(int db);
+  // Start-up: mastervolume from the settings store (missing or malformed: 0).
+  static void readmastervolume();
   // The name of the effect in force; "DELAY" for a kind out of range.
   static const std::string& currenteffectname();
 

@@ -40,8 +40,8 @@ state& s() {
 std::uint64_t topid() { return s().undolist.empty() ? s().baseid : s().undolist.back().id; }
 
 std::size_t measure(const step& t) {
-  return sizeof(step) + t.info.label.capacity() + t.before.bytes() + t.after.bytes() + t.filebefore.capacity() +
-         t.fileafter.capacity() + t.what.patterns.capacity() * sizeof(int);
+  return sizeof(step) + t.info.label.capacity() + t.before.bytes() + t.after.bytes() +
+         t.filebefore.capacity() + t.fileafter.capacity() + t.what.patterns.capacity() * sizeof(int);
 }
 
 // An edit inside a step opened by begin: part of that step.
@@ -87,7 +87,12 @@ void begin(std::string_view label, const touch& what) {
 void gesture(std::string_view label, const touch& what) {
   if (inside()) return;
   const std::optional<step>& o = s().open;
-  if (o && o->gesture && o->info.label == label && o->what == what) return;
+  // The drag goes on; or a gesture that takes over from the one open (a duplicated
+  // pattern dropped in the arrangement) within a part of what that one touches.
+  if (o && o->gesture &&
+      (o->info.label == label ? o->what == what : o->what != what && o->what.covers(what))) {
+    return;
+  }
   open(label, what, true, false);
 }
 

@@ -32,8 +32,9 @@ struct stepinfo {
 // begin or beginreplace, the begin and commit pairs and gestures of the edits it is
 // made of are part of it (their touch must lie within its own).
 void begin(std::string_view label, const touch& what);
-// Opens a gesture's step, or goes on with the open one when it has the same label
-// and touch (the drag goes on).
+// Opens a gesture's step, or goes on with the open gesture when it has the same
+// label and touch (the drag goes on), or another label and a touch within its own
+// (a pattern duplicated and dragged into the arrangement is one step).
 void gesture(std::string_view label, const touch& what);
 // Ends the step begin opened (the outermost): a step that changed nothing is
 // dropped; otherwise it goes on the undo list and the redo list is cleared.

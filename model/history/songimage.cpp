@@ -96,7 +96,8 @@ void settleselection() {
   control::currentinstrument = std::clamp(control::currentinstrument, 0, control::numinstrument - 1);
   control::instrumentmanagerview =
       std::clamp(control::instrumentmanagerview, 0, std::max(control::numinstrument - 6, 0));
-  control::patternmanagerview = std::clamp(control::patternmanagerview, 0, std::max(control::numboxes - 6, 0));
+  control::patternmanagerview =
+      std::clamp(control::patternmanagerview, 0, std::max(control::numboxes - 6, 0));
   if (control::currentbox >= control::numboxes) control::currentbox = control::numboxes - 1;
   if (control::currentbox < 0) return;
   const musicphraseclass& p = phrase(control::currentbox);
@@ -111,6 +112,27 @@ touch touch::pattern(int t) {
   touch w;
   w.patterns.push_back(t);
   return w;
+}
+
+bool touch::covers(const touch& o) const {
+  const auto inside = [this](int t) {
+    return (tablefrom >= 0 && t >= tablefrom) ||
+           std::find(patterns.begin(), patterns.end(), t) != patterns.end();
+  };
+  return std::all_of(o.patterns.begin(), o.patterns.end(), inside) &&
+         (o.tablefrom < 0 || (tablefrom >= 0 && tablefrom <= o.tablefrom)) &&
+         (arrangement || !o.arrangement) && (slots || !o.slots) && (settings || !o.settings);
+}
+
+touch& touch::with(const touch& o) {
+  for (const int t : o.patterns) {
+    if (std::find(patterns.begin(), patterns.end(), t) == patterns.end()) patterns.push_back(t);
+  }
+  if (o.tablefrom >= 0) tablefrom = tablefrom < 0 ? o.tablefrom : std::min(tablefrom, o.tablefrom);
+  arrangement = arrangement || o.arrangement;
+  slots = slots || o.slots;
+  settings = settings || o.settings;
+  return *this;
 }
 
 touch touch::bars() {
@@ -142,9 +164,9 @@ bool songimage::operator==(const songimage& o) const {
   };
   return std::equal(patterns.begin(), patterns.end(), o.patterns.begin(), o.patterns.end(), samepattern) &&
          numboxes == o.numboxes && hasarrangement == o.hasarrangement &&
-         (!hasarrangement || (arrangement.bars == o.arrangement.bars &&
-                              arrangement.loopstart == o.arrangement.loopstart &&
-                              arrangement.loopend == o.arrangement.loopend)) &&
+         (!hasarrangement ||
+          (arrangement.bars == o.arrangement.bars && arrangement.loopstart == o.arrangement.loopstart &&
+           arrangement.loopend == o.arrangement.loopend)) &&
          hasslots == o.hasslots && (!hasslots || slots == o.slots) && hassettings == o.hassettings &&
          (!hassettings || settings == o.settings);
 }

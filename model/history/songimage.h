@@ -28,6 +28,9 @@ struct touch {
   static touch bars();           // the arrangement alone
   static touch table(int from);  // the pattern table from pattern `from` on
   static touch song();           // every part: a whole-song replacement
+  // Every part of `o` is a part of this one.
+  bool covers(const touch& o) const;
+  touch& with(const touch& o);  // adds o's parts to this one
   bool operator==(const touch&) const = default;
 };
 
@@ -38,7 +41,7 @@ struct settingsimage {
 };
 
 struct patternimage {
-  int index = 0;           // where it sits in control::musicbox
+  int index = 0;            // where it sits in control::musicbox
   musicphraseclass phrase;  // the whole pattern; its view row and play flag are not restored
 };
 

@@ -1,9 +1,10 @@
 // The undo history itself: steps and gestures, the redo list, the unsaved mark,
 // whole-song replacements and the memory bound.
+#include "model/history/history.h"
+
 #include <string>
 
 #include "model/control.h"
-#include "model/history/history.h"
 #include "model/songedit.h"
 #include "tests/files/maximalsong.h"
 #include "tests/history/history_fixture.h"
