@@ -39,6 +39,7 @@ void Main::mainloop() {
     soundlock hold;
     _render();
   }
+  updatetitle();
   present();
 }
 
