@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "sound/soundlock.h"
+
 namespace files {
 
 namespace {
@@ -58,7 +60,40 @@ songrecord capturesong() {
   return s;
 }
 
-void applysong(const songrecord& song) {
+namespace {
+
+// The step callback plays only patterns below numboxes: with none in use it reads no
+// pattern, so the patterns can then be filled without the lock.
+void silencepatterns() {
+  soundlock hold;
+  control::numboxes = 0;
+}
+
+// Patterns 0 to np - 1 from the record; no pattern may be in use meanwhile.
+void fillpatterns(const songrecord& song, std::size_t np) {
+  for (std::size_t i = 0; i < np; ++i) {
+    const patternrecord& r = song.patterns[i];
+    musicphraseclass& p = control::musicbox[i];
+    p.clear();
+    p.key = r.key;
+    p.scale = r.scale;
+    p.instr = r.instr;
+    p.palette = r.palette;
+    const std::size_t n = std::min(r.notes.size(), static_cast<std::size_t>(maxnotes));
+    std::copy(r.notes.begin(), r.notes.begin() + static_cast<std::ptrdiff_t>(n), p.notes.begin());
+    p.numnotes = static_cast<int>(n);
+    p.setnotespan();
+    p.recordfilter = r.recordfilter;
+    p.cutoffgraph = r.cutoffgraph;
+    p.resonancegraph = r.resonancegraph;
+    p.volumegraph = r.volumegraph;
+  }
+}
+
+// The rest of the song, which the step callback reads, under one hold; the patterns
+// filled come into use with it.
+void swapin(const songrecord& song, std::size_t np) {
+  soundlock hold;
   control::numinstrument = 1;
   control::numboxes = 0;
   control::arrange.clear();
@@ -68,7 +103,6 @@ void applysong(const songrecord& song) {
   control::swing = song.swing;
   control::effecttype = song.effecttype;
   control::effectvalue = song.effectvalue;
-  callhook(control::applyeffect);
   control::bpm = song.bpm;
   callhook(control::applytempo);
   control::setboxcount(song.boxcount);
@@ -92,25 +126,6 @@ void applysong(const songrecord& song) {
       if (song.hasvolumes) k->updatevolume(s.volume);
     }
   }
-
-  const std::size_t np = std::min(song.patterns.size(), static_cast<std::size_t>(maxpatterns));
-  for (std::size_t i = 0; i < np; ++i) {
-    const patternrecord& r = song.patterns[i];
-    musicphraseclass& p = control::musicbox[i];
-    p.clear();
-    p.key = r.key;
-    p.scale = r.scale;
-    p.instr = r.instr;
-    p.palette = r.palette;
-    const std::size_t n = std::min(r.notes.size(), static_cast<std::size_t>(maxnotes));
-    std::copy(r.notes.begin(), r.notes.begin() + static_cast<std::ptrdiff_t>(n), p.notes.begin());
-    p.numnotes = static_cast<int>(n);
-    p.setnotespan();
-    p.recordfilter = r.recordfilter;
-    p.cutoffgraph = r.cutoffgraph;
-    p.resonancegraph = r.resonancegraph;
-    p.volumegraph = r.volumegraph;
-  }
   control::numboxes = static_cast<int>(np);
 
   arrangementclass& a = control::arrange;
@@ -119,6 +134,18 @@ void applysong(const songrecord& song) {
   a.loopstart = song.loopstart;
   a.loopend = song.loopend;
   for (std::size_t b = 0; b < lb; ++b) a.bar[b].channel = song.bars[b];
+  control::looptime = 0;
+}
+
+}  // namespace
+
+void applysong(const songrecord& song) {
+  const std::size_t np = std::min(song.patterns.size(), static_cast<std::size_t>(maxpatterns));
+  silencepatterns();
+  fillpatterns(song, np);
+  swapin(song, np);
+  // The effect is built outside the lock and swapped in by the hook.
+  callhook(control::applyeffect);
 
   // Selections of the song before may point past this one's slots and patterns.
   control::currentinstrument = std::clamp(control::currentinstrument, 0, control::numinstrument - 1);
@@ -131,7 +158,6 @@ void applysong(const songrecord& song) {
   } else {
     control::currentbox = -1;
   }
-  control::looptime = 0;
   control::version = currentversion;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "model/control.h"
+#include "sound/soundlock.h"
 #include "synth/synthesizer.h"
 
 bool control::musicplaying = true;
@@ -127,10 +128,12 @@ void control::SetSwing() {
 }
 
 void control::startmusic() {
+  soundlock hold;
   if (!musicplaying && !nowexporting) musicplaying = true;
 }
 
 void control::pausemusic() {
+  soundlock hold;
   if (musicplaying && !nowexporting) {
     notecut();
     musicplaying = false;
@@ -138,6 +141,7 @@ void control::pausemusic() {
 }
 
 void control::stopmusic() {
+  soundlock hold;
   if (musicplaying && !nowexporting) {
     notecut();
     musicplaying = false;
@@ -149,11 +153,13 @@ void control::stopmusic() {
 void control::notecut() {}
 
 void control::updatetempo() {
+  soundlock hold;
   if (musicsynth != nullptr) musicsynth->settempo(bpm);
 }
 
 void control::restartstreaming() {
   if (musicsynth == nullptr) return;
+  soundlock hold;
   musicsynth->stop();
   musicsynth->start();
 }
