@@ -7,10 +7,11 @@
 
 namespace {
 
-thread_local int depth = 0;          // holds open on this thread, nested ones included
+thread_local int depth = 0;            // holds open on this thread, nested ones included
 std::atomic<std::int64_t> longest{0};  // ns
 std::int64_t nowns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 

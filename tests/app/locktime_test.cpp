@@ -37,7 +37,8 @@ namespace {
 using namespace std::chrono_literals;
 
 std::int64_t nowns() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -131,8 +132,8 @@ TEST_F(locktimetest, filecommandsneverstallthelivesound) {
     if (timed) {
       EXPECT_LT(gapms, 80.0);
     }
-    std::printf("%-12s longest gap between buffers %.1f ms, longest hold of the lock %.3f ms\n", c.name, gapms,
-                static_cast<double>(soundlock::longesthold()) / 1e6);
+    std::printf("%-12s longest gap between buffers %.1f ms, longest hold of the lock %.3f ms\n", c.name,
+                gapms, static_cast<double>(soundlock::longesthold()) / 1e6);
   }
   EXPECT_TRUE(std::filesystem::exists(folder.path() + "/song.xm"));
 }
