@@ -42,6 +42,7 @@ class Main {
     // Headless runs go without: no synthesizer, nothing to lock.
     bool sound = true;
     std::string invokefile = "null";  // a song path from the command line, "null" for none
+    std::string startmessage;         // a status text for the first frames (settings moved aside)
   };
 
   static constexpr int TARGET_FPS = 30;

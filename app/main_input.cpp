@@ -1,7 +1,9 @@
 // Main: the input step, its keyboard stage and the menu bar.
 #include "app/main.h"
 #include "app/mainhooks.h"
+#include "gui/shortcuts/shortcuts.h"
 #include "model/control.h"
+#include "model/history/history.h"
 #include "render/gfx.h"
 
 namespace {
@@ -69,6 +71,7 @@ void Main::input() {
   if (mainhooks::hover) mainhooks::hover(key);
   // 8: copy and paste keys.
   if (mainhooks::copypaste) mainhooks::copypaste(key);
+  shortcuts::historykeys(key);
   // 9: editing in the pattern editor, or a click elsewhere, then the held presses.
   const bool ongrid = mainhooks::ongridcell && mainhooks::ongridcell();
   if (ongrid && control::currentbox > -1 && !control::clicklist) {
@@ -93,6 +96,9 @@ void Main::input() {
   if (mainhooks::wheel) mainhooks::wheel(key);
   if (mainhooks::keyboard) mainhooks::keyboard(key);
   if (mainhooks::helptour) mainhooks::helptour();
+  // A gesture (a paint drag, a held button) is one undo step, ended when every
+  // button is up.
+  if (!key.press && !key.rightpress && !key.middlepress) history::endgesture();
   // 14: Escape ends the program at once, whatever is open.
   if (key.isDown(keyescape)) quit();
   // A wheel turn belongs to the step that saw it: one that nothing took must not act

@@ -93,6 +93,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   // (control::loadinvokefile stays unset: init would load the song too early.)
   // The load reads and checks the file unlocked and takes the audio lock for its swap.
   if (!handed.empty() && handed != "null") files::invokevebo(handed);
+  if (!parts_.startmessage.empty()) control::showmessage(parts_.startmessage);
   parts_.window->show();
 }
 

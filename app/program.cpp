@@ -1,19 +1,52 @@
 // zavolirrum: the program. With a song path, a program already running is handed the
 // path and this start ends; otherwise this becomes the running program and opens
-// its window.
+// its window. --help and --version print and end before any of that.
 #include <SDL.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/main.h"
 #include "platform/appwindow.h"
+#include "platform/commandline.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 
+namespace {
+
+constexpr platform::optionspec options[] = {
+    {"help", 'h', "", "print this help and exit"},
+    {"version", 'V', "", "print the version and exit"},
+};
+
+int printhelp() {
+  const std::string text =
+      "usage: zavolirrum [OPTIONS] [SONG.vebo]\n"
+      "Opens the Zavo Lirrum window, with the song when one is given. When the program already\n"
+      "runs on this display, the song is handed to it instead and this start ends.\n"
+      "Work without a window: zavolirrum-cli.\n\noptions:\n" +
+      platform::optionlist(options);
+  std::fputs(text.c_str(), stdout);
+  return 0;
+}
+
+int usage(const std::string& why) {
+  std::fprintf(stderr, "zavolirrum: %s\nTry 'zavolirrum --help'.\n", why.c_str());
+  return 2;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  const std::string songpath = argc > 1 ? argv[1] : "";
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const platform::commandline line = platform::parsecommandline(options, args);
+  if (!line.error.empty()) return usage(line.error);
+  if (line.has("help")) return printhelp();
+  if (line.has("version")) return std::printf("zavolirrum %s\n", ZL_VERSION), 0;
+  if (line.operands.size() > 1) return usage("one song at a time, not '" + line.operands[1] + "'");
+  const std::string songpath = line.operands.empty() ? "" : line.operands[0];
   const platform::socketplace place = platform::instancesocketpath();
   std::unique_ptr<platform::instancelistener> listener;
   if (!place.path.empty()) {
@@ -40,7 +73,8 @@ int main(int argc, char** argv) {
   }
   platform::filesettings settings;
   if (!settings.loadproblem().empty())
-    std::fprintf(stderr, "zavolirrum: settings reset to defaults: %s\n", settings.loadproblem().c_str());
+    std::fprintf(stderr, "zavolirrum: settings reset to defaults: %s%s%s\n", settings.loadproblem().c_str(),
+                 settings.loadmessage().empty() ? "" : "; ", settings.loadmessage().c_str());
 
   platform::tooldialogs dialogs;
   Main::platformparts parts;
@@ -49,6 +83,7 @@ int main(int argc, char** argv) {
   parts.settings = &settings;
   parts.handovers = listener.get();
   parts.invokefile = songpath.empty() ? "null" : songpath;
+  parts.startmessage = settings.loadmessage();
   {
     Main app(parts);
     app.run();

@@ -7,6 +7,7 @@
 #include "files/songreader.h"
 #include "files/songtext.h"
 #include "model/control.h"
+#include "model/history/history.h"
 #include "platform/files.h"
 
 namespace files {
@@ -48,6 +49,7 @@ filestatus onsavevebo(const std::string& file) {
   if (control::nowexporting) return refusedwhileexporting();
   const platform::writeresult w = platform::atomicwrite(songfilepath(file), makefilestring());
   const filestatus status = w.ok() ? filestatus::success("SONG SAVED") : filestatus::failure(w.message);
+  if (status.ok) history::marksaved(songfilepath(file));
   control::showmessage(status.message);
   return status;
 }
@@ -63,9 +65,11 @@ filestatus invokevebo(const std::string& t) {
   songrecord song;
   filestatus status = readsongfile(t, song);
   if (status.ok) {
+    history::beginreplace("LOAD SONG");
     applysong(song);
+    history::commitreplace(t, true);
     if (restartplayback != nullptr) restartplayback();
-    status = filestatus::success("SONG LOADED");
+    status = filestatus::success(loadedmessage(status));
   }
   control::showmessage(status.message);
   return status;

@@ -30,8 +30,7 @@ songrecord capturesong() {
   const auto ni = static_cast<std::size_t>(std::clamp(control::numinstrument, 1, maxinstruments));
   s.instruments.resize(ni);
   for (std::size_t i = 0; i < ni; ++i) {
-    const instrumentclass& from = slot(i);
-    s.instruments[i] = {from.index, from.type, from.palette, from.cutoff, from.resonance, from.volume};
+    s.instruments[i] = slot(i).settings();
   }
 
   const auto np = static_cast<std::size_t>(std::clamp(control::numboxes, 0, maxpatterns));
@@ -110,22 +109,8 @@ void swapin(const songrecord& song, std::size_t np) {
 
   const std::size_t ni = std::min(song.instruments.size(), static_cast<std::size_t>(maxinstruments));
   control::numinstrument = static_cast<int>(ni);
-  for (std::size_t i = 0; i < ni; ++i) {
-    const instrumentrecord& r = song.instruments[i];
-    instrumentclass& s = slot(i);
-    s.index = r.index;
-    control::setinstrumenttoindex(static_cast<int>(i));
-    s.type = r.type;
-    s.palette = r.palette;
-    s.cutoff = r.cutoff;
-    s.resonance = r.resonance;
-    if (song.hasvolumes) s.volume = r.volume;
-    s.updatefilter();
-    if (drumkitclass* k = s.kit(control::drumkit)) {
-      k->updatefilter(s.cutoff, s.resonance);
-      if (song.hasvolumes) k->updatevolume(s.volume);
-    }
-  }
+  for (std::size_t i = 0; i < ni; ++i)
+    control::putslot(static_cast<int>(i), song.instruments[i], song.hasvolumes);
   control::numboxes = static_cast<int>(np);
 
   arrangementclass& a = control::arrange;

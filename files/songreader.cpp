@@ -94,6 +94,30 @@ filestatus readfields(const layout& l, filestream& in, songrecord& out) {
 // and the grey 20 of the drum kits and noise voices.
 bool knownpalette(int p) { return within(p, 0, 5) || p == 20; }
 
+// What the editors hold of a note: a pitch (or drum) of 0 to 127, or -1 for one
+// that never sounds; a start on one of the 32 steps of the longest pattern; a
+// length of at most the whole song. Values past them come only from damaged or
+// hand-made texts, and would overflow the drawing and playing arithmetic.
+constexpr int lowestpitch = -1;
+constexpr int highestpitch = 127;
+constexpr int laststep = control::maxboxcount - 1;
+constexpr int longestnote = maxbars * control::maxboxcount;
+
+// True when the note had a value outside what the editors hold.
+bool holdnote(noterecord& n) {
+  const noterecord before = n;
+  n.pitch = std::clamp(n.pitch, lowestpitch, highestpitch);
+  n.position = std::clamp(n.position, 0, laststep);
+  n.length = std::clamp(n.length, 0, longestnote);
+  return n.pitch != before.pitch || n.position != before.position || n.length != before.length;
+}
+
+// Joins what checksong adjusted into one status text.
+void note(std::string& said, const char* what) {
+  if (!said.empty()) said += ", ";
+  said += what;
+}
+
 }  // namespace
 
 filestatus legacy_convertfilestring(int t, filestream& in, songrecord& out) {
@@ -119,7 +143,13 @@ filestatus checksong(songrecord& song) {
   song.swing = std::clamp(song.swing, control::minswing, control::maxswing);
   if (!within(song.effecttype, 0, control::numeffects - 1)) song.effecttype = 0;
   song.effectvalue = std::clamp(song.effectvalue, 0, maxeffectvalue);
-  if (song.bpm <= 0) song.bpm = 120;
+  std::string said;
+  if (song.bpm <= 0) {
+    song.bpm = 120;  // no tempo at all: a new song's
+  } else if (!within(song.bpm, control::minbpm, control::maxbpm)) {
+    song.bpm = std::clamp(song.bpm, control::minbpm, control::maxbpm);
+    note(said, song.bpm == control::minbpm ? "TEMPO HELD TO 10" : "TEMPO HELD TO 220");
+  }
   song.boxcount = std::clamp(song.boxcount, 1, control::maxboxcount);
   song.barcount = std::clamp(song.barcount, 1, control::maxboxcount);
 
@@ -138,6 +168,9 @@ filestatus checksong(songrecord& song) {
     if (!within(p.instr, 0, slots - 1)) p.instr = 0;  // as when a slot is deleted
     if (!knownpalette(p.palette)) p.palette = song.instruments[static_cast<std::size_t>(p.instr)].palette;
     if (p.recordfilter != 1) p.recordfilter = 0;
+    bool held = false;
+    for (noterecord& n : p.notes) held = holdnote(n) || held;
+    if (held && said.find("NOTES") == std::string::npos) note(said, "NOTES HELD TO RANGE");
     for (std::size_t s = 0; s < static_cast<std::size_t>(graphsteps); ++s) {
       p.cutoffgraph[s] = std::clamp(p.cutoffgraph[s], 0, 128);
       p.resonancegraph[s] = std::clamp(p.resonancegraph[s], 0, 9);
@@ -151,7 +184,11 @@ filestatus checksong(songrecord& song) {
   for (auto& b : song.bars)
     for (int& cell : b)
       if (!within(cell, -1, patterns - 1)) cell = -1;
-  return filestatus::success({});
+  return filestatus::success(said);
+}
+
+std::string loadedmessage(const filestatus& read) {
+  return read.message.empty() ? std::string("SONG LOADED") : "SONG LOADED, " + read.message;
 }
 
 filestatus readsongtext(std::string_view text, songrecord& out) {

@@ -12,6 +12,7 @@
 #include "model/arrangementclass.h"
 #include "model/barclass.h"
 #include "model/control.h"
+#include "model/instrumentclass.h"
 #include "model/musicphraseclass.h"
 #include "model/voicelistclass.h"
 
@@ -32,15 +33,8 @@ inline constexpr int maxeffectvalue = 130;  // the strength slider's width in pi
 // A file well past that is refused before it is read.
 inline constexpr std::size_t maxsongfilebytes = std::size_t{40} << 20;
 
-struct instrumentrecord {
-  int index = 0;  // catalogue row, 0 to 365
-  int type = 0;   // 0 a synthesizer voice, 1 to 3 the drum kit of that number
-  int palette = 0;
-  int cutoff = 128;   // 0 to 128
-  int resonance = 0;  // 0 to 9
-  int volume = 256;   // 0 to 256
-  bool operator==(const instrumentrecord&) const = default;
-};
+// A slot as the song text holds it.
+using instrumentrecord = slotsettings;
 
 struct patternrecord {
   int key = 0;    // 0 to 11

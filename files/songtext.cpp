@@ -13,7 +13,7 @@ filestatus loadfilestring(std::string_view s) {
   filestatus status = readsongtext(s, song);
   if (!status.ok) return status;
   applysong(song);
-  return filestatus::success("SONG LOADED");
+  return filestatus::success(loadedmessage(status));
 }
 
 }  // namespace files

@@ -13,7 +13,8 @@ namespace files {
 std::string makefilestring();
 
 // Replaces the song in control with the song in text s, of any version, when it
-// reads and checks whole; then the status text is "SONG LOADED". Otherwise the
+// reads and checks whole; then the status text is "SONG LOADED" (with what was
+// held to range, see loadedmessage). Otherwise the
 // song is left exactly as it was and the status text says why. Shows nothing:
 // the file commands show the status.
 filestatus loadfilestring(std::string_view s);

@@ -45,6 +45,10 @@ class KeyPoll {
   void handle(const platform::windowevent& e);
 
   bool isDown(unsigned code) const;  // codes past 255 are never down
+  // The left (right) button is held, or was pressed and let go since the last step (a tap):
+  // what a held press does, a tap does once.
+  bool leftheld() const { return press || click; }
+  bool rightheld() const { return rightpress || rightclick; }
   bool isUp(unsigned code) const { return !isDown(code); }
   // A release of all three buttons: every press and click flag false, hasreleased and
   // hasmiddlereleased true (even when nothing was held, so the release handling runs once).

@@ -80,12 +80,16 @@ class midicontrol {
   // A larger file is refused unread.
   static constexpr std::size_t maxmidifilebytes = std::size_t{32} << 20;
 
+  // The status of an import from a file cut short: what was read before the cut.
+  static constexpr std::string_view cutshortmessage = "MIDI FILE CUT SHORT: IMPORTED WHAT WAS READ";
+
   // IMPORT .mid of a chosen file: reads it whole, then as importmidi.
   static files::filestatus onloadmidi(const std::string& file);
   // Makes the file's bytes into the song. A file the reader refuses leaves the
   // song as it was and shows the reader's status text; otherwise the new song
   // replaces the old one and "MIDI IMPORTED" shows, or, when the time
-  // signature's bar is not 1 to 32 steps long, "MIDI IMPORTED, n/d AS 16-STEP BARS".
+  // signature's bar is not 1 to 32 steps long, "MIDI IMPORTED, n/d AS 16-STEP BARS";
+  // a file cut short gives what was read before the cut and cutshortmessage.
   static files::filestatus importmidi(std::span<const std::uint8_t> bytes);
   // importmidi in two halves, so the slow one runs without the audio lock:
   // readmidi reads the file and builds importsong, changing nothing of the

@@ -10,6 +10,7 @@
 #include "files/songcontrol.h"
 #include "midi/midicontrol.h"
 #include "model/control.h"
+#include "model/history/history.h"
 #include "platform/files.h"
 
 namespace {
@@ -18,7 +19,6 @@ constexpr int stepsperquarter = 4;
 constexpr int defaultsteps = 16;  // a bar of 4/4, and the pattern length of a new song
 constexpr int defaultbarcount = 4;
 constexpr int defaultbpm = 120;
-constexpr int lowestbpm = 10;  // imported tempos at or below it become the default
 constexpr int bpmstep = 5;     // tempos are rounded down to a multiple of it
 constexpr int pianorow = 0;    // "Grand Piano": the voice of a channel that plays without a program
 constexpr int noiserow = 132;  // "Noise": the voice of a channel without program or notes
@@ -282,8 +282,9 @@ std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int 
   song.effectvalue = 0;
   song.barcount = defaultbarcount;
 
+  // Held to the tempo control's range, as a song file's tempo is.
   const int rounded = static_cast<int>(bpm - std::fmod(bpm, bpmstep));
-  song.bpm = rounded <= lowestbpm ? defaultbpm : rounded;
+  song.bpm = bpm <= 0 ? defaultbpm : std::clamp(rounded, control::minbpm, control::maxbpm);
 
   // Steps are sixteenth notes whatever the time signature; a bar holds
   // numerator x 16 / denominator of them.
@@ -379,8 +380,9 @@ files::filestatus midicontrol::readmidi(std::span<const std::uint8_t> bytes) {
   channelinstrument[percussionchannel] = simpledrumkitrow();
 
   const auto [numerator, denominator] = firsttimesignature(n);
-  return files::filestatus::success(
-      convertmiditovebo(n.ticksperquarter, n.firstbpm(), numerator, denominator));
+  std::string status = convertmiditovebo(n.ticksperquarter, n.firstbpm(), numerator, denominator);
+  if (r.cutshort) status = std::string(cutshortmessage);
+  return files::filestatus::success(status);
 }
 
 void midicontrol::applyimport(const files::filestatus& status) {
@@ -390,8 +392,10 @@ void midicontrol::applyimport(const files::filestatus& status) {
   }
   control::stopmusic();  // the song may have been started again while the dialog was open
   if (control::showfiletab != nullptr) control::showfiletab();
+  history::beginreplace("IMPORT MIDI");
   files::applysong(importsong);
-  importsong = files::songrecord{};  // the song state holds it now
+  history::commitreplace("", false);  // a new song of its own, not saved yet
+  importsong = files::songrecord{};   // the song state holds it now
   control::currentinstrument = std::clamp(importinstrument, 0, control::numinstrument - 1);
   if (files::restartplayback != nullptr) files::restartplayback();
   control::showmessage(status.message);

@@ -93,8 +93,9 @@ inline constexpr std::string_view smftoolarge = "MIDI FILE TOO LARGE";  // more 
 inline constexpr std::size_t smfmaxevents = 4'000'000;
 
 struct smfreadresult {
-  smffile file;       // the file read; empty when error is set
-  std::string error;  // "" when the file was read, else one of the status texts above
+  smffile file;           // the file read; empty when error is set
+  std::string error;      // "" when the file was read, else one of the status texts above
+  bool cutshort = false;  // the bytes end inside a track: `file` holds what came before the cut
   bool ok() const { return error.empty(); }
 };
 
@@ -106,17 +107,22 @@ struct smfreadresult {
 //   MTrk chunks or at the end of the bytes. Fewer tracks than announced is
 //   accepted when at least one track is whole (a header count of 65535 with one
 //   track reads one track); announcing tracks and holding none is smftruncated.
-// - Chunks of other types are skipped by their length; a header or chunk whose
-//   length runs past the end of the bytes is smftruncated, fewer than 8 bytes
-//   left (no room for a chunk header) end the file.
+// - Chunks of other types are skipped by their length; fewer than 8 bytes left
+//   (no room for a chunk header) end the file. A header whose length runs past
+//   the end of the bytes is smftruncated.
+// - A track chunk whose length runs past the end of the bytes is a file cut
+//   short, read leniently as players do: its events up to the last whole one are
+//   kept, reading ends there and `cutshort` is set. A cut file without a single
+//   event is smftruncated.
 // - Division 0, an SMPTE rate other than 24, 25, 29, 30 or zero ticks per frame
 //   are damage.
 // - Running status is followed; a data byte with no status before it in the
 //   track is damage. Meta and system exclusive events do not cancel it, which
 //   changes nothing for a well-formed file and reads the files that rely on it.
-// - Variable-length numbers longer than 4 bytes, data bytes with the top bit
-//   set, status bytes F1..F6 and F8..FE, and any event cut off by the end of its
-//   chunk are damage.
+// - A data byte of a channel message with its top bit set is read as a data
+//   byte held to 127 (a notation program writes velocity 0xCC).
+// - Variable-length numbers longer than 4 bytes, status bytes F1..F6 and
+//   F8..FE, and any event cut off by the end of a whole chunk are damage.
 // - The end-of-track event ends its track; bytes after it inside the chunk are
 //   ignored. A track without one ends at its last event.
 // - More than `maxevents` events in all is refused with smftoolarge.

@@ -28,10 +28,20 @@ bool validdivision(std::uint16_t division) {
   return (fps == 24 || fps == 25 || fps == 29 || fps == 30) && ticksperframe > 0;
 }
 
-enum class trackstatus { ok, damaged, toolarge };
+// ranout: an event, or a number, runs past the last byte: damage inside a whole
+// chunk, the expected end of a chunk the file's end cut short.
+enum class trackstatus { ok, damaged, ranout, toolarge };
+
+// A variable-length number at pos. One that fails with fewer than 4 bytes left ran
+// off the end; otherwise it is longer than 4 bytes.
+trackstatus vlqat(bytespan body, std::size_t& pos, std::uint32_t& value) {
+  if (readvlq(body, pos, value)) return trackstatus::ok;
+  return body.size() - pos < 4 ? trackstatus::ranout : trackstatus::damaged;
+}
 
 // Reads the events of one MTrk chunk body. `budget` is how many more events
-// the file may hold; it goes down by the events read.
+// the file may hold; it goes down by the events read. On ranout the track holds
+// the events before the one cut off.
 trackstatus readtrack(bytespan body, std::size_t& budget, smftrack& track) {
   std::size_t pos = 0;
   std::int64_t tick = 0;
@@ -41,9 +51,9 @@ trackstatus readtrack(bytespan body, std::size_t& budget, smftrack& track) {
   track.events.reserve(std::min({body.size() / 3, budget, std::size_t{1} << 16}));
   while (pos < body.size()) {
     std::uint32_t delta = 0;
-    if (!readvlq(body, pos, delta)) return trackstatus::damaged;
+    if (const trackstatus v = vlqat(body, pos, delta); v != trackstatus::ok) return v;
     tick += delta;
-    if (pos >= body.size()) return trackstatus::damaged;  // a delta time with no event after it
+    if (pos >= body.size()) return trackstatus::ranout;  // a delta time with no event after it
 
     std::uint8_t status = body[pos];
     if (status < 0x80) {
@@ -56,28 +66,25 @@ trackstatus readtrack(bytespan body, std::size_t& budget, smftrack& track) {
     smfevent e;
     e.tick = tick;
     e.status = status;
+    track.endtick = tick;
     if (status <= 0xEF) {
       const std::size_t n = static_cast<std::size_t>(smfdatalength(status));
-      if (body.size() - pos < n) return trackstatus::damaged;
-      for (std::size_t i = 0; i < n; ++i) {
-        if (body[pos + i] >= 0x80) return trackstatus::damaged;
-      }
-      e.data1 = body[pos];
-      if (n == 2) e.data2 = body[pos + 1];
+      if (body.size() - pos < n) return trackstatus::ranout;
+      // A data byte with its top bit set is taken as a data byte held to 127, as
+      // players do: a notation program writes velocity 0xCC.
+      e.data1 = std::min<std::uint8_t>(body[pos], 0x7F);
+      if (n == 2) e.data2 = std::min<std::uint8_t>(body[pos + 1], 0x7F);
       pos += n;
       running = status;
     } else if (status == 0xFF || status == 0xF0 || status == 0xF7) {
       if (status == 0xFF) {
-        if (pos >= body.size()) return trackstatus::damaged;
+        if (pos >= body.size()) return trackstatus::ranout;
         e.metatype = body[pos++];
       }
       std::uint32_t length = 0;
-      if (!readvlq(body, pos, length)) return trackstatus::damaged;
-      if (body.size() - pos < length) return trackstatus::damaged;
-      if (status == 0xFF && e.metatype == smfmetaendoftrack) {
-        track.endtick = tick;
-        return trackstatus::ok;
-      }
+      if (const trackstatus v = vlqat(body, pos, length); v != trackstatus::ok) return v;
+      if (body.size() - pos < length) return trackstatus::ranout;
+      if (status == 0xFF && e.metatype == smfmetaendoftrack) return trackstatus::ok;
       e.payload.assign(body.begin() + static_cast<std::ptrdiff_t>(pos),
                        body.begin() + static_cast<std::ptrdiff_t>(pos + length));
       pos += length;
@@ -91,6 +98,10 @@ trackstatus readtrack(bytespan body, std::size_t& budget, smftrack& track) {
   }
   track.endtick = tick;
   return trackstatus::ok;
+}
+
+bool holdsevents(const smffile& f) {
+  return std::any_of(f.tracks.begin(), f.tracks.end(), [](const smftrack& t) { return !t.events.empty(); });
 }
 
 smfreadresult refuse(std::string_view why) { return smfreadresult{{}, std::string(why)}; }
@@ -122,23 +133,34 @@ smfreadresult readsmf(bytespan bytes, std::size_t maxevents) {
   std::size_t budget = maxevents;
   std::size_t pos = 8 + headerlength;
   while (file.tracks.size() < declaredtracks && bytes.size() - pos >= 8) {
-    // Chunk: 4-byte type, 4-byte length, then that many bytes.
+    // Chunk: 4-byte type, 4-byte length, then that many bytes. A chunk that the
+    // end of the file cuts short is read as far as it goes, and ends the file.
     const std::uint32_t length = be32(bytes, pos + 4);
-    if (length > bytes.size() - pos - 8) return refuse(smftruncated);
+    const bool cut = length > bytes.size() - pos - 8;
+    const std::size_t have = cut ? bytes.size() - pos - 8 : std::size_t{length};
     if (hasid(bytes, pos, "MTrk")) {
       smftrack track;
-      switch (readtrack(bytes.subspan(pos + 8, length), budget, track)) {
+      switch (readtrack(bytes.subspan(pos + 8, have), budget, track)) {
         case trackstatus::damaged:
           return refuse(smfdamaged);
         case trackstatus::toolarge:
           return refuse(smftoolarge);
+        case trackstatus::ranout:
+          if (!cut) return refuse(smfdamaged);
+          break;
         case trackstatus::ok:
           break;
       }
       file.tracks.push_back(std::move(track));
     }
-    pos += 8 + std::size_t{length};
+    if (cut) {
+      result.cutshort = true;
+      break;
+    }
+    pos += 8 + have;
   }
   if (declaredtracks > 0 && file.tracks.empty()) return refuse(smftruncated);
+  // What a cut file keeps is worth importing only when it holds something.
+  if (result.cutshort && !holdsevents(file)) return refuse(smftruncated);
   return result;
 }

@@ -10,6 +10,7 @@ class barclass {
   barclass() { clear(); }
   void clear() { channel.fill(empty); }
   bool isempty() const;
+  bool operator==(const barclass&) const = default;
 
   std::array<int, channels> channel;  // pattern number, or -1
 };

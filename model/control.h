@@ -199,6 +199,9 @@ class control {
   // The next or previous row of the current slot's category, wrapping round.
   static void nextinstrument();
   static void previousinstrument();
+  // Sets slot t up as a load does: its catalogue row, then type, palette, filter
+  // and (with `withvolume`) volume over it, handed to the voice and to its kit.
+  static void putslot(int t, const slotsettings& s, bool withvolume = true);
   // Brings the next slot into use, with the voice it already holds, and makes
   // it current. False, and nothing changes, with all 16 in use.
   static bool addinstrument();

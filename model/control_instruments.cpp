@@ -47,6 +47,23 @@ void control::setinstrumenttoindex(int t) {
   voicelist.index = s.index;
 }
 
+void control::putslot(int t, const slotsettings& r, bool withvolume) {
+  if (!isslot(t)) return;
+  instrumentclass& s = slot(t);
+  s.index = r.index;
+  setinstrumenttoindex(t);
+  s.type = r.type;
+  s.palette = r.palette;
+  s.cutoff = r.cutoff;
+  s.resonance = r.resonance;
+  if (withvolume) s.volume = r.volume;
+  s.updatefilter();
+  if (drumkitclass* k = s.kit(drumkit)) {
+    k->updatefilter(s.cutoff, s.resonance);
+    if (withvolume) k->updatevolume(s.volume);
+  }
+}
+
 void control::changeinstrumentvoice(int row) {
   if (!isslot(currentinstrument) || !voicelist.isrow(row)) return;
   instrumentclass& s = slot(currentinstrument);

@@ -12,6 +12,17 @@
 #include "model/voicelistclass.h"
 #include "synth/voice.h"
 
+// What a saved song keeps of a slot: its catalogue row and the settings over it.
+struct slotsettings {
+  int index = 0;  // catalogue row, 0 to 365
+  int type = 0;   // 0 a synthesizer voice, 1 to 3 the drum kit of that number
+  int palette = 0;
+  int cutoff = 128;   // 0 to 128
+  int resonance = 0;  // 0 to 9
+  int volume = 256;   // 0 to 256
+  bool operator==(const slotsettings&) const = default;
+};
+
 class instrumentclass {
  public:
   static constexpr int defaultcutoff = 128;
@@ -41,6 +52,8 @@ class instrumentclass {
   // (setting a slot to its stored index, choosing or stepping a voice) are
   // built on this; it does not touch patterns or the catalogue's `index`.
   void settorow(const voicelistclass& list, std::span<drumkitclass> kits, int row);
+
+  slotsettings settings() const { return {index, type, palette, cutoff, resonance, volume}; }
 
   // The kit this slot plays, or nullptr for a voice slot or a kit number past the table.
   drumkitclass* kit(std::span<drumkitclass> kits) const;

@@ -15,6 +15,7 @@ struct noterecord {
 
   // True when this note sounds at (step, pitch).
   bool covers(int step, int note) const;
+  bool operator==(const noterecord&) const = default;
 };
 
 // A mark the sequencer sets on the audio thread while the interface may copy or read
@@ -67,6 +68,8 @@ class musicphraseclass {
   // Moves every note by `amount` rows of control's current piano roll; notes that
   // would leave the roll, or are not on it, stay. Pitches end in 0..104.
   void transpose(int amount);
+
+  bool operator==(const musicphraseclass&) const = default;
 
   int start = 48;                       // piano-roll row at the bottom of the editor; -1 shows the filter row
   int numnotes = 0;                     // 0 to 128

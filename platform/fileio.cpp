@@ -1,5 +1,6 @@
 #include "platform/fileio.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +90,20 @@ bool syncfile(int fd, int& err) {
   return true;
 }
 
+namespace {
+
+// Whether the user may change the file itself. The rename that puts a new file in
+// place needs only the folder's permission, so without this a write-protected file
+// would be replaced; root passes every system check, so for root the bits are read
+// here, and a file without any write bit counts as protected for everyone.
+fileerror maywrite(const std::string& path, const struct stat& st) {
+  if (::geteuid() == 0) return (st.st_mode & 0222) != 0 ? fileerror::none : fileerror::noaccess;
+  if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) return fileerror::none;
+  return fromerrno(errno);
+}
+
+}  // namespace
+
 target findtarget(const std::string& path) {
   target t;
   if (path.empty() || path.back() == '/') {
@@ -107,6 +122,8 @@ target findtarget(const std::string& path) {
       t.refusal = writefailure(fileerror::isfolder);
     } else if (!S_ISREG(st.st_mode)) {
       t.refusal = writefailure(fileerror::notafile);
+    } else if (const fileerror e = maywrite(t.path, st); e != fileerror::none) {
+      t.refusal = writefailure(e);
     } else {
       t.mode = st.st_mode & 07777;
       t.haveold = true;

@@ -43,7 +43,8 @@ struct target {
   std::string path;      // path, or what a symbolic link at path points to
   bool haveold = false;  // a regular file is there now
   unsigned mode = 0;     // its permission bits
-  writeresult refusal;   // not ok: path names a folder, a device or nothing writable
+  writeresult refusal;   // not ok: path names a folder, a device, nothing writable, or a file
+                         // the user may not write (root included: no write bit at all)
 };
 target findtarget(const std::string& path);
 

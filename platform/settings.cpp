@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 #include "platform/files.h"
 #include "platform/paths.h"
@@ -38,6 +40,7 @@ std::string cleanvalue(std::string_view key, std::string_view v) {
 
 void put(settingslist& list, std::string_view key, std::string value) {
   for (auto& [k, v] : list) {
+    if (k.empty()) continue;  // a line kept as it stands
     if (k == key) {
       v = std::move(value);
       return;
@@ -68,6 +71,14 @@ bool validsettingkey(std::string_view key) {
   return true;
 }
 
+bool readablesettings(std::string_view text) {
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if ((u < 0x20 && c != '\t' && c != '\n' && c != '\r') || u == 0x7f) return false;
+  }
+  return true;
+}
+
 settingslist parsesettings(std::string_view text) {
   settingslist list;
   while (!text.empty()) {
@@ -75,17 +86,12 @@ settingslist parsesettings(std::string_view text) {
     std::string_view line = text.substr(0, nl);
     text.remove_prefix(nl == std::string_view::npos ? text.size() : nl + 1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    if (line.size() > maxline) continue;
-    bool control = false;
-    for (char c : line) {
-      const auto u = static_cast<unsigned char>(c);
-      if ((u < 0x20 && c != '\t') || u == 0x7f) control = true;
-    }
-    if (control) continue;
     const auto eq = line.find('=');
-    if (eq == std::string_view::npos) continue;
-    const std::string_view key = trim(line.substr(0, eq));
-    if (!validsettingkey(key)) continue;
+    const std::string_view key = eq == std::string_view::npos ? std::string_view() : trim(line.substr(0, eq));
+    if (line.size() > maxline || !readablesettings(line) || !validsettingkey(key)) {
+      list.emplace_back(std::string(), std::string(line));  // kept as it stands
+      continue;
+    }
     put(list, key, std::string(trim(line.substr(eq + 1))));
   }
   return list;
@@ -93,7 +99,7 @@ settingslist parsesettings(std::string_view text) {
 
 std::string formatsettings(const settingslist& entries) {
   std::string text;
-  for (const auto& [k, v] : entries) text += k + "=" + v + "\n";
+  for (const auto& [k, v] : entries) text += k.empty() ? v + "\n" : k + "=" + v + "\n";
   return text;
 }
 
@@ -116,6 +122,7 @@ int getint(const settingsstore& s, std::string_view key, int fallback, int lo, i
 void setint(settingsstore& s, std::string_view key, int value) { s.set(key, std::to_string(value)); }
 
 std::optional<std::string> listsettings::get(std::string_view key) const {
+  if (!validsettingkey(key)) return std::nullopt;
   for (const auto& [k, v] : entries_)
     if (k == key) return v;
   return std::nullopt;
@@ -131,10 +138,29 @@ void listsettings::set(std::string_view key, std::string_view value) {
 
 filesettings::filesettings(std::string path) : path_(std::move(path)) {
   const readresult r = readwholefile(path_, maxfile);
-  if (r.ok()) {
-    entries_ = parsesettings(std::string_view(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size()));
-  } else if (r.error != fileerror::notfound) {
-    loadproblem_ = r.message;
+  const std::string_view text(reinterpret_cast<const char*>(r.bytes.data()), r.bytes.size());
+  if (r.ok() && readablesettings(text)) {
+    entries_ = parsesettings(text);
+    return;
+  }
+  if (r.error == fileerror::notfound) return;  // a first run
+  if (r.error == fileerror::isfolder) {
+    loadproblem_ = r.message;  // nothing to move; the flush reports it
+    return;
+  }
+  loadproblem_ = r.ok() ? std::string("NOT A TEXT FILE") : r.message;
+  moveaside();
+}
+
+void filesettings::moveaside() {
+  const std::string bad = path_ + ".bad";
+  const std::string name = bad.substr(bad.rfind('/') + 1);
+  if (std::rename(path_.c_str(), bad.c_str()) == 0) {
+    loadmessage_ = "SETTINGS UNREADABLE, MOVED TO " + name;
+  } else {
+    // It stays where it is: the next flush would replace it, so none is allowed.
+    loadmessage_ = "SETTINGS UNREADABLE AND NOT MOVED: " + std::string(std::strerror(errno));
+    keepfile_ = true;
   }
 }
 
@@ -142,6 +168,7 @@ std::string filesettings::defaultpath() { return configfolder() + "/zavolirrum/z
 
 std::string filesettings::flush() {
   if (!changed_) return {};
+  if (keepfile_) return "CANNOT SAVE SETTINGS: THE OLD FILE COULD NOT BE MOVED ASIDE";
   const auto slash = path_.rfind('/');
   if (slash != std::string::npos && slash > 0 && !makefolders(path_.substr(0, slash)))
     return "CANNOT SAVE SETTINGS: NO CONFIG FOLDER";

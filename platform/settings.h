@@ -45,12 +45,17 @@ std::optional<int> getint(const settingsstore& s, std::string_view key);
 int getint(const settingsstore& s, std::string_view key, int fallback, int lo, int hi);
 void setint(settingsstore& s, std::string_view key, int value);
 
-// The settings text, one "key=value" line per entry. Parsing never fails: lines that
-// are not key=value (no '=', a bad key, control bytes, longer than 1024 bytes) are
-// skipped; a repeated key keeps its last value. Order is kept so a rewrite is stable.
+// The settings text, line by line: an entry (key, value) for each "key=value" line, and
+// ("", line) for every other line (comments, blank lines, lines the program cannot use:
+// no '=', a bad key, longer than 1024 bytes), which is written back as it was. A repeated
+// key keeps its first place and its last value. Order is kept so a rewrite changes only
+// the values that changed.
 using settingslist = std::vector<std::pair<std::string, std::string>>;
 settingslist parsesettings(std::string_view text);
 std::string formatsettings(const settingslist& entries);
+// True when text can be read as settings at all: no NUL or other control bytes besides
+// tab and line ends (a file with them is damaged, not edited).
+bool readablesettings(std::string_view text);
 bool validsettingkey(std::string_view key);
 
 // Shared by both stores: an ordered list of entries.
@@ -66,23 +71,31 @@ class listsettings : public settingsstore {
 };
 
 // The real store: the file <config>/zavolirrum/zavolirrum_settings, read once when
-// made and written atomically by flush (its folder is made then if missing). A missing,
-// unreadable or damaged file gives an empty store; entries it holds that the program
-// does not know are kept and written back.
+// made and written atomically by flush (its folder is made then if missing). A missing
+// file gives an empty store. A file that cannot be read as settings (unreadable, larger
+// than 64 KB, binary bytes in it) gives an empty store too, and is first moved aside to
+// <path>.bad (replacing an older one) so that nothing in it is lost. Unknown keys,
+// comments and blank lines are kept and written back where they stood.
 class filesettings : public listsettings {
  public:
   explicit filesettings(std::string path = defaultpath());
   std::string flush() override;  // writes only when something changed since the last flush
   const std::string& path() const { return path_; }
-  // Why the file could not be read when it was there but unusable (empty otherwise):
-  // for a log line, never shown to the user, since a fresh store is a normal first run.
+  // Why the file could not be used when it was there but unusable (empty otherwise), for
+  // a log line: "TOO LARGE", "NOT A TEXT FILE", ...
   const std::string& loadproblem() const { return loadproblem_; }
+  // The status text for an unusable file ("SETTINGS UNREADABLE, MOVED TO
+  // zavolirrum_settings.bad" or, when even that failed, why), empty when the file was fine.
+  const std::string& loadmessage() const { return loadmessage_; }
 
   static std::string defaultpath();
 
  private:
+  void moveaside();
   std::string path_;
   std::string loadproblem_;
+  std::string loadmessage_;
+  bool keepfile_ = false;  // an unusable file that could not be moved: never overwritten
 };
 
 // The test store: the same rules, nothing on disk. Can be filled from a settings text

@@ -1,9 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of deps/apt-packages.txt that are missing.
-# Runs apt-get update first whenever something has to be installed.
+# Installs the missing Debian packages of the named lists in deps/ (runtime, build, test;
+# all three when none is named). Runs apt-get update first whenever something has to be
+# installed.
+#   setup.sh runtime build      what running the program needs
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "$here/deps/apt-packages.txt" | grep -v '^$')
+lists=("$@")
+[ ${#lists[@]} -eq 0 ] && lists=(runtime build test)
+files=()
+for l in "${lists[@]}"; do
+  f=$here/deps/$l.txt
+  [ -f "$f" ] || { echo "setup: no package list deps/$l.txt" >&2; exit 2; }
+  files+=("$f")
+done
+mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' "${files[@]}" | grep -v '^$' | sort -u)
 missing=()
 for p in "${wanted[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then

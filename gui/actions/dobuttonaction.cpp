@@ -7,6 +7,7 @@
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
+#include "model/songedit.h"
 #include "render/gfx.h"
 
 void guiseams::reset() {
@@ -45,21 +46,16 @@ musicphraseclass* currentpattern() {
 }
 
 void setboxcount(int t) {
-  control::setboxcount(t);
+  songedit::setpatternlength(t);
   patterneditor::updateboxsize();
   rebuild();
-}
-
-void settempo(int t) {
-  control::bpm = std::clamp(t, control::minbpm, control::maxbpm);
-  control::updatetempo();
 }
 
 // The guide's first page works on a pattern: the first one, or a new one when the
 // song has none. It never replaces the song the user has.
 void selectapattern() {
   if (control::currentbox > -1) return;
-  if (control::numboxes <= 0) control::addmusicbox();
+  if (control::numboxes <= 0) songedit::addpattern();
   if (control::numboxes > 0) control::changemusicbox(0);
 }
 
@@ -103,7 +99,7 @@ void guiclass::dobuttonaction(int i) {
 
   if (tabaction(a)) return;
   if (a == "newsong") {
-    control::newsong();
+    songedit::newsong();
   } else if (a == "logo") {
     if (!control::musicplaying) button[i].pressed = 0;
   } else if (a == "play") {
@@ -119,29 +115,29 @@ void guiclass::dobuttonaction(int i) {
   } else if (a == "savevebo") {
     control::savevebo();
   } else if (a == "barcountdown") {
-    control::barcount = std::max(control::barcount - 1, 1);
+    songedit::setbeatdivision(std::max(control::barcount - 1, 1));
   } else if (a == "barcountup") {
-    control::barcount = std::min(control::barcount + 1, control::maxboxcount);
+    songedit::setbeatdivision(std::min(control::barcount + 1, control::maxboxcount));
   } else if (a == "boxcountdown") {
     setboxcount(std::max(control::boxcount - 1, 1));
   } else if (a == "boxcountup") {
     setboxcount(std::min(control::boxcount + 1, control::maxboxcount));
   } else if (a == "bpmdown") {
-    settempo(control::bpm - 5);
+    songedit::settempo(control::bpm - 5);
   } else if (a == "bpmup") {
-    settempo(control::bpm + 5);
+    songedit::settempo(control::bpm + 5);
   } else if (a == "bufferlist") {
     openlist(guiseams::LIST_BUFFERSIZE, 210, 4 * ls + 4);
   } else if (a == "swingup") {
-    control::swing = std::min(control::swing + 1, control::maxswing);
+    songedit::setswing(control::swing + 1);
   } else if (a == "swingdown") {
-    control::swing = std::max(control::swing - 1, control::minswing);
+    songedit::setswing(control::swing - 1);
   } else if (a == "effectslist") {
     openlist(guiseams::LIST_EFFECTS, sw - 280 - m, 4 * ls - 3);
   } else if (a == "addnewinstrument") {
-    if (control::addinstrument()) helpcondition_set = "addnew_instrument";
+    if (songedit::addinstrument()) helpcondition_set = "addnew_instrument";
   } else if (a == "addnewpattern") {
-    control::addmusicbox();
+    songedit::addpattern();
     control::patternmanagerview = std::max(control::numboxes - 6, 0);
     helpcondition_set = "addnew_pattern";
   } else if (a == "footer_instrumentlist") {
@@ -151,11 +147,11 @@ void guiclass::dobuttonaction(int i) {
   } else if (a == "footer_keylist") {
     openfooterlist(guiseams::LIST_KEY, sw - 60, 12);
   } else if (a == "transposeup" || a == "transposedown") {
-    if (musicphraseclass* p = currentpattern()) p->transpose(a == "transposeup" ? 1 : -1);
+    songedit::transpose(a == "transposeup" ? 1 : -1);
   } else if (a == "nextinstrument") {
-    control::nextinstrument();
+    songedit::nextvoice();
   } else if (a == "previousinstrument") {
-    control::previousinstrument();
+    songedit::previousvoice();
   } else if (a == "loadmidi") {
     if (guiseams::openmidi != nullptr) guiseams::openmidi();
   } else if (a == "changescale") {
@@ -197,8 +193,7 @@ void guiclass::dobuttonmoveaction(int i) {
     }
   } else if (a == "currenteffect") {
     if (mx >= r.x - 25 && mx < r.x + r.w + 20 && my >= r.y - 24 && my <= r.y + gfx::buttonheight + 24) {
-      control::effectvalue = std::clamp(mx - (r.x + 5), 0, r.w);
-      control::updateeffects();
+      songedit::seteffectstrength(std::clamp(mx - (r.x + 5), 0, r.w));
     }
   } else if (a == "notescrollup" || a == "notescrolldown") {
     if (mx < r.x || mx >= r.x + r.w || my < r.y || my > r.y + r.h) return;

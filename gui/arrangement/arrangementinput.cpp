@@ -7,6 +7,7 @@
 #include "gui/lists/slotcolumn.h"
 #include "input/keypoll.h"
 #include "model/control.h"
+#include "model/songedit.h"
 #include "render/gfx.h"
 
 int control::arrangecurx = -1, control::arrangecury = -1;
@@ -44,8 +45,7 @@ void timelineclick() {
   if (b == nobar) return;
   arrangementclass& a = control::arrange;
   if (control::doubleclickcheck > 0) {
-    a.loopstart = b;
-    a.loopend = std::min(std::max(a.lastbar, b + 1), barcount());
+    songedit::setloop(b, std::min(std::max(a.lastbar, b + 1), barcount()));
     control::doubleclickcheck = 0;
   } else {
     control::dragx = b;
@@ -72,35 +72,28 @@ void gridclick() {
 // A copy of the pattern in the hovered cell, selected and following the mouse.
 void duplicate() {
   const int p = patternincell(control::arrangecurx, control::arrangecury);
-  if (p < 0 || !control::addmusicbox()) return;
-  const int copy = control::numboxes - 1;
-  control::copymusicbox(copy, p);
-  control::musicbox[size_t(copy)].setnotespan();
-  control::patternmanagerview = std::max(0, control::numboxes - 6);
-  control::changemusicbox(copy);
-  startdrag(dragfromgrid, copy);
+  if (p < 0) return;
+  const int copy = songedit::duplicatepattern(p);
+  if (copy >= 0) startdrag(dragfromgrid, copy);
 }
 
 void endloopselection() {
-  arrangementclass& a = control::arrange;
+  const arrangementclass& a = control::arrange;
   const int hovered = std::min(a.viewstart + control::timelinecurx, barcount() - 1);
-  a.loopstart = control::dragx;
-  a.loopend = hovered + 1;
-  if (a.loopend <= a.loopstart) {
-    a.loopstart = a.loopend - 1;
-    a.loopend = control::dragx + 1;
+  int start = control::dragx, end = hovered + 1;
+  if (end <= start) {
+    start = end - 1;
+    end = control::dragx + 1;
   }
-  a.loopstart = std::max(a.loopstart, 0);
-  a.loopend = std::clamp(a.loopend, a.loopstart + 1, barcount());
-  a.currentbar = std::clamp(a.currentbar, a.loopstart, a.loopend - 1);
+  songedit::setloop(std::max(start, 0), end);
 }
 
 void droppattern() {
   const int b = barofcolumn(control::arrangecurx);
   if (control::arrangecurx > -1 && control::arrangecury > -1) {
-    if (b != nobar) control::arrange.addpattern(b, control::arrangecury, control::dragpattern);
+    if (b != nobar) songedit::placepattern(b, control::arrangecury, control::dragpattern);
   } else if (control::mx > gfx::screenwidth - 120 && control::my > gfx::screenheight - 40) {
-    control::deletemusicbox(control::dragpattern);
+    songedit::deletepattern(control::dragpattern);
     if (control::rebuildtab) control::rebuildtab();
   }
 }
@@ -154,20 +147,20 @@ void arrangementheld(KeyPoll& key) {
     }
   }
   if (!inpanel()) return;
-  if (key.rightpress) {
+  if (key.rightheld()) {
     if (key.rightclick && control::timelinecurx > -1) {
       const int b = barofcolumn(control::timelinecurx);
-      if (b != nobar) a.deletebar(b);
+      if (b != nobar) songedit::deletebar(b);
     } else if (control::arrangecurx > -1 && control::arrangecury > -1) {
       control::dragaction = 0;
       const int b = barofcolumn(control::arrangecurx);
-      if (b != nobar) a.removepattern(b, control::arrangecury);
+      if (b != nobar) songedit::clearcell(b, control::arrangecury);
     }
   }
   if (key.middleclick) {
     if (control::timelinecurx > -1) {
       const int b = barofcolumn(control::timelinecurx);
-      if (b != nobar) a.insertbar(b);
+      if (b != nobar) songedit::insertbar(b);
     } else if (control::arrangecurx > -1 && control::arrangecury > -1) {
       duplicate();
     }

@@ -8,6 +8,7 @@
 #include "gui/lists/slotcolumn.h"
 #include "input/keypoll.h"
 #include "model/control.h"
+#include "model/songedit.h"
 #include "render/gfx.h"
 
 int control::instrumentcury = -1;
@@ -25,48 +26,9 @@ bool validinstrument() {
          control::currentinstrument < control::maxinstruments;
 }
 
-instrumentclass& current() { return control::instrument[size_t(control::currentinstrument)]; }
-
-drumkitclass* currentkit() { return current().kit(std::span<drumkitclass>(control::drumkit)); }
-
-int recordedstep() {
-  const int boxcount = control::boxcount > 0 ? control::boxcount : 1;
-  return std::clamp(control::looptime % boxcount, 0, musicphraseclass::graphsteps - 1);
-}
-
 void listrowclick() {
   const int n = slotclick(control::instrumentcury, control::instrumentmanagerview, control::numinstrument);
   if (n >= 0) control::currentinstrument = n;
-}
-
-void setfilter(filterpoint f) {
-  instrumentclass& s = current();
-  drumkitclass* kit = currentkit();
-  if (recordingfilter()) {
-    musicphraseclass& p = control::musicbox[size_t(control::currentbox)];
-    const size_t step = size_t(recordedstep());
-    p.cutoffgraph[step] = f.cutoff;
-    p.resonancegraph[step] = f.resonance;
-    s.changefilterto(f.cutoff, f.resonance, p.volumegraph[step]);
-    if (kit) kit->updatefilter(s.cutoff, s.resonance);
-  } else {
-    s.setfilter(f.cutoff, f.resonance);
-    s.updatefilter();
-    if (kit) kit->updatefilter(f.cutoff, f.resonance);
-  }
-}
-
-void setvolume(int v) {
-  instrumentclass& s = current();
-  drumkitclass* kit = currentkit();
-  if (recordingfilter()) {
-    control::musicbox[size_t(control::currentbox)].volumegraph[size_t(recordedstep())] = v;
-    s.changevolumeto(v);
-  } else {
-    s.setvolume(v);
-    s.updatefilter();
-  }
-  if (kit) kit->updatevolume(v);
 }
 
 }  // namespace
@@ -111,13 +73,14 @@ void instrumentclick(KeyPoll& /*key*/) {
 }
 
 void instrumentheld(KeyPoll& key) {
-  if (!key.press || control::clicklist || control::clicksecondlist) return;
+  if (!key.leftheld() || control::clicklist || control::clicksecondlist) return;
   if (!oninstrumenttab() || !inpanel() || !validinstrument()) return;
   const int sw = gfx::screenwidth;
   if (control::my <= 70) return;
   if (control::mx >= padleft && control::mx < sw - 50) {
-    setfilter(padvalue(control::mx, control::my, sw));
+    const filterpoint f = padvalue(control::mx, control::my, sw);
+    songedit::setslotfilter(f.cutoff, f.resonance);
   } else if (control::mx >= sw - 50) {
-    setvolume(slidervalue(control::my));
+    songedit::setslotvolume(slidervalue(control::my));
   }
 }

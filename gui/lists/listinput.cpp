@@ -5,6 +5,7 @@
 #include "gui/lists/lists.h"
 #include "input/keypoll.h"
 #include "model/control.h"
+#include "model/songedit.h"
 #include "render/gfx.h"
 
 namespace {
@@ -27,7 +28,7 @@ void call(void (*f)()) {
 // The second level of the General MIDI menu: group g's eight catalogue rows.
 void choosemidivoice(int row) {
   const int g = control::secondlist.type - control::LIST_MIDI_0_PIANO;
-  control::changeinstrumentvoice(8 * g + row);  // by row: names repeat in the catalogue
+  songedit::setvoice(8 * g + row);  // by row: names repeat in the catalogue
 }
 
 void choosevoice(int row) {
@@ -43,7 +44,7 @@ void choosevoice(int row) {
     return;
   }
   const int entry = (v.sublistsize > voicesperpage ? voicesperpage * v.pagenum : 0) + row;
-  if (entry >= 0 && entry < v.sublistsize) control::changeinstrumentvoice(v.subrow[size_t(entry)]);
+  if (entry >= 0 && entry < v.sublistsize) songedit::setvoice(v.subrow[size_t(entry)]);
   control::list.close();
 }
 
@@ -52,7 +53,7 @@ void choose(int row) {
   switch (l.type) {
     case control::LIST_CATEGORY:
       l.close();
-      control::changeinstrumentvoice(control::voicelist.getfirst(l.item[size_t(row)]));
+      songedit::setvoice(control::voicelist.getfirst(l.item[size_t(row)]));
       break;
     case control::LIST_MIDIINSTRUMENT:
       openlist(control::LIST_MIDI_0_PIANO + row);
@@ -62,20 +63,15 @@ void choose(int row) {
       break;
     case control::LIST_SELECTINSTRUMENT:
       l.close();
-      if (control::currentbox > -1 && control::currentbox < control::numboxes &&
-          row < control::numinstrument) {
-        musicphraseclass& p = control::musicbox[size_t(control::currentbox)];
-        p.instr = row;
-        p.palette = control::instrument[size_t(row)].palette;
-      }
+      songedit::setpatterninstrument(row);
       call(control::rebuildtab);
       break;
     case control::LIST_KEY:
-      control::changekey(row);
+      songedit::setkey(row);
       l.close();
       break;
     case control::LIST_SCALE:
-      control::changescale(row);
+      songedit::setscale(row);
       l.close();
       break;
     case control::LIST_BUFFERSIZE:
@@ -83,8 +79,7 @@ void choose(int row) {
       l.close();
       break;
     case control::LIST_EFFECTS:
-      control::effecttype = row;
-      control::updateeffects();
+      songedit::seteffect(row);
       l.close();
       break;
     case control::LIST_MOREEXPORTS:

@@ -6,6 +6,7 @@
 #include "gui/patterneditor/patternview.h"
 #include "input/keypoll.h"
 #include "model/control.h"
+#include "model/songedit.h"
 #include "render/gfx.h"
 
 void patterneditor::updateboxsize() {
@@ -50,27 +51,24 @@ bool patterneditor::ongridcell() { return control::cursorx >= 0 && control::curs
 void patterneditor::patternediting(KeyPoll& key) {
   const patternview v = patternview::current();
   if (v.pattern == nullptr || !ongridcell()) return;
-  musicphraseclass& p = *v.pattern;
   const long long index = v.indexofrow(control::cursory);
   // Ctrl with the left button is a right press too, and erases.
-  if (key.rightpress) {
+  if (key.rightheld()) {
     const int pitch = control::rowpitch(index);
     if (pitch < 0) return;  // the filter row, or a row the roll or kit lacks
     control::currentnote = pitch;
-    p.removenote(control::cursorx, pitch);
+    songedit::erasenote(control::currentbox, control::cursorx, pitch);
     return;
   }
-  if (!key.press || control::dragaction != 0) return;
+  if (!key.leftheld() || control::dragaction != 0) return;
   if (index < 0) {
-    if (key.click) p.recordfilter = p.recordfilter == 1 ? 0 : 1;
+    if (key.click) songedit::togglefilterrecording(control::currentbox);
     return;
   }
   const int pitch = control::rowpitch(index);
   if (pitch < 0) return;
   control::currentnote = pitch;
-  // A note of this pitch under the mouse starts again here: a held press drags it along.
-  if (p.noteat(control::cursorx, pitch)) p.removenote(control::cursorx, pitch);
-  p.addnote(control::cursorx, pitch, control::notelength);
+  songedit::paintnote(control::currentbox, control::cursorx, pitch, control::notelength);
 }
 
 bool patterneditor::keycolumnclick(KeyPoll& key) {

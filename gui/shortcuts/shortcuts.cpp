@@ -6,6 +6,7 @@
 #include "gui/patterneditor/patterneditor.h"
 #include "input/keypoll.h"
 #include "model/control.h"
+#include "model/songedit.h"
 #include "render/gfx.h"
 
 namespace {
@@ -98,7 +99,7 @@ void shortcuts::copypaste(KeyPoll& key) {
   if (v && column >= 0) {
     gfx::updatebackground = 5;
     control::copykeyheld = true;
-    control::arrange.paste(control::arrange.viewstart + column, control::numboxes);
+    songedit::pastebars(control::arrange.viewstart + column);
   } else if (c) {
     control::copykeyheld = true;
     control::arrange.copy();

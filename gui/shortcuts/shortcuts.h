@@ -6,7 +6,8 @@ class KeyPoll;
 
 class shortcuts {
  public:
-  static constexpr int keyc = 67, keyv = 86, keycontrol = 17;
+  static constexpr int keyc = 67, keyv = 86, keycontrol = 17, keycommand = 15;
+  static constexpr int keyy = 89, keyz = 90;
   static constexpr int repeatdelay = 2;  // steps a held key waits between acts: it acts every third step
   static constexpr int zoomline = 200;   // the mouse at or above this y: Shift with arrows zooms
 
@@ -18,6 +19,11 @@ class shortcuts {
   static void zoomkeys(KeyPoll& key);
   // Stage 8: Ctrl+C copies the loop's bars, Ctrl+V pastes them at the hovered timeline column.
   static void copypaste(KeyPoll& key);
+
+  // Stage 8: Ctrl+Z undoes the last edit, Ctrl+Shift+Z and Ctrl+Y redo it; each shows
+  // the pattern and tab the edit was made in and says so on the status line.
+  static void historykeys(KeyPoll& key);
+  static inline bool historykeyheld = false;  // Z or Y acted; waits until both are up
 
   // Seam: the timeline column under the mouse, -1 when none; set by the timeline.
   // Unset: the mouse is never over one, so Ctrl+V does nothing.

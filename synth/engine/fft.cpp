@@ -3,35 +3,40 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
-#include <vector>
 
 namespace synth::engine {
 
-void fft(std::span<std::complex<double>> data, bool inverse) {
-  const std::size_t n = data.size();
+fftplan::fftplan(std::size_t size) : size_(size), twiddle_(size / 2) {
+  // Twiddles computed directly rather than by recurrence keep the error at rounding level.
+  for (std::size_t k = 0; k < size / 2; ++k)
+    twiddle_[k] = std::polar(1.0, -2.0 * std::numbers::pi * double(k) / double(size));
+}
+
+void fftplan::run(std::span<std::complex<double>> data, bool inverse) const {
+  const std::size_t n = size_;
   for (std::size_t i = 1, j = 0; i < n; ++i) {  // bit-reversal permutation
     std::size_t bit = n >> 1;
     for (; j & bit; bit >>= 1) j ^= bit;
     j ^= bit;
     if (i < j) std::swap(data[i], data[j]);
   }
-  const double sign = inverse ? 1.0 : -1.0;
-  // Twiddles computed directly rather than by recurrence keep the error at rounding level.
-  std::vector<std::complex<double>> twiddle(n / 2);
-  for (std::size_t k = 0; k < n / 2; ++k)
-    twiddle[k] = std::polar(1.0, sign * 2.0 * std::numbers::pi * double(k) / double(n));
+  // Butterflies in plain arithmetic on the real and imaginary parts (std::complex's multiply
+  // checks every product for infinities); the inverse turns the other way, by the conjugate.
+  const double turn = inverse ? -1.0 : 1.0;
   for (std::size_t len = 2; len <= n; len <<= 1) {
-    const std::size_t step = n / len;
+    const std::size_t half = len / 2, step = n / len;
     for (std::size_t start = 0; start < n; start += len) {
-      for (std::size_t k = 0; k < len / 2; ++k) {
-        const std::complex<double> w = twiddle[k * step];
-        const std::complex<double> a = data[start + k];
-        const std::complex<double> b = data[start + k + len / 2] * w;
-        data[start + k] = a + b;
-        data[start + k + len / 2] = a - b;
+      for (std::size_t k = 0; k < half; ++k) {
+        const double wr = twiddle_[k * step].real(), wi = turn * twiddle_[k * step].imag();
+        const std::complex<double> a = data[start + k], x = data[start + k + half];
+        const double br = x.real() * wr - x.imag() * wi, bi = x.real() * wi + x.imag() * wr;
+        data[start + k] = {a.real() + br, a.imag() + bi};
+        data[start + k + half] = {a.real() - br, a.imag() - bi};
       }
     }
   }
 }
+
+void fft(std::span<std::complex<double>> data, bool inverse) { fftplan(data.size()).run(data, inverse); }
 
 }  // namespace synth::engine

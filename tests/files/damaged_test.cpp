@@ -154,6 +154,9 @@ const std::vector<mutation>& mutations() {
       {4, "-30", nullptr, [] { return control::bpm == 120; }},
       {4, "abc", nullptr, [] { return control::bpm == 120; }},
       {4, "97.9", nullptr, [] { return control::bpm == 97; }},
+      {4, "1", nullptr, [] { return control::bpm == 10; }},
+      {4, "5000", nullptr, [] { return control::bpm == 220; }},
+      {4, "60000000", nullptr, [] { return control::bpm == 220; }},
       {5, "0", nullptr, [] { return control::boxcount == 1 && !control::doublesize; }},
       {5, "33", nullptr, [] { return control::boxcount == 32 && control::doublesize; }},
       {6, "0", nullptr, [] { return control::barcount == 1; }},
@@ -182,12 +185,13 @@ const std::vector<mutation>& mutations() {
       {45, "999", nullptr, [] { return pat(1).volumegraph[0] == 256; }},
       {46, "-1", nullptr, [] { return pat(1).cutoffgraph[0] == 0; }},
       {47, "10", nullptr, [] { return pat(1).resonancegraph[0] == 9; }},
-      {26, "2147483647", nullptr,
-       [] { return pat(0).notes[0].pitch == INT_MAX && pat(0).topnote == INT_MAX; }},
-      {27, "-5", nullptr, [] { return pat(0).notes[0].length == -5; }},
-      {28, "99999999999999", nullptr, [] { return pat(0).notes[0].position == INT_MAX; }},
-      {40, "-2147483648", nullptr,
-       [] { return pat(1).notes[0].pitch == INT_MIN && pat(1).bottomnote == INT_MIN; }},
+      {26, "2147483647", nullptr, [] { return pat(0).notes[0].pitch == 127 && pat(0).topnote == 127; }},
+      {27, "-5", nullptr, [] { return pat(0).notes[0].length == 0; }},
+      {27, "2147483647", nullptr, [] { return pat(0).notes[0].length == 32000; }},
+      {28, "99999999999999", nullptr, [] { return pat(0).notes[0].position == 31; }},
+      {28, "-2147483648", nullptr, [] { return pat(0).notes[0].position == 0; }},
+      {40, "-2147483648", nullptr, [] { return pat(1).notes[0].pitch == -1 && pat(1).bottomnote == -1; }},
+      {29, "-2147483648", nullptr, [] { return pat(0).notes[0].reserved == INT_MIN; }},
       // The loop region and the cells.
       {142, "5", nullptr, [] { return control::arrange.loopstart == 5 && control::arrange.loopend == 6; }},
       {142, "-3", nullptr, [] { return control::arrange.loopstart == 0; }},
@@ -286,6 +290,49 @@ TEST_F(damaged, handeditedtextloads) {
   EXPECT_EQ(control::bpm, 120);
   EXPECT_EQ(control::numboxes, 0);
   EXPECT_EQ(control::arrange.lastbar, 1);
+}
+
+// Songs kept from attacks on the reader, each with what it broke before it was held.
+TEST_F(damaged, extremefixturesloadheldtorange) {
+  struct fixture {
+    const char* file;
+    const char* cause;
+    const char* status;
+    std::function<bool()> holds;
+  };
+  const fixture cases[] = {
+      {"tempo5000.vebo", "a tempo past the arrows gave WAV, XM and MIDI of different lengths",
+       "SONG LOADED, TEMPO HELD TO 220", [] { return control::bpm == 220; }},
+      {"tempo1.vebo", "tempo 1 made a 32-minute bar that the exports each cut differently",
+       "SONG LOADED, TEMPO HELD TO 10", [] { return control::bpm == 10; }},
+      {"intlimits.vebo", "notes at the int limits overflowed the arrangement thumbnails (2 * d, s + length)",
+       "SONG LOADED, NOTES HELD TO RANGE",
+       [] {
+         const musicphraseclass& p = pat(0);
+         for (int i = 0; i < p.numnotes; ++i) {
+           const noterecord& n = p.notes[static_cast<std::size_t>(i)];
+           if (n.pitch < -1 || n.pitch > 127 || n.position < 0 || n.position > 31 || n.length < 0 ||
+               n.length > 32000)
+             return false;
+         }
+         return p.numnotes == 4 && p.notes[3].pitch == 127 && p.notes[3].position == 15;
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.cause);
+    control::reset();
+    const files::filestatus s =
+        files::invokevebo(ZL_SOURCE_DIR "/tests/files/fixtures/" + std::string(c.file));
+    ASSERT_TRUE(s.ok) << s.message;
+    EXPECT_EQ(s.message, c.status);
+    EXPECT_EQ(control::message, c.status);
+    EXPECT_TRUE(c.holds());
+    expectinrange();
+    expectplays();
+    const std::string text = files::makefilestring();  // held values are stable
+    ASSERT_TRUE(files::loadfilestring(text).ok);
+    EXPECT_EQ(files::makefilestring(), text);
+  }
 }
 
 }  // namespace

@@ -69,6 +69,19 @@ TEST_F(filecommands, savewritesthesongandsaysso) {
   EXPECT_EQ(dir.names(), (std::vector<std::string>{"old.VEBO", "song.vebo"}));
 }
 
+// Whoever runs the program, root included.
+TEST_F(filecommands, savedoesnotreplaceawriteprotectedfile) {
+  const std::string old = somesong();
+  writefile(dir / "song.vebo", old);
+  ::chmod((dir / "song.vebo").c_str(), 0444);
+  control::bpm = 60;
+  const files::filestatus s = files::onsavevebo(dir / "song.vebo");
+  ::chmod((dir / "song.vebo").c_str(), 0600);
+  EXPECT_FALSE(s.ok);
+  EXPECT_EQ(control::message, "CANNOT WRITE FILE: NO PERMISSION");
+  EXPECT_EQ(readfile(dir / "song.vebo"), old);
+}
+
 TEST_F(filecommands, failedsavekeepstheoldfileinaread_onlyfolder) {
   if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders; the full-disk case covers root";
   const std::string old = somesong();

@@ -75,10 +75,10 @@ void loopregion() {
 
 void notesasdata() {
   // Notes the editor would not place but a pattern can hold: past the pattern's
-  // end, of length 0, on pitch -1, with a reserved value.
+  // end, of length 0, on pitch -1, as long as the whole song, with a reserved value.
   musicphraseclass& p = pat(0);
-  p.addnote(40, 200, 0);
-  p.addnote(-3, -1, 1000000);
+  p.addnote(31, 127, 0);
+  p.addnote(0, -1, 32000);
   p.notes[1].reserved = 7;
   p.key = 11;
   p.scale = 22;

@@ -75,6 +75,7 @@ struct damagedcase {
   bytevec bytes;
   std::string_view error;  // "" when the file reads
   std::size_t tracks;      // tracks read when it does
+  bool cut = false;        // read as a file cut short
 };
 
 std::vector<damagedcase> damagedcases() {
@@ -96,17 +97,22 @@ std::vector<damagedcase> damagedcases() {
   {
     bytevec b = good;
     b.resize(b.size() - 3);
-    c.push_back({"track cut short", b, smftruncated, 0});
+    c.push_back({"track cut short", b, "", 1, true});
   }
   {
     bytevec b = good;
     b[14 + 7] = 0x40;  // track length 64, 12 bytes there
-    c.push_back({"chunk length past the end", b, smftruncated, 0});
+    c.push_back({"chunk length past the end", b, "", 1, true});
   }
   {
     bytevec b = good;
     b[14 + 4] = 0xFF;  // length near 4 GB
-    c.push_back({"chunk length 4 GB", b, smftruncated, 0});
+    c.push_back({"chunk length 4 GB", b, "", 1, true});
+  }
+  {
+    bytevec b = good;
+    b.resize(14 + 8 + 2);  // the cut falls inside the first event
+    c.push_back({"cut before the first whole event", b, smftruncated, 0});
   }
   {
     bytevec b = good;
@@ -128,7 +134,7 @@ std::vector<damagedcase> damagedcases() {
       {"VLQ cut by the chunk end", smfwithtracks(1, 96, {hexbytes("00 90 3C 40 81")}), smfdamaged, 0});
   c.push_back({"delta with no event", smfwithtracks(1, 96, {hexbytes("00 90 3C 40 10")}), smfdamaged, 0});
   c.push_back({"running status without status", smfwithtracks(1, 96, {hexbytes("00 3C 40")}), smfdamaged, 0});
-  c.push_back({"data byte with top bit", smfwithtracks(1, 96, {hexbytes("00 90 3C C0")}), smfdamaged, 0});
+  c.push_back({"data byte with top bit", smfwithtracks(1, 96, {hexbytes("00 90 3C C0")}), "", 1});
   c.push_back({"channel message cut", smfwithtracks(1, 96, {hexbytes("00 90 3C")}), smfdamaged, 0});
   c.push_back(
       {"meta length past chunk", smfwithtracks(1, 96, {hexbytes("00 FF 03 10 41 42")}), smfdamaged, 0});
@@ -150,6 +156,33 @@ TEST(smfreader, damagedinputs) {
     const smfreadresult r = readsmf(c.bytes);
     EXPECT_EQ(r.error, c.error);
     EXPECT_EQ(r.file.tracks.size(), c.error.empty() ? c.tracks : 0u);
+    EXPECT_EQ(r.cutshort, c.cut);
+  }
+}
+
+// As players read them: a file cut short keeps every event before the cut, and a data
+// byte with its top bit set (velocity 0xCC from a notation program) is held to 127.
+TEST(smfreader, lenientreading) {
+  const bytevec body =
+      hexbytes("00 90 3C CC 10 80 3C 00 00 90 3E 40 10 3E 00 00 90 40 40 10 40 00 00 FF 2F 00");
+  const bytevec whole = smfwithtracks(1, 96, {body, hexbytes("00 C1 05 00 FF 2F 00")});
+  struct cutcase {
+    std::size_t keep;    // bytes of the file kept
+    std::size_t events;  // events of track 0 read
+    std::size_t tracks;
+  } cases[] = {{whole.size(), 6, 2},
+               {whole.size() - 5, 6, 2},
+               {14 + 8 + 14, 3, 1},
+               {14 + 8 + 15, 4, 1},
+               {14 + 8 + 16, 4, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keep);
+    const smfreadresult r = readsmf(std::span(whole).first(c.keep));
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.cutshort, c.keep < whole.size());
+    ASSERT_EQ(r.file.tracks.size(), c.tracks);
+    EXPECT_EQ(r.file.tracks[0].events.size(), c.events);
+    EXPECT_EQ(r.file.tracks[0].events[0].data2, 127);
   }
 }
 

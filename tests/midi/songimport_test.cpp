@@ -137,12 +137,13 @@ TEST_F(songimport, tempoisroundeddowntofives) {
     int want;
   };
   for (const tempocase& c : {tempocase{123.7, 120},
-                             {12, 120},
+                             {12, 10},
                              {0, 120},
                              {15, 15},
-                             {10.5, 120},
+                             {10.5, 10},
+                             {3.6, 10},
                              {222, 220},
-                             {300, 300},
+                             {300, 220},
                              {99.99, 95}}) {
     SCOPED_TRACE(c.bpm);
     smfbuilder b = midifilebuilder(96, c.bpm);
@@ -440,6 +441,38 @@ TEST_F(songimport, damagedfilesarerefusedormakeawholesong) {
   }
   EXPECT_GT(made, 100);
   EXPECT_LT(made, 1500);
+}
+
+// Files kept from attacks on the import, each with what it did before.
+TEST_F(songimport, leniencyfixtures) {
+  struct fixture {
+    const char* file;
+    const char* cause;
+    std::string status;
+    int bpm;
+    std::size_t notes;  // notes the song plays
+  };
+  const fixture cases[] = {
+      {"cut90.mid", "a file cut at 90% was refused, while players play what is there",
+       std::string(midicontrol::cutshortmessage), 120, 57},
+      {"velocitycc.mid", "velocity 0xCC from a notation program made the whole file damaged", "MIDI IMPORTED",
+       120, 8},
+      {"tempo1us.mid", "a 1 microsecond tempo gave a 60,000,000 bpm song, exported as MIDI tempo 0", "", 220,
+       64},
+      {"tempomax.mid", "the slowest tempo a file holds (3.6 bpm) gave the default 120", "", 10, 64},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + ": " + c.cause);
+    control::reset();
+    const files::filestatus s =
+        midicontrol::onloadmidi(ZL_SOURCE_DIR "/tests/midi/fixtures/" + std::string(c.file));
+    ASSERT_TRUE(s.ok) << s.message;
+    if (!c.status.empty()) {
+      EXPECT_EQ(s.message, c.status);
+    }
+    EXPECT_EQ(control::bpm, c.bpm);
+    EXPECT_EQ(songnotes().size(), c.notes);
+  }
 }
 
 }  // namespace

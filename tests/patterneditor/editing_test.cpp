@@ -93,6 +93,38 @@ TEST_F(editing, rightbuttonandctrlclickerase) {
   EXPECT_EQ(notes(), (std::vector<placed>{{48, 1, 0}, {48, 1, 5}}));
 }
 
+// A press and release between two steps (a quick click, a touchpad tap) act once.
+TEST_F(editing, tapspainteraseandflipthefilterrow) {
+  const auto tap = [this](platform::mousebutton b, int x, int y) {
+    moveto(x, y);
+    window.push(platform::windowevent::buttondown(b, x, y));
+    window.push(platform::windowevent::buttonup(b, x, y));
+    steps(2);
+  };
+  using platform::mousebutton;
+  control::notelength = 2;
+  tap(mousebutton::left, cellx(1), celly(48));
+  tap(mousebutton::left, cellx(5), celly(50));
+  tap(mousebutton::left, cellx(9), celly(48));
+  EXPECT_EQ(notes(), (std::vector<placed>{{48, 2, 1}, {50, 2, 5}, {48, 2, 9}}));
+  tap(mousebutton::right, cellx(6), celly(50));
+  EXPECT_EQ(notes(), (std::vector<placed>{{48, 2, 1}, {48, 2, 9}}));
+  keydown(KeyPoll::controlkey);
+  steps(1);
+  tap(mousebutton::left, cellx(2), celly(48));  // Ctrl with a left tap erases
+  keyup(KeyPoll::controlkey);
+  steps(1);
+  EXPECT_EQ(notes(), (std::vector<placed>{{48, 2, 9}}));
+
+  pattern().start = 0;
+  keydown(40);
+  steps(1);
+  tap(mousebutton::left, 300, gfx::screenheight - 30);
+  EXPECT_EQ(pattern().recordfilter, 1);
+  keyup(40);
+  steps(1);
+}
+
 TEST_F(editing, afullpatterntakesnomorenotes) {
   for (int i = 0; i < musicphraseclass::maxnotes; i++) pattern().addnote(i % 16, 60 + i / 16, 1);
   const int hash = pattern().hash;

@@ -54,6 +54,18 @@ TEST_F(sound, keycolumnpreviewsarowwiththepatternsvoice) {
   EXPECT_EQ(pattern().numnotes, 0);  // the preview places nothing
 }
 
+TEST_F(sound, atapinthekeycolumnpreviews) {
+  offlinerender render;
+  control::musicplaying = false;
+  usepattern("Sine Wave", 0, control::SCALE_MAJOR);
+  moveto(20, celly(30));
+  press(20, celly(30));
+  release(20, celly(30));
+  steps(2);
+  EXPECT_EQ(render.synthesizer().notecount(), 1);
+  EXPECT_EQ(control::currentnote, 52);
+}
+
 TEST_F(sound, drumpreviewplaysthekitsdrumandnothingabovethelast) {
   offlinerender render;
   control::musicplaying = false;

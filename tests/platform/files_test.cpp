@@ -182,6 +182,28 @@ TEST(atomicwrite, refusals) {
   EXPECT_EQ(platform::atomicwrite(dir / "folder", "x").message, "CANNOT WRITE FILE: IT IS A FOLDER");
 }
 
+// A write-protected file stays as it is, whoever asks (root included), also through a
+// link; the rename that replaces a file would otherwise need only the folder's permission.
+TEST(atomicwrite, writeprotectedfileisrefused) {
+  testfolder dir;
+  writefile(dir / "ro.vebo", "keep");
+  std::filesystem::create_symlink(dir / "ro.vebo", dir / "link.vebo");
+  for (const unsigned mode : {0444u, 0555u, 0400u, 0u}) {
+    SCOPED_TRACE(mode);
+    ::chmod((dir / "ro.vebo").c_str(), mode);
+    for (const char* name : {"ro.vebo", "link.vebo"}) {
+      const auto w = platform::atomicwrite(dir / name, "new");
+      EXPECT_EQ(w.error, fileerror::noaccess);
+      EXPECT_EQ(w.message, "CANNOT WRITE FILE: NO PERMISSION");
+    }
+    ::chmod((dir / "ro.vebo").c_str(), 0600);
+    EXPECT_EQ(readfile(dir / "ro.vebo"), "keep");
+  }
+  EXPECT_EQ(dir.names(), (std::vector<std::string>{"link.vebo", "ro.vebo"}));
+  ::chmod((dir / "ro.vebo").c_str(), 0200);  // its owner may write it
+  EXPECT_TRUE(platform::atomicwrite(dir / "ro.vebo", "new").ok());
+}
+
 // /proc takes no new files, whoever asks (root included).
 TEST(atomicwrite, folderwherenobodymaywrite) {
   const auto w = platform::atomicwrite("/proc/zavolirrum-test-file", "x");

@@ -78,23 +78,15 @@ TEST(settingsfile, unknownkeysarekept) {
   EXPECT_EQ(readfile(path), "colour=deep blue\nbuffersize=4096\nlast.folder=/home/a b\nscalemode=1\n");
 }
 
-// Whatever is in the file, the program starts: unusable lines are skipped, good lines
-// around them still count.
-TEST(settingsfile, damagedfilesgivedefaults) {
-  using namespace std::string_literals;
-  std::string junk(3000, '\0');
-  for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 7919 + 13) % 256);
+// Whatever is in a settings text, the program starts: unusable lines are passed over,
+// good lines around them still count, and every line is written back as it stood.
+TEST(settingsfile, damagedlinesgivedefaultsandstay) {
   struct testcase {
     const char* name;
     std::string contents;
     int want;  // buffer size as read, 2048 when missing or unusable
   } cases[] = {
       {"empty", "", 2048},
-      {"binary junk", junk, 2048},
-      {"nul bytes in the line",
-       "buffersize=40\0"
-       "96\n"s,
-       2048},
       {"no equals sign", "buffersize 4096\n", 2048},
       {"no key", "=4096\n", 2048},
       {"key with a space inside", "buffer size=4096\n", 2048},
@@ -107,9 +99,8 @@ TEST(settingsfile, damagedfilesgivedefaults) {
        "\xEF\xBB\xBF"
        "buffersize=4096\n",
        2048},
-      {"whole file too large", std::string(70000, '#') + "\nbuffersize=4096\n", 2048},
-      {"good line among junk", "\x01\x02\x03\nbuffersize\nbuffersize=4096\n"s + junk.substr(0, 200), 4096},
-      {"windows line ends and spaces", "buffersize = 8192 \r\nfullscreen=1\r\n", 8192},
+      {"good line among bad ones", "buffersize\nbuffersize=4096\n=\n", 4096},
+      {"spaces round key and value", "buffersize = 8192 \nfullscreen=1\n", 8192},
       {"last of repeated keys", "buffersize=4096\nbuffersize=8192\n", 8192},
       {"no final line end", "buffersize=4096", 4096},
       {"line after an overlong one", std::string(2000, 'x') + "\nbuffersize=4096\n", 4096},
@@ -121,11 +112,84 @@ TEST(settingsfile, damagedfilesgivedefaults) {
     writefile(path, c.contents);
     platform::filesettings s(path);
     EXPECT_EQ(buffersizeof(s), c.want);
-    // The program carries on with such a store: it can set and save over the damage.
+    EXPECT_EQ(s.loadmessage(), "");
+    // The program carries on with such a store: it saves beside the damage, which stays.
     platform::setint(s, key::firstrun, 1);
     EXPECT_EQ(s.flush(), "");
+    const std::string written = readfile(path).value_or("");
     EXPECT_EQ(platform::getint(platform::filesettings(path), key::firstrun), 1);
+    for (std::size_t at = 0, nl = 0; at < c.contents.size(); at = nl + 1) {
+      nl = std::min(c.contents.find('\n', at), c.contents.size());
+      const std::string line = c.contents.substr(at, nl - at);
+      if (line.find('=') == std::string::npos || c.want == 2048) {
+        EXPECT_NE(written.find(line), std::string::npos) << "lost: " << line.substr(0, 40);
+      }
+    }
+    EXPECT_FALSE(std::filesystem::exists(path + ".bad"));
   }
+}
+
+// A file that is no settings text at all is moved aside whole before the defaults are
+// written, so whatever it held can still be looked at.
+TEST(settingsfile, unreadablefileismovedaside) {
+  using namespace std::string_literals;
+  std::string junk(3000, '\0');
+  for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>((i * 7919 + 13) % 256);
+  const struct {
+    const char* name;
+    std::string contents;
+    std::string problem;
+  } cases[] = {
+      {"binary junk", junk, "NOT A TEXT FILE"},
+      {"a junk tail after good lines", "buffersize=4096\nscalemode=1\n" + junk, "NOT A TEXT FILE"},
+      {"nul bytes in a line",
+       "buffersize=40\0"
+       "96\n"s,
+       "NOT A TEXT FILE"},
+      {"larger than a settings file can be", "buffersize=4096\n" + std::string(70000, '#'), "TOO LARGE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testfolder dir;
+    const std::string path = dir / "zavolirrum_settings";
+    writefile(path + ".bad", "an older bad file");
+    writefile(path, c.contents);
+    platform::filesettings s(path);
+    EXPECT_FALSE(s.has(key::buffersize));
+    EXPECT_NE(s.loadproblem().find(c.problem), std::string::npos) << s.loadproblem();
+    EXPECT_EQ(s.loadmessage(), "SETTINGS UNREADABLE, MOVED TO zavolirrum_settings.bad");
+    EXPECT_EQ(readfile(path + ".bad"), c.contents);
+    platform::setint(s, key::buffersize, 2048);
+    EXPECT_EQ(s.flush(), "");
+    EXPECT_EQ(readfile(path), "buffersize=2048\n");
+    EXPECT_EQ(readfile(path + ".bad"), c.contents);
+  }
+}
+
+// When the bad file cannot be moved, it is never overwritten either.
+TEST(settingsfile, unreadablefilethatcannotbemovedstays) {
+  testfolder dir;
+  const std::string path = dir / "zavolirrum_settings";
+  std::filesystem::create_directories(path + ".bad/inside");  // rename cannot replace it
+  writefile(path, std::string("\x01\x02junk", 6));
+  platform::filesettings s(path);
+  EXPECT_TRUE(s.loadmessage().starts_with("SETTINGS UNREADABLE AND NOT MOVED")) << s.loadmessage();
+  platform::setint(s, key::buffersize, 2048);
+  EXPECT_NE(s.flush(), "");
+  EXPECT_EQ(readfile(path), std::string("\x01\x02junk", 6));
+}
+
+TEST(settingsfile, commentsblanklinesandunknownkeyskeeptheirplace) {
+  testfolder dir;
+  const std::string path = dir / "zavolirrum_settings";
+  writefile(path, "# my settings\n\nbuffersize=8192\n  # the scale I like\nscalemode=1\ncolour=blue\r\n");
+  platform::filesettings s(path);
+  platform::setint(s, key::buffersize, 4096);
+  platform::setint(s, key::scalemode, 0);
+  platform::setint(s, key::firstrun, 1);
+  ASSERT_EQ(s.flush(), "");
+  EXPECT_EQ(readfile(path),
+            "# my settings\n\nbuffersize=4096\n  # the scale I like\nscalemode=0\ncolour=blue\nfirstrun=1\n");
 }
 
 TEST(settingsfile, unusablefilegivesanemptystore) {
@@ -221,7 +285,7 @@ TEST(settingsstore, memorystoreflushes) {
   s.failflushes("CANNOT SAVE SETTINGS: DISK FULL");
   EXPECT_EQ(s.flush(), "CANNOT SAVE SETTINGS: DISK FULL");
   EXPECT_EQ(s.flushes(), 2);
-  EXPECT_EQ(s.text(), "buffersize=4096\nwindowwidth=900\nfullscreen=1\n");
+  EXPECT_EQ(s.text(), "buffersize=4096\njunk\nwindowwidth=900\nfullscreen=1\n");  // the odd line stays
 }
 
 }  // namespace

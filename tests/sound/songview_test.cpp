@@ -32,7 +32,8 @@ std::vector<float> renderwithchannels(const std::vector<int>& keep) {
   songcopy copy;
   for (int b = 0; b < copy.arrange.lastbar; ++b)
     for (int k = 0; k < barclass::channels; ++k)
-      if (std::find(keep.begin(), keep.end(), k) == keep.end()) copy.arrange.bar[static_cast<std::size_t>(b)].channel[static_cast<std::size_t>(k)] = -1;
+      if (std::find(keep.begin(), keep.end(), k) == keep.end())
+        copy.arrange.bar[static_cast<std::size_t>(b)].channel[static_cast<std::size_t>(k)] = -1;
   return rendersongonce(copy.view());
 }
 

@@ -73,10 +73,11 @@ TEST(climidi, badinputfailsclearly) {
     std::string says;
   };
   const clicase cases[] = {
-      {"export-mid " + q(song), 2, "usage: zavolirrum-cli export-mid"},
-      {"import-mid -o " + vebo, 2, "usage: zavolirrum-cli import-mid"},
-      {"import-mid a.mid b.mid -o " + vebo, 2, "unexpected argument 'b.mid'"},
-      {"export-mid " + q(f.at("missing.vebo")) + " -o " + mid, 1, "missing.vebo: FILE NOT FOUND"},
+      {"export-mid " + q(song), 2, "zavolirrum-cli: export-mid: no FILE given (--output)"},
+      {"import-mid -o " + vebo, 2, "zavolirrum-cli: import-mid: missing operand"},
+      {"import-mid a.mid b.mid -o " + vebo, 2, "zavolirrum-cli: import-mid: unexpected operand 'b.mid'"},
+      {"export-mid " + q(f.at("missing.vebo")) + " -o " + mid, 1,
+       "zavolirrum-cli: export-mid: " + f.at("missing.vebo") + ": FILE NOT FOUND"},
       {"export-mid " + q(song) + " -o " + q(f.at("no/x.mid")), 1, "CANNOT WRITE FILE: "},
       {"import-mid " + q(text) + " -o " + vebo, 1, "text.mid: NOT A MIDI FILE"},
       {"import-mid " + q(cut) + " -o " + vebo, 1, "cut.mid: MIDI FILE CUT SHORT"},

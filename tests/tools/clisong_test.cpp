@@ -94,11 +94,11 @@ TEST(clisong, badinputfailsclearly) {
     std::string says;
   };
   const clicase cases[] = {
-      {"info", 2, "usage: zavolirrum-cli info"},
-      {"info a.vebo b.vebo", 2, "unexpected argument 'b.vebo'"},
+      {"info", 2, "zavolirrum-cli: info: missing operand"},
+      {"info a.vebo b.vebo", 2, "zavolirrum-cli: info: unexpected operand 'b.vebo'"},
       {"info " + quoted(dir / "missing.vebo"), 1, "missing.vebo: FILE NOT FOUND"},
       {"info " + quoted(dir / "text.vebo"), 1, "text.vebo: CANNOT LOAD: NOT A SONG FILE"},
-      {"convert " + quoted(dir / "good.vebo"), 2, "usage: zavolirrum-cli convert"},
+      {"convert " + quoted(dir / "good.vebo"), 2, "zavolirrum-cli: convert: no FILE given (--output)"},
       {"convert " + quoted(dir / "text.vebo") + " -o " + quoted(dir / "out.vebo"), 1,
        "CANNOT LOAD: NOT A SONG FILE"},
       {"convert " + quoted(dir / "good.vebo") + " -o " + quoted(dir / "no/out.vebo"), 1,

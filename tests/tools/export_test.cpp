@@ -87,9 +87,9 @@ TEST(exportcli, badinputwritesnothing) {
   const badcase cases[] = {
       {"export-xm", "missing.vebo -o OUT", 1, "missing.vebo"},
       {"export-mml", "missing.vebo -o OUT", 1, "missing.vebo"},
-      {"export-xm", "SONG", 2, "no output file"},
-      {"export-mml", "SONG -o", 2, "-o needs a file name"},
-      {"export-xm", "SONG -o OUT --loud", 2, "unexpected argument '--loud'"},
+      {"export-xm", "SONG", 2, "no FILE given"},
+      {"export-mml", "SONG -o", 2, "option '-o' needs a value"},
+      {"export-xm", "SONG -o OUT --loud", 2, "unknown option '--loud'"},
       {"export-mml", "SONG -o NOFOLDER", 1, "CANNOT WRITE FILE"},
       {"export-xm", "NOTSONG -o OUT", 1, "NOT A SONG FILE"},
   };

@@ -90,9 +90,9 @@ TEST(playmml, fileerrorsandusage) {
       {"missing input", "play-mml '" + f.at("nothere.mml") + "' -o '" + f.at("x.wav") + "'",
        "FILE NOT FOUND"},
       {"output folder missing", "play-mml '" + input + "' -o '" + f.at("no/x.wav") + "'", "FOLDER NOT FOUND"},
-      {"no input", "play-mml", "usage"},
-      {"-o without a name", "play-mml '" + input + "' -o", "-o needs a file name"},
-      {"stray option", "play-mml '" + input + "' --loud", "unexpected argument"},
+      {"no input", "play-mml", "missing operand"},
+      {"-o without a name", "play-mml '" + input + "' -o", "option '-o' needs a value"},
+      {"stray option", "play-mml '" + input + "' --loud", "unknown option '--loud'"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -32,16 +32,7 @@ constexpr const char* usage =
     "Renders every preset whose key starts with one of the PREFIXes (all when none is given):\n"
     "melodic presets at each of the pitches (default 36,60,84), drums once at the pitch their\n"
     "kit starts them with. With -o, writes DIR/<key>_<pitch>.wav and one spectrogram sheet per\n"
-    "group (DIR/sheet_<group>.png).\n"
-    "  --pitches A,B  note numbers of melodic presets, 60 = middle C\n"
-    "  --hold S       seconds each note is held before its release (default 1)\n"
-    "  --measure      print per note: RMS over the hold, loudest 50 ms, peak, DC offset (dBFS),\n"
-    "                 spectral centroid (Hz) and the seconds until silence\n"
-    "  --partials     print per note the levels of harmonics 1 to 12 (dB below the strongest,\n"
-    "                 over 0.1 .. 0.6 s)\n"
-    "  --text         print each preset's voice definition as MML text, numbered from 0, and\n"
-    "                 render nothing\n"
-    "  --mml FILE     audition the first #OPN@ definition of an MML text instead";
+    "group (DIR/sheet_<group>.png).";
 
 constexpr std::size_t maxmmlbytes = 16u << 20;  // an MML text larger than this is refused unread
 
@@ -175,74 +166,37 @@ platform::writeresult writewav(const std::filesystem::path& path, const synth::r
   return platform::atomicwrite(path.string(), synth::encodewav(interleaved));
 }
 
-int runaudition(std::span<const std::string> args) {
-  if (clicommand::wantshelp(args)) {
-    std::printf("%s\n", usage);
-    return 0;
-  }
-  std::vector<std::string> prefixes;
+int runaudition(const clicommand::arguments& args) {
+  const std::vector<std::string>& prefixes = args.operands();
   std::vector<int> pitches{36, 60, 84};
   double hold = 1.0;
-  bool measure = false, partials = false, text = false;
-  std::string outdir, mmlfile;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    const bool valued = a == "--pitches" || a == "--hold" || a == "--mml" || a == "-o";
-    if (valued && i + 1 >= args.size()) {
-      std::fprintf(stderr, "audition: %s needs a value\n%s\n", a.c_str(), usage);
-      return 2;
-    }
-    if (a == "--pitches") {
-      if (!parsepitches(args[++i], pitches)) {
-        std::fprintf(stderr, "audition: --pitches wants note numbers 0..127 separated by commas\n");
-        return 2;
-      }
-    } else if (a == "--hold") {
-      const std::string& v = args[++i];
-      const auto r = std::from_chars(v.data(), v.data() + v.size(), hold);
-      if (r.ec != std::errc{} || r.ptr != v.data() + v.size() || !(hold > 0.0 && hold <= 15.0)) {
-        std::fprintf(stderr, "audition: --hold wants seconds between 0 and 15\n");
-        return 2;
-      }
-    } else if (a == "--mml") {
-      mmlfile = args[++i];
-    } else if (a == "-o") {
-      outdir = args[++i];
-    } else if (a == "--measure") {
-      measure = true;
-    } else if (a == "--partials") {
-      partials = true;
-    } else if (a == "--text") {
-      text = true;
-    } else if (a.starts_with("-")) {
-      std::fprintf(stderr, "audition: unknown option '%s'\n%s\n", a.c_str(), usage);
-      return 2;
-    } else {
-      prefixes.push_back(a);
-    }
+  const bool measure = args.has("measure"), partials = args.has("partials"), text = args.has("text");
+  const std::string outdir = args.text("output"), mmlfile = args.text("mml");
+  if (args.has("pitches") && !parsepitches(args.text("pitches"), pitches))
+    throw clicommand::usageerror{"--pitches wants note numbers 0..127 separated by commas"};
+  if (args.has("hold")) {
+    const std::string v = args.text("hold");
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), hold);
+    if (r.ec != std::errc{} || r.ptr != v.data() + v.size() || !(hold > 0.0 && hold <= 15.0))
+      throw clicommand::usageerror{"--hold wants seconds between 0 and 15"};
   }
-  if (outdir.empty() && !measure && !partials && !text) {
-    std::fprintf(stderr, "audition: give -o DIR, --measure, --partials or --text\n%s\n", usage);
-    return 2;
-  }
+  if (outdir.empty() && !measure && !partials && !text)
+    throw clicommand::usageerror{"give -o DIR, --measure, --partials or --text"};
 
   std::vector<job> jobs;
   const auto drums = kitpitches();
   if (!mmlfile.empty()) {
     const platform::readresult file = platform::readwholefile(mmlfile, maxmmlbytes);
     if (!file.ok()) {
-      std::fprintf(stderr, "audition: %s: %s\n", mmlfile.c_str(), file.message.c_str());
-      return 1;
+      return clicommand::failure(args.name(), mmlfile, file.message);
     }
     const auto parsed = synth::parsemml(
         std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
     if (!parsed) {
-      std::fprintf(stderr, "audition: %s: %s\n", mmlfile.c_str(), parsed.error().text().c_str());
-      return 1;
+      return clicommand::failure(args.name(), mmlfile, parsed.error().text());
     }
     if (parsed.score().voices.empty()) {
-      std::fprintf(stderr, "audition: %s defines no voice\n", mmlfile.c_str());
-      return 1;
+      return clicommand::failure(args.name(), mmlfile, "defines no voice");
     }
     synth::preset p;
     p.kind = synth::sourcekind::fm;
@@ -265,8 +219,7 @@ int runaudition(std::span<const std::string> args) {
     }
   }
   if (jobs.empty()) {
-    std::fprintf(stderr, "audition: no preset key starts with the given prefixes\n");
-    return 1;
+    return clicommand::failure(args.name(), "", "no preset key starts with the given prefixes");
   }
 
   if (text) {
@@ -282,8 +235,7 @@ int runaudition(std::span<const std::string> args) {
     std::error_code ec;
     std::filesystem::create_directories(outdir, ec);
     if (ec) {
-      std::fprintf(stderr, "audition: cannot make %s: %s\n", outdir.c_str(), ec.message().c_str());
-      return 1;
+      return clicommand::failure(args.name(), outdir, "cannot make the folder: " + ec.message());
     }
   }
   if (measure)
@@ -329,7 +281,7 @@ int runaudition(std::span<const std::string> args) {
         const std::filesystem::path wav =
             std::filesystem::path(outdir) / (j.key + "_" + std::to_string(pitch) + ".wav");
         if (const auto w = writewav(wav, n); !w.ok()) {
-          std::fprintf(stderr, "audition: %s: %s\n", wav.string().c_str(), w.message.c_str());
+          clicommand::failure(args.name(), wav.string(), w.message);
           ++failures;
         }
         const int col = int(m % std::size_t(percolumn)) * columns + int(c);
@@ -345,7 +297,7 @@ int runaudition(std::span<const std::string> args) {
       const auto w = platform::atomicwrite(
           png.string(), pngwrite::encode(gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight));
       if (!w.ok()) {
-        std::fprintf(stderr, "audition: %s: %s\n", png.string().c_str(), w.message.c_str());
+        clicommand::failure(args.name(), png.string(), w.message);
         ++failures;
       }
     }
@@ -354,7 +306,24 @@ int runaudition(std::span<const std::string> args) {
   return failures ? 1 : 0;
 }
 
-const clicommand::registrar reg({"audition", "render presets to WAV files and spectrogram sheets", usage,
-                                 runaudition});
+const clicommand::registrar reg(
+    {.name = "audition",
+     .summary = "render presets to WAV files and spectrogram sheets",
+     .usage = usage,
+     .options = {{"pitches", 0, "A,B", "note numbers of melodic presets, 60 = middle C (default 36,60,84)"},
+                 {"hold", 0, "S", "seconds each note is held before its release (default 1)"},
+                 {"measure", 0, "",
+                  "print per note: RMS over the hold, loudest 50 ms, peak, DC offset (dBFS), "
+                  "spectral centroid (Hz) and the seconds until silence"},
+                 {"partials", 0, "",
+                  "print per note the levels of harmonics 1 to 12 (dB below the strongest, "
+                  "over 0.1 .. 0.6 s)"},
+                 {"text", 0, "",
+                  "print each preset's voice definition as MML text, numbered from 0, and "
+                  "render nothing"},
+                 {"mml", 0, "FILE", "audition the first #OPN@ definition of an MML text instead"},
+                 {"output", 'o', "DIR", "the folder for the WAV files and sheets"}},
+     .maxoperands = 1000,
+     .run = runaudition});
 
 }  // namespace

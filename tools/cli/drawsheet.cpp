@@ -107,20 +107,22 @@ void drawtexts(int x, int y) {
   gfx::rprint(x + 758, my + 80, "abcdefghijklmnopqrstuvwxyz 0123456789 ?!.,:;()[]<>+-=/#%&'\"", 0);
 }
 
-int rundrawsheet(std::span<const std::string> args) {
-  std::string out = "sheet.png";
-  int zx = 0, zy = 0, zw = 0, zh = 0, zoom = 1;
-  for (size_t i = 0; i < args.size(); i++) {
-    if (args[i] == "-o" && i + 1 < args.size()) out = args[++i];
-    if (args[i] == "--zoom" && i + 5 < args.size()) {
-      zx = std::stoi(args[i + 1]);
-      zy = std::stoi(args[i + 2]);
-      zw = std::stoi(args[i + 3]);
-      zh = std::stoi(args[i + 4]);
-      zoom = std::max(1, std::stoi(args[i + 5]));
-      i += 5;
-    }
+// "X,Y,W,H,N" of --zoom; a usageerror for anything else.
+void zoomarea(const std::string& text, int (&v)[5]) {
+  std::size_t at = 0;
+  for (int i = 0; i < 5; ++i) {
+    const std::size_t comma = i < 4 ? text.find(',', at) : text.size();
+    if (comma == std::string::npos || !clicommand::toint(std::string_view(text).substr(at, comma - at), v[i]))
+      throw clicommand::usageerror{"--zoom wants X,Y,W,H,N"};
+    at = comma + 1;
   }
+}
+
+int rundrawsheet(const clicommand::arguments& args) {
+  const std::string out = args.text("output", "sheet.png");
+  int z[5] = {0, 0, 0, 0, 1};
+  if (args.has("zoom")) zoomarea(args.text("zoom"), z);
+  const int zx = z[0], zy = z[1], zw = z[2], zh = z[3], zoom = std::max(1, z[4]);
   gfx::init(nullptr);
   gfx::changewindowsize(1520, 980);
   gfx::updatelayout();
@@ -159,19 +161,22 @@ int rundrawsheet(std::span<const std::string> args) {
         if (sx >= 0 && sy >= 0 && sx < gfx::framewidth && sy < gfx::frameheight)
           big[size_t(y * zw * zoom + x)] = gfx::backbuffer[size_t(sy * gfx::framewidth + sx)];
       }
-    return pngwrite::save(out, big.data(), zw * zoom, zh * zoom) ? 0 : 1;
+    return pngwrite::save(out, big.data(), zw * zoom, zh * zoom)
+               ? 0
+               : clicommand::failure(args.name(), out, "cannot write");
   }
-  if (!pngwrite::save(out, gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight)) {
-    std::fprintf(stderr, "drawsheet: cannot write %s\n", out.c_str());
-    return 1;
-  }
+  if (!pngwrite::save(out, gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight))
+    return clicommand::failure(args.name(), out, "cannot write");
   std::printf("drawsheet: wrote %s (%d x %d)\n", out.c_str(), gfx::framewidth, gfx::frameheight);
   return 0;
 }
 
-const clicommand::registrar reg({"drawsheet", "draw the palette, icons, logos, pictures and texts into a PNG",
-                                 "usage: zavolirrum-cli drawsheet [-o sheet.png] [--zoom X Y W H N]\n  "
-                                 "--zoom: write only the part W x H at (X, Y), N times enlarged",
-                                 rundrawsheet});
+const clicommand::registrar reg({.name = "drawsheet",
+                                 .summary = "draw the palette, icons, logos, pictures and texts into a PNG",
+                                 .usage = "usage: zavolirrum-cli drawsheet [-o sheet.png] [--zoom X,Y,W,H,N]",
+                                 .options = {{"output", 'o', "FILE", "the PNG to write (default sheet.png)"},
+                                             {"zoom", 0, "X,Y,W,H,N",
+                                              "write only the part W x H at (X, Y), N times enlarged"}},
+                                 .run = rundrawsheet});
 
 }  // namespace

@@ -2,55 +2,52 @@
 // rendered offline as fast as the processor allows.
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "export/wavexport.h"
 #include "model/control.h"
 #include "synth/synthesizer.h"
 #include "tools/cli/command.h"
+#include "tools/cli/streams.h"
 
 namespace {
 
 constexpr const char* usage =
-    "usage: zavolirrum-cli export-wav SONG.vebo [--buffer N] -o out.wav\n"
+    "usage: zavolirrum-cli export-wav SONG.vebo [--buffer N] -o OUT.wav\n"
     "Exports a song as a 16-bit stereo WAV file at 44100 Hz: the whole song once from\n"
     "bar 1 through its last bar, as the program's WAV export records it, but rendered\n"
     "offline as fast as the processor allows. \".wav\" is added to a name without it.\n"
-    "  --buffer N  synthesizer buffer size: 2048, 4096 or 8192 (default 2048)\n"
+    "\"-\" reads the song from standard input, -o - writes the WAV file to standard output.\n"
     "Exit status 1 when the song cannot be read or the file not written (no file is\n"
     "left behind then).";
 
-int runexportwav(std::span<const std::string> args) {
-  // --buffer N is ours; the rest is the common "SONG -o OUT".
-  std::vector<std::string> rest;
-  int buffer = 2048;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] != "--buffer") {
-      rest.push_back(args[i]);
-    } else if (i + 1 >= args.size() || !clicommand::toint(args[++i], buffer) ||
-               (buffer != 2048 && buffer != 4096 && buffer != 8192)) {
-      std::fprintf(stderr, "zavolirrum-cli export-wav: --buffer wants 2048, 4096 or 8192\n%s\n", usage);
-      return 2;
-    }
-  }
-  std::string songpath, outpath;
-  if (!clicommand::inputandoutput(rest, "export-wav", usage, true, songpath, outpath)) return 2;
+int runexportwav(const clicommand::arguments& args) {
+  const int buffer = args.buffersize();
+  const std::string songpath = args.operand(0);
+  clicommand::outputfile out;
+  clicommand::inputfile in;
+  if (!out.open(args.name(), args.required("output"), clicommand::stemof(songpath), "wav")) return 1;
+  if (!in.open(args.name(), songpath)) return 1;
 
   control::init();
   files::songrecord song;
-  if (!clicommand::loadsong("export-wav", songpath, song)) return 1;
+  if (!clicommand::loadsong(args.name(), in.path(), in.shown(), song)) return 1;
 
-  const wavexport::songwav out = wavexport::writesongwav(outpath, buffer);
-  if (!out.result.ok()) {
-    std::fprintf(stderr, "zavolirrum-cli export-wav: %s: %s\n", out.path.c_str(), out.result.message.c_str());
-    return 1;
-  }
-  std::printf("%s: %s, %.3f s\n", out.path.c_str(), control::message.c_str(),
-              double(out.frames) / synth::synthesizer::samplerate);
+  const wavexport::songwav wav = wavexport::writesongwav(out.path(), buffer);
+  if (!wav.result.ok())
+    return clicommand::failure(args.name(), out.tostdout() ? "-" : wav.path, wav.result.message);
+  if (!out.finish(args.name(), wav.path)) return 1;
+  if (!out.tostdout())
+    std::printf("%s: %s, %.3f s\n", wav.path.c_str(), control::message.c_str(),
+                double(wav.frames) / synth::synthesizer::samplerate);
   return 0;
 }
 
-const clicommand::registrar reg({"export-wav", "export a song file as a WAV recording (offline)", usage,
-                                 runexportwav});
+const clicommand::registrar reg({.name = "export-wav",
+                                 .summary = "export a song file as a WAV recording (offline)",
+                                 .usage = usage,
+                                 .options = {clicommand::outputoption, clicommand::bufferoption},
+                                 .minoperands = 1,
+                                 .maxoperands = 1,
+                                 .run = runexportwav});
 
 }  // namespace

@@ -17,36 +17,19 @@ namespace {
 
 constexpr const char* usage =
     "usage: zavolirrum-cli play-default [--demo] [--seconds N] [--buffer N]\n"
-    "Starts the sound as the program does and plays for N seconds (default 5).\n"
-    "  --demo      the built-in demo song instead of the start-up song (one empty bar)\n"
-    "  --buffer N  output buffer size: 2048, 4096 or 8192 (default 2048)";
+    "Starts the sound as the program does and plays for N seconds (default 5).";
 
-int runplay(std::span<const std::string> args) {
-  bool demo = false;
-  int seconds = 5, buffer = 2048;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--demo") {
-      demo = true;
-    } else if ((a == "--seconds" || a == "--buffer") && i + 1 < args.size()) {
-      if (!clicommand::toint(args[++i], a == "--seconds" ? seconds : buffer) || seconds < 0 ||
-          seconds > 3600) {
-        std::fprintf(stderr, "play-default: %s wants a whole number, not '%s'\n", a.c_str(), args[i].c_str());
-        return 2;
-      }
-    } else {
-      std::fprintf(stderr, "play-default: unexpected argument '%s'\n%s\n", a.c_str(), usage);
-      return 2;
-    }
-  }
-
+int runplay(const clicommand::arguments& args) {
+  const bool demo = args.has("demo");
+  const int seconds = args.integer("seconds", 5, 0, 3600);
+  const int buffer = args.buffersize();
   platform::memorysettings settings;  // the tool leaves the program's own settings alone
   platform::setint(settings, platform::settingkey::buffersize, buffer);
   control::settings = &settings;
   livesound::install();
   control::init();
   if (!livesound::error().empty()) {
-    std::fprintf(stderr, "play-default: %s\n", livesound::error().c_str());
+    clicommand::failure(args.name(), "", livesound::error());
     livesound::shutdown();
     return 1;
   }
@@ -63,7 +46,13 @@ int runplay(std::span<const std::string> args) {
   return 0;
 }
 
-const clicommand::registrar reg({"play-default", "play the start-up or demo song through the audio device",
-                                 usage, runplay});
+const clicommand::registrar reg(
+    {.name = "play-default",
+     .summary = "play the start-up or demo song through the audio device",
+     .usage = usage,
+     .options = {{"demo", 0, "", "the built-in demo song instead of the start-up song (one empty bar)"},
+                 {"seconds", 0, "N", "how long to play, 0 to 3600 (default 5)"},
+                 clicommand::bufferoption},
+     .run = runplay});
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "synth/synthesizer.h"
 #include "synth/wavfile.h"
 #include "tools/cli/command.h"
+#include "tools/cli/streams.h"
 
 namespace {
 
@@ -19,59 +20,25 @@ constexpr const char* usage =
     "Renders a song to a 16-bit stereo WAV file at 44100 Hz, offline, as fast as the\n"
     "processor allows: the whole song once from bar 1, as WAV export plays it.\n"
     "Without a song file: the song the program starts with (one empty bar: silence).\n"
-    "  --demo      the built-in demo song: 8 channels, 32 bars, 128 bpm\n"
-    "  --bars N    play N bars round the song's loop region instead (1 to 1000)\n"
-    "  --buffer N  synthesizer buffer size: 2048, 4096 or 8192 (default 2048)\n"
+    "\"-\" reads the song from standard input, -o - writes the WAV file to standard output.\n"
     "Exit status 1 when the song cannot be read or the file not written.";
 
-int runrender(std::span<const std::string> args) {
-  std::string songpath, outpath;
-  bool demo = false;
-  int bars = 0, buffer = 2048;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--demo") {
-      demo = true;
-      continue;
-    }
-    if (!a.starts_with("-") && songpath.empty()) {
-      songpath = a;
-      continue;
-    }
-    if (a != "-o" && a != "--bars" && a != "--buffer") {
-      std::fprintf(stderr, "render: unexpected argument '%s'\n%s\n", a.c_str(), usage);
-      return 2;
-    }
-    if (i + 1 >= args.size()) {
-      std::fprintf(stderr, "render: %s needs a value\n", a.c_str());
-      return 2;
-    }
-    const std::string& value = args[++i];
-    if (a == "-o") {
-      outpath = value;
-    } else if (a == "--bars" &&
-               (!clicommand::toint(value, bars) || bars < 1 || bars > arrangementclass::maxbars)) {
-      std::fprintf(stderr, "render: --bars wants a whole number from 1 to 1000, not '%s'\n", value.c_str());
-      return 2;
-    } else if (a == "--buffer" && !clicommand::toint(value, buffer)) {
-      std::fprintf(stderr, "render: --buffer wants a whole number, not '%s'\n", value.c_str());
-      return 2;
-    }
-  }
-  if (outpath.empty() || (demo && !songpath.empty())) {
-    std::fprintf(stderr, "%s\n", usage);
-    return 2;
-  }
-  if (buffer != 2048 && buffer != 4096 && buffer != 8192) {
-    std::fprintf(stderr, "render: buffer size %d is not 2048, 4096 or 8192\n", buffer);
-    return 2;
-  }
+int runrender(const clicommand::arguments& args) {
+  const std::string songpath = args.operand(0);
+  const bool demo = args.has("demo");
+  const int bars = args.integer("bars", 0, 1, arrangementclass::maxbars);
+  const int buffer = args.buffersize();
+  if (demo && !songpath.empty()) throw clicommand::usageerror{"a song file or --demo, not both"};
+  clicommand::outputfile out;
+  clicommand::inputfile in;
+  if (!out.open(args.name(), args.required("output"), clicommand::stemof(songpath), "wav")) return 1;
+  if (!songpath.empty() && !in.open(args.name(), songpath)) return 1;
 
   control::init();
   if (demo) demosong::make();
   if (!songpath.empty()) {
     files::songrecord song;
-    if (!clicommand::loadsong("render", songpath, song)) return 1;
+    if (!clicommand::loadsong(args.name(), in.path(), in.shown(), song)) return 1;
   }
   std::vector<float> audio;
   if (bars == 0) {
@@ -81,18 +48,26 @@ int runrender(std::span<const std::string> args) {
     audio = r.renderbars(bars);
   }
 
+  const std::string& outpath = out.path();
   const auto written = platform::atomicwrite(outpath, synth::encodewav(audio));
-  if (!written.ok()) {
-    std::fprintf(stderr, "render: %s: %s\n", outpath.c_str(), written.message.c_str());
-    return 1;
-  }
+  if (!written.ok()) return clicommand::failure(args.name(), out.tostdout() ? "-" : outpath, written.message);
+  if (!out.finish(args.name(), outpath)) return 1;
+  if (out.tostdout()) return 0;
   const std::string what = demo ? "demo song" : songpath.empty() ? "start-up song" : songpath;
   std::printf("%s: %s, %.3f s\n", outpath.c_str(), what.c_str(),
               double(audio.size() / 2) / synth::synthesizer::samplerate);
   return 0;
 }
 
-const clicommand::registrar reg({"render", "render a song (or the start-up or demo song) to a WAV file",
-                                 usage, runrender});
+const clicommand::registrar reg(
+    {.name = "render",
+     .summary = "render a song (or the start-up or demo song) to a WAV file",
+     .usage = usage,
+     .options = {clicommand::outputoption,
+                 {"demo", 0, "", "the built-in demo song: 8 channels, 32 bars, 128 bpm"},
+                 {"bars", 0, "N", "play N bars round the song's loop region instead (1 to 1000)"},
+                 clicommand::bufferoption},
+     .maxoperands = 1,
+     .run = runrender});
 
 }  // namespace

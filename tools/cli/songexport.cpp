@@ -3,24 +3,25 @@
 #include <cstdio>
 
 #include "model/control.h"
-#include "tools/cli/command.h"
+#include "tools/cli/streams.h"
 
 namespace clicommand {
 
-int runsongexport(std::span<const std::string> args, std::string_view name, std::string_view usage,
-                  const songexporter& exporter) {
-  std::string songpath, outpath;
-  if (!inputandoutput(args, name, usage, true, songpath, outpath)) return 2;
+int runsongexport(const arguments& args, const songexporter& exporter) {
+  const std::string songpath = args.operand(0);
+  outputfile out;
+  inputfile in;
+  if (!out.open(args.name(), args.required("output"), stemof(songpath), exporter.extension)) return 1;
+  if (!in.open(args.name(), songpath)) return 1;
   control::init();  // the catalogue and the drum kits the song's slots play
   files::songrecord song;
-  if (!loadsong(name, songpath, song)) return 1;
-  const files::filestatus written = exporter.run(outpath);
-  if (!written.ok) {
-    std::fprintf(stderr, "zavolirrum-cli %.*s: %s: %s\n", int(name.size()), name.data(), outpath.c_str(),
-                 written.message.c_str());
-    return 1;
-  }
-  std::printf("%s: %s to %s\n", songpath.c_str(), written.message.c_str(), exporter.path(outpath).c_str());
+  if (!loadsong(args.name(), in.path(), in.shown(), song)) return 1;
+  const files::filestatus written = exporter.run(out.path());
+  const std::string where = exporter.path(out.path());
+  if (!written.ok) return failure(args.name(), out.tostdout() ? "-" : where, written.message);
+  if (!out.finish(args.name(), where)) return 1;
+  if (!out.tostdout())
+    std::printf("%s: %s to %s\n", in.shown().c_str(), written.message.c_str(), where.c_str());
   return 0;
 }
 

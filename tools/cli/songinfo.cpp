@@ -6,6 +6,7 @@
 #include "files/songrecord.h"
 #include "model/control.h"
 #include "tools/cli/command.h"
+#include "tools/cli/streams.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ constexpr const char* usage =
     "pattern length and beat division, swing, effect, song length, loop region, the\n"
     "instrument slots (category, name, cutoff, resonance, volume) and the patterns\n"
     "(instrument slot, note count). Slots and patterns are numbered from 1 in the text\n"
-    "and from 0 in JSON. Exit status 1 when the file cannot be read or is no song.";
+    "and from 0 in JSON. \"-\" reads the song from standard input.\n"
+    "Exit status 1 when the file cannot be read or is no song.";
 
 std::string jsontext(const std::string& s) {
   std::string out = "\"";
@@ -94,29 +96,13 @@ void printjson(const files::songrecord& s) {
   std::fputs(o.c_str(), stdout);
 }
 
-int runinfo(std::span<const std::string> args) {
-  std::string path;
-  bool json = false;
-  for (const auto& a : args) {
-    if (a == "--json") {
-      json = true;
-    } else if (path.empty() && !a.starts_with("-")) {
-      path = a;
-    } else {
-      std::fprintf(stderr, "zavolirrum-cli info: unexpected argument '%s'\n%s\n", a.c_str(), usage);
-      return 2;
-    }
-  }
-  if (path.empty()) {
-    std::fprintf(stderr, "%s\n", usage);
-    return 2;
-  }
+int runinfo(const clicommand::arguments& args) {
+  clicommand::inputfile in;
+  if (!in.open(args.name(), args.operand(0))) return 1;
+  const bool json = args.has("json");
   files::songrecord song;
-  const files::filestatus s = files::readsongfile(path, song);
-  if (!s.ok) {
-    std::fprintf(stderr, "zavolirrum-cli info: %s: %s\n", path.c_str(), s.message.c_str());
-    return 1;
-  }
+  const files::filestatus s = files::readsongfile(in.path(), song);
+  if (!s.ok) return clicommand::failure(args.name(), in.shown(), s.message);
   if (json) {
     printjson(song);
   } else {
@@ -125,6 +111,12 @@ int runinfo(std::span<const std::string> args) {
   return 0;
 }
 
-const clicommand::registrar reg({"info", "show what a song file holds", usage, runinfo});
+const clicommand::registrar reg({.name = "info",
+                                 .summary = "show what a song file holds",
+                                 .usage = usage,
+                                 .options = {{"json", 0, "", "print one JSON object instead of text"}},
+                                 .minoperands = 1,
+                                 .maxoperands = 1,
+                                 .run = runinfo});
 
 }  // namespace

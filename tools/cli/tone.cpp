@@ -10,6 +10,7 @@
 #include "synth/voice.h"
 #include "synth/wavfile.h"
 #include "tools/cli/command.h"
+#include "tools/cli/streams.h"
 
 namespace {
 
@@ -18,55 +19,25 @@ constexpr const char* usage =
     "                           [--cutoff N] [--resonance N] -o out.wav\n"
     "       zavolirrum-cli tone --list\n"
     "Renders one note of the preset KEY (\"chip.square\", \"gm.0\", ...) with its release.\n"
-    "  --pitch N      note number, 60 = middle C (default 60)\n"
-    "  --steps N      length in sixteenth-note steps (default 8)\n"
-    "  --bpm N        tempo (default 120)\n"
-    "  --velocity N   0..256 (default 256)\n"
-    "  --cutoff N     low-pass cutoff 0..128, 128 open (default 128)\n"
-    "  --resonance N  0..9 (default 0)\n"
-    "  --list         print the registered preset keys";
+    "-o - writes the WAV file to standard output. Exit status 1 for an unknown preset.";
 
-int runtone(std::span<const std::string> args) {
-  std::string key, outpath;
-  int pitch = 60, steps = 8, bpm = 120, velocity = 256, cutoff = 128, resonance = 0;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& a = args[i];
-    if (a == "--list") {
-      for (const auto& k : synth::presetkeys()) std::printf("%s\n", k.c_str());
-      return 0;
-    }
-    int* target = a == "--pitch"       ? &pitch
-                  : a == "--steps"     ? &steps
-                  : a == "--bpm"       ? &bpm
-                  : a == "--velocity"  ? &velocity
-                  : a == "--cutoff"    ? &cutoff
-                  : a == "--resonance" ? &resonance
-                                       : nullptr;
-    if (target || a == "-o") {
-      if (i + 1 >= args.size()) {
-        std::fprintf(stderr, "tone: %s needs a value\n%s\n", a.c_str(), usage);
-        return 2;
-      }
-      const std::string& value = args[++i];
-      if (!target) {
-        outpath = value;
-      } else if (!clicommand::toint(value, *target)) {
-        std::fprintf(stderr, "tone: %s wants a whole number, not '%s'\n", a.c_str(), value.c_str());
-        return 2;
-      }
-    } else if (key.empty() && !a.starts_with("-")) {
-      key = a;
-    } else {
-      std::fprintf(stderr, "tone: unexpected argument '%s'\n%s\n", a.c_str(), usage);
-      return 2;
-    }
+int runtone(const clicommand::arguments& args) {
+  if (args.has("list")) {
+    for (const auto& k : synth::presetkeys()) std::printf("%s\n", k.c_str());
+    return 0;
   }
-  if (key.empty() || outpath.empty()) {
-    std::fprintf(stderr, "%s\n", usage);
-    return 2;
-  }
+  const std::string key = args.operand(0);
+  if (key.empty()) throw clicommand::usageerror{"missing operand (the preset KEY)"};
+  const int pitch = args.integer("pitch", 60, 0, 127);
+  const int steps = args.integer("steps", 8, 1, 4096);
+  const int bpm = args.integer("bpm", 120, 1, 1000);
+  const int velocity = args.integer("velocity", 256, 0, 256);
+  const int cutoff = args.integer("cutoff", 128, 0, 128);
+  const int resonance = args.integer("resonance", 0, 0, 9);
+  clicommand::outputfile out;
+  if (!out.open(args.name(), args.required("output"), key, "wav")) return 1;
   if (!synth::haspreset(key))
-    std::fprintf(stderr, "tone: no preset '%s'; playing the default sine\n", key.c_str());
+    return clicommand::failure(args.name(), "", "no preset '" + key + "' (zavolirrum-cli tone --list)");
 
   synth::synthesizer s(2048);
   s.settempo(bpm);
@@ -87,16 +58,29 @@ int runtone(std::span<const std::string> args) {
   }
   audio.resize(audio.size() + 2 * synth::synthesizer::samplerate / 10, 0.0f);
 
+  const std::string& outpath = out.path();
   const auto written = platform::atomicwrite(outpath, synth::encodewav(audio));
-  if (!written.ok()) {
-    std::fprintf(stderr, "tone: %s: %s\n", outpath.c_str(), written.message.c_str());
-    return 1;
-  }
+  if (!written.ok()) return clicommand::failure(args.name(), out.tostdout() ? "-" : outpath, written.message);
+  if (!out.finish(args.name(), outpath)) return 1;
+  if (out.tostdout()) return 0;
   std::printf("%s: %s, pitch %d, %d steps at %d bpm, %.2f s\n", outpath.c_str(), key.c_str(), pitch, steps,
               bpm, double(audio.size() / 2) / synth::synthesizer::samplerate);
   return 0;
 }
 
-const clicommand::registrar reg({"tone", "render one note of a preset to a WAV file", usage, runtone});
+const clicommand::registrar reg({.name = "tone",
+                                 .summary = "render one note of a preset to a WAV file",
+                                 .usage = usage,
+                                 .options = {clicommand::outputoption,
+                                             {"pitch", 0, "N", "note number, 60 = middle C (default 60)"},
+                                             {"steps", 0, "N", "length in sixteenth-note steps (default 8)"},
+                                             {"bpm", 0, "N", "tempo (default 120)"},
+                                             {"velocity", 0, "N", "0..256 (default 256)"},
+                                             {"cutoff", 0, "N",
+                                              "low-pass cutoff 0..128, 128 open (default 128)"},
+                                             {"resonance", 0, "N", "0..9 (default 0)"},
+                                             {"list", 0, "", "print the registered preset keys"}},
+                                 .maxoperands = 1,
+                                 .run = runtone});
 
 }  // namespace

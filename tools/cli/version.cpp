@@ -1,16 +1,19 @@
-// zavolirrum-cli version: prints the program version.
+// zavolirrum-cli version: prints the program version (as --version does).
 #include <cstdio>
 
 #include "tools/cli/command.h"
 
 namespace {
 
-int runversion(std::span<const std::string>) {
-  std::printf("zavolirrum-cli 0.1.0\n");
+int runversion(const clicommand::arguments&) {
+  std::printf("zavolirrum-cli %s\n", ZL_VERSION);
   return 0;
 }
 
-const clicommand::registrar reg({"version", "print the version", "usage: zavolirrum-cli version",
-                                 runversion});
+const clicommand::registrar reg(
+    {.name = "version",
+     .summary = "print the version",
+     .usage = "usage: zavolirrum-cli version\nPrints the version, as --version does.",
+     .run = runversion});
 
 }  // namespace
