@@ -86,6 +86,10 @@ class Main {
   void changescalemode(int t);  // scale 1 (0) or 1.5 (1); resize forced next step
   void changetab(int t);        // shows tab t (control::MENUTAB_...)
   void togglefullscreen();
+  // The window's title follows the song: its file's name, or "untitled", then
+  // " - Zavo Lirrum", with a leading "*" while it has changes not saved.
+  void updatetitle();
+  static std::string windowtitle(const std::string& songfile, bool modified);
 
   void loadscreensettings();  // fullscreen, scale mode and window size from the store
   void savescreensettings();  // and back, written at once
@@ -114,6 +118,7 @@ class Main {
   void setframerate(int fps);  // the frame's rate choice, held at 1 while the window is inactive
 
   void drawmenubar();
+  void drawpeakmeter();
   void drawexportscreen();
   void drawtabpanels();
   void drawmessage();
@@ -127,5 +132,6 @@ class Main {
   bool firstrun_ = false;
   bool framepending_ = false;
   bool active_ = true;                     // the window has the focus
+  std::string title_;                      // the title the window was given last
   static inline Main* running_ = nullptr;  // the one Main alive, for gfx's present hook
 };

@@ -20,14 +20,16 @@ bool anydirectionkey() {
 }  // namespace
 
 void Main::generickeypoll() {
-  control::press_left = key.isDown(keyleft) || key.isDown(keya);
-  control::press_right = key.isDown(keyright) || key.isDown(keyd);
-  control::press_up = key.isDown(keyup) || key.isDown(keyw);
-  control::press_down = key.isDown(keydown) || key.isDown(keys);
+  // With Control held the letters are shortcuts (Ctrl+S saves), not scrolling.
+  const bool modifier = key.isDown(keycommand) || key.isDown(keycontrol);
+  const bool letters = !modifier;
+  control::press_left = key.isDown(keyleft) || (letters && key.isDown(keya));
+  control::press_right = key.isDown(keyright) || (letters && key.isDown(keyd));
+  control::press_up = key.isDown(keyup) || (letters && key.isDown(keyw));
+  control::press_down = key.isDown(keydown) || (letters && key.isDown(keys));
   control::press_space = key.isDown(keyspace);
   control::press_enter = key.isDown(keyenter);
 
-  const bool modifier = key.isDown(keycommand) || key.isDown(keycontrol);
   if (modifier && key.isDown(keyf) && !control::fullscreentoggleheld) {
     control::fullscreentoggleheld = true;
     togglefullscreen();
@@ -72,6 +74,7 @@ void Main::input() {
   // 8: copy and paste keys.
   if (mainhooks::copypaste) mainhooks::copypaste(key);
   shortcuts::historykeys(key);
+  shortcuts::savekeys(key);
   // 9: editing in the pattern editor, or a click elsewhere, then the held presses.
   const bool ongrid = mainhooks::ongridcell && mainhooks::ongridcell();
   if (ongrid && control::currentbox > -1 && !control::clicklist) {

@@ -44,6 +44,7 @@ void Main::mainloop() {
     soundlock hold;
     _render();
   }
+  updatetitle();
   present();
 }
 

@@ -2,6 +2,7 @@
 // the five frames after an input event and copied from the cache otherwise; the
 // overlays are drawn on every frame.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "model/control.h"
 #include "render/gfx.h"
 #include "render/help.h"
+#include "synth/synthesizer.h"
 
 namespace {
 
@@ -35,6 +37,29 @@ void Main::drawmenubar() {
     gfx::print(14 + slot * w, 0, captions[slot], slot == current ? 0 : 2, true);
   gfx::fillrect(4 * w, 0, 42, gfx::linesize, 3);
   gfx::drawicon(4 * w + 12, 1, control::fullscreen ? 5 : 4);
+}
+
+// The peak meter, a small strip at the right of the ADVANCED tab's slot, drawn over the
+// cached menu bar on every frame while the music plays: the output's peak on a scale of
+// 48 dB, falling back at 1.5 dB a frame, red for half a second after the limiter acted.
+void Main::drawpeakmeter() {
+  static float shown = 0.0f;  // bar length, 0..1
+  static int redframes = 0;
+  if (!control::musicplaying || control::musicsynth == nullptr) {
+    shown = 0.0f;
+    redframes = 0;
+    return;
+  }
+  const synth::masterstage::meterreading m = control::musicsynth->master().takemeter();
+  const float db = m.peak > 0.0f ? 20.0f * std::log10(m.peak) : -200.0f;
+  shown = std::max(shown - 1.5f / 48.0f, std::clamp(1.0f + db / 48.0f, 0.0f, 1.0f));
+  if (m.leastgain < 1.0f) redframes = 15;
+  const int w = (gfx::screenwidth - 40) / 4, length = 40;
+  const int x = 4 * w - length - 8, y = 7;
+  gfx::fillrect(x - 1, y - 1, length + 2, 8, 14);
+  const int lit = int(shown * float(length) + 0.5f);
+  if (lit > 0) gfx::fillrect(x, y, lit, 6, redframes > 0 ? 15 : 2);
+  if (redframes > 0) --redframes;
 }
 
 void Main::drawexportscreen() {
@@ -136,6 +161,7 @@ void Main::render() {
     call(mainhooks::drawtimeline_cursor);
     call(mainhooks::drawpatternmanager_cursor);
   }
+  drawpeakmeter();
   // 4 to 8.
   if (!control::nowexporting && control::currentbox > -1) call(mainhooks::drawpatterneditor_cursor);
   call(mainhooks::drawbuttons);

@@ -12,6 +12,7 @@
 #include "app/windowbridge.h"
 #include "files/filecommands.h"
 #include "model/control.h"
+#include "model/history/history.h"
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
@@ -55,8 +56,10 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   }
   control::settings = &store;
   control::readbuffersize();
+  control::readmastervolume();
   if (parts_.sound) livesound::install();
   control::init();
+  history::clear();  // a fresh song, nothing to undo
   if (parts_.sound && !livesound::error().empty())
     std::fprintf(stderr, "zavolirrum: %s\n", livesound::error().c_str());
 
@@ -92,7 +95,12 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   control::invokefile = "null";
   // (control::loadinvokefile stays unset: init would load the song too early.)
   // The load reads and checks the file unlocked and takes the audio lock for its swap.
-  if (!handed.empty() && handed != "null") files::invokevebo(handed);
+  // The song opened with the program is where its history starts.
+  if (!handed.empty() && handed != "null" && files::invokevebo(handed).ok) {
+    history::clear();
+    history::marksaved(handed);
+  }
+  updatetitle();
   if (!parts_.startmessage.empty()) control::showmessage(parts_.startmessage);
   parts_.window->show();
 }
@@ -179,6 +187,9 @@ void Main::onInvokeEvent(const std::string& path) {
     return;
   }
   files::invokevebo(path);
+  // The handed-over song shows at once: the cached background holds the old one.
+  gfx::updatebackground = 5;
+  if (control::rebuildtab) control::rebuildtab();
 }
 
 void Main::showfiletab() {

@@ -1,11 +1,13 @@
 // Main: window size, scale, full screen and the screen settings.
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 
 #include "app/main.h"
 #include "app/mainhooks.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "model/control.h"
+#include "model/history/history.h"
 #include "render/gfx.h"
 
 void Main::handleResize(std::optional<std::pair<int, int>> size) {
@@ -22,6 +24,19 @@ void Main::handleResize(std::optional<std::pair<int, int>> size) {
   patterneditor::updateboxsize();
   if (control::rebuildtab) control::rebuildtab();
   gfx::remakebuffers();
+}
+
+std::string Main::windowtitle(const std::string& songfile, bool modified) {
+  const std::string name =
+      songfile.empty() ? "untitled" : std::filesystem::path(songfile).filename().string();
+  return (modified ? "*" : "") + name + " - Zavo Lirrum";
+}
+
+void Main::updatetitle() {
+  const std::string t = windowtitle(history::songfile(), history::modified());
+  if (t == title_) return;
+  title_ = t;
+  parts_.window->settitle(t);
 }
 
 void Main::updategraphicsmode() {

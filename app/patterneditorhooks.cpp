@@ -5,6 +5,7 @@
 
 #include "app/hookfill.h"
 #include "app/mainhooks.h"
+#include "gui/patterneditor/noteselection.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/shortcuts/shortcuts.h"
 #include "input/keypoll.h"
@@ -48,6 +49,7 @@ void chain(keyhook& earlier, keyhook& entry, keyhook mine) {
 }  // namespace
 
 void installpatterneditor() {
+  noteselection::reset();
   fill(mainhooks::drawpatterneditor, &patterneditor::drawpatterneditor);
   fill(mainhooks::drawpatterneditor_cursor, &patterneditor::drawpatterneditor_cursor);
   fill(mainhooks::ongridcell, &patterneditor::ongridcell);

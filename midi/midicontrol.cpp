@@ -9,6 +9,7 @@ std::array<int, midicontrol::midichannels> midicontrol::channelinstrument = [] {
   return a;
 }();
 std::array<int, midicontrol::midichannels> midicontrol::channelvolume{};
+std::array<double, midicontrol::midichannels> midicontrol::channellevel{};
 double midicontrol::resolution = 0.0;
 int midicontrol::numnotes = 16;
 int midicontrol::numpatterns = 0;

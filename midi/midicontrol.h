@@ -131,11 +131,17 @@ class midicontrol {
   static bool musicboxmatch(int a, int b);
   // The Simple Drumkit drum (0 to 7) that General MIDI drum note `note` plays as.
   static int drumofmidinote(int note);
+  // channellevel from the file's controllers and the number of channels that play.
+  static void setchannellevels(const smffile& file);
 
-  static std::vector<smfnote> midinotes;                    // complete notes, in the order they ended
-  static std::array<int, midichannels> channelinstrument;   // program per channel, -1 for none;
-                                                            // channel 9 the Simple Drumkit row
-  static std::array<int, midichannels> channelvolume;       // highest note-on velocity, 0 to 127
+  static std::vector<smfnote> midinotes;                   // complete notes, in the order they ended
+  static std::array<int, midichannels> channelinstrument;  // program per channel, -1 for none;
+                                                           // channel 9 the Simple Drumkit row
+  static std::array<int, midichannels> channelvolume;      // highest note-on velocity, 0 to 127
+  // Per channel, the share of full level a slot volume of 2 x channelvolume is scaled by: the
+  // channel volume and expression controllers, and a headroom that keeps a file of many
+  // channels from starting out louder than the synthesizer's mix can take (0 to 1).
+  static std::array<double, midichannels> channellevel;
   static double resolution;                                 // ticks of one bar of the song (numnotes steps)
   static int numnotes;                                      // steps per bar, from the time signature
   static int numpatterns;                                   // bars the notes reach: importsong's length

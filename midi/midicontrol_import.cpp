@@ -181,6 +181,7 @@ void droppatternspastthetable() {
 void midicontrol::resetinstruments() {
   channelinstrument.fill(-1);
   channelvolume.fill(0);
+  channellevel.fill(1.0);
 }
 
 void midicontrol::clearnotes() { midinotes.clear(); }
@@ -353,7 +354,7 @@ std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int 
     r.cutoff = fresh ? instrumentclass::defaultcutoff : before.cutoff;
     r.resonance = fresh ? instrumentclass::defaultresonance : before.resonance;
     r.volume = fresh ? instrumentclass::defaultvolume : before.volume;
-    if (channelinstrument[i] != -1) r.volume = channelvolume[i] * 256 / 128;
+    if (channelinstrument[i] != -1) r.volume = int(channelvolume[i] * 256 / 128 * channellevel[i]);
   }
 
   const int bars = std::max(numpatterns, 1);
@@ -361,6 +362,17 @@ std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int 
   song.loopstart = 0;
   song.loopend = bars;
   return status;
+}
+
+void midicontrol::setchannellevels(const smffile& file) {
+  // Channels that play add up: past a few the mix of full slot volumes runs hotter than the
+  // master stage should have to take, so each gets a share that keeps their sum near three
+  // channels' worth of power.
+  int playing = 0;
+  for (const int v : channelvolume) playing += v > 0 ? 1 : 0;
+  const double headroom = playing > 3 ? std::sqrt(3.0 / playing) : 1.0;
+  channellevel = smfchannellevels(file);
+  for (double& l : channellevel) l *= headroom;
 }
 
 files::filestatus midicontrol::readmidi(std::span<const std::uint8_t> bytes) {
@@ -377,6 +389,7 @@ files::filestatus midicontrol::readmidi(std::span<const std::uint8_t> bytes) {
     channelinstrument[static_cast<std::size_t>(p.channel & 0x0F)] = p.program;
   }
   for (std::size_t c = 0; c < channelvolume.size(); ++c) channelvolume[c] = n.loudest[c];
+  setchannellevels(r.file);
   channelinstrument[percussionchannel] = simpledrumkitrow();
 
   const auto [numerator, denominator] = firsttimesignature(n);

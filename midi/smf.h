@@ -247,3 +247,10 @@ struct smfnotes {
 // ticksperquarter = frames per second x ticks per frame / 2 (29.97 for the
 // drop-frame rate, rounded), and its tempo events are ignored.
 smfnotes pairnotes(const smffile& file);
+
+// How loud each channel's first note is set to sound by its controllers: channel volume
+// (controller 7) times expression (controller 11), each as the square of value / 127, the
+// common loudness curve of General MIDI players. A controller's value is the last one at or
+// before the channel's first note-on, or, failing that, the first one after it; a channel
+// without such a controller takes 127. Channels without notes give 1.
+std::array<double, 16> smfchannellevels(const smffile& file);

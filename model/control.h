@@ -231,6 +231,11 @@ class control {
   static bool musicplaying;  // the sequencer advances; true from launch
   static int swingoff;       // 1 while a swung step interval is in force, else 0
   static bool nowexporting;  // a WAV capture is running: transport and file commands wait
+  // Bit k set: channel k starts no notes, but its patterns still set their slots' filter and
+  // volume as they play, so the other channels sound as in the whole song (stems). 0 from launch.
+  static int mutedchannels;
+  // Bit k set: only the soloed channels start notes (a muted one still does not); 0 from launch.
+  static int soloedchannels;
   // Shown when a file command is refused while a WAV capture runs.
   static constexpr std::string_view exportingmessage = "WAIT UNTIL THE WAV EXPORT ENDS";
   // The synthesizer the sequencer plays and the effect is built in; nullptr
@@ -278,6 +283,17 @@ class control {
   // Start-up: buffersize from the settings store; a missing, malformed or
   // unknown value becomes 2048 and is written back.
   static void readbuffersize();
+  // Master volume in dB, minmastervolume..maxmastervolume; 0 at start. A program setting
+  // (the song format has no place for it), stored under "mastervolume".
+  static constexpr int minmastervolume = -30;
+  static constexpr int maxmastervolume = 6;
+  static int mastervolume;
+  // Hands mastervolume to the synthesizer's master stage.
+  static void updatemaster();
+  // The MASTER arrows: db is kept within range, applied, stored and flushed.
+  static void setmastervolume(int db);
+  // Start-up: mastervolume from the settings store (missing or malformed: 0).
+  static void readmastervolume();
   // The name of the effect in force; "DELAY" for a kind out of range.
   static const std::string& currenteffectname();
 

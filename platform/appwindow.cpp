@@ -72,6 +72,8 @@ void sdlwindow::setfullscreen(bool on) {
 
 void sdlwindow::show() { SDL_ShowWindow(window_); }
 
+void sdlwindow::settitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
+
 bool sdlwindow::pollevent(windowevent& e) {
   SDL_Event ev;
   while (SDL_PollEvent(&ev) != 0) {

@@ -32,6 +32,7 @@ class appwindow {
   // At most fps frames a second reach the screen; present skips the others.
   virtual void setframerate(int fps) = 0;
   virtual void show() = 0;
+  virtual void settitle(const std::string& title) = 0;  // the window's name, as window lists show it
   // The next event waiting, without blocking; false when none is.
   virtual bool pollevent(windowevent& e) = 0;
   // Sleeps until an event arrives or ms milliseconds have passed.
@@ -61,6 +62,7 @@ class sdlwindow : public appwindow {
   void setfullscreen(bool on) override;
   void setframerate(int fps) override { fps_ = fps < 1 ? 1 : fps; }
   void show() override;
+  void settitle(const std::string& title) override;
   bool pollevent(windowevent& e) override;
   void waitevent(int ms) override;
   bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) override;
@@ -93,6 +95,7 @@ class headlesswindow : public appwindow {
   void setfullscreen(bool on) override;
   void setframerate(int fps) override { fps_ = fps; }
   void show() override { shown_ = true; }
+  void settitle(const std::string& title) override { title_ = title; }
   bool pollevent(windowevent& e) override;
   void waitevent(int) override {}
   bool present(const std::uint32_t*, int, int, int srcw, int srch) override;
@@ -107,6 +110,7 @@ class headlesswindow : public appwindow {
   int framerate() const { return fps_; }
   bool fullscreen() const { return fullscreen_; }
   bool shown() const { return shown_; }
+  const std::string& title() const { return title_; }
   int presents() const { return presents_; }
   int presentedw() const { return presentedw_; }  // the part of the frame shown last
   int presentedh() const { return presentedh_; }
@@ -122,6 +126,7 @@ class headlesswindow : public appwindow {
   int windowedw_ = 0, windowedh_ = 0;
   bool fullscreen_ = false;
   bool shown_ = false;
+  std::string title_;
   std::deque<windowevent> events_;
 };
 

@@ -19,6 +19,7 @@ inline constexpr std::string_view firstrun = "firstrun";        // present (1) o
 inline constexpr std::string_view scalemode = "scalemode";      // 0 normal, 1 magnified 1.5 times
 inline constexpr std::string_view windowwidth = "windowwidth";  // window size in screen pixels
 inline constexpr std::string_view windowheight = "windowheight";
+inline constexpr std::string_view mastervolume = "mastervolume";  // master volume in dB, -30..6
 }  // namespace settingkey
 
 class settingsstore {

@@ -63,13 +63,27 @@ void offlinerender::render(std::int64_t frames, std::vector<float>& out) {
   }
 }
 
+void offlinerender::beginbars(int bars) {
+  barsleft_ = std::max(bars, 1);
+  barsgiven_ = barsleft_;
+  firstcall_ = true;
+  endat_ = -1;
+}
+
+double offlinerender::barsdone() const {
+  if (endat_ >= 0 || barsgiven_ <= 0) return 1;
+  if (barsleft_ < 0) return 0;
+  const songview& v = seq_->view();
+  const double steps = std::clamp(*v.boxcount, 1, control::maxboxcount);
+  const double inbar = std::clamp(*v.looptime / steps, 0.0, 1.0);
+  return std::clamp((barsgiven_ - barsleft_ + inbar) / barsgiven_, 0.0, 1.0);
+}
+
 std::vector<float> offlinerender::renderbars(int bars) {
   std::vector<float> out;
   const songview& v = seq_->view();
   if (bars < 1 || !*v.playing) return out;
-  barsleft_ = bars;
-  firstcall_ = true;
-  endat_ = -1;
+  beginbars(bars);
   const std::int64_t from = synth_->position();
   const std::int64_t limit = longestbar * bars;
   while (endat_ < 0 && *v.playing && synth_->position() - from < limit) render(synth_->buffersize(), out);
@@ -78,10 +92,7 @@ std::vector<float> offlinerender::renderbars(int bars) {
   return out;
 }
 
-namespace {
-
-// The loop region becomes the whole song, playback starts at step 0 of bar 0.
-void fromthestart(const songview& v) {
+int startsongonce(const songview& v) {
   arrangementclass& a = *v.arrange;
   a.loopstart = 0;
   a.loopend = a.lastbar;
@@ -89,28 +100,38 @@ void fromthestart(const songview& v) {
   a.currentbar = 0;
   *v.looptime = 0;
   *v.playing = true;
+  return std::max(1, a.lastbar);
 }
 
-std::vector<float> playonce(offlinerender& r) {
-  const songview& v = r.player().view();
-  r.player().setswing();
-  std::vector<float> out = r.renderbars(std::max(1, v.arrange->lastbar));
+void endsongonce(const songview& v) {
   *v.playing = false;
   *v.looptime = 0;
   v.arrange->currentbar = v.arrange->loopstart;
+}
+
+int startsongonce() { return startsongonce(liveview()); }
+
+void endsongonce() { endsongonce(liveview()); }
+
+namespace {
+
+std::vector<float> playonce(offlinerender& r, int bars) {
+  r.player().setswing();
+  std::vector<float> out = r.renderbars(bars);
+  endsongonce(r.player().view());
   return out;
 }
 
 }  // namespace
 
 std::vector<float> rendersongonce(int buffersize) {
-  fromthestart(liveview());
+  const int bars = startsongonce();
   offlinerender r(buffersize);
-  return playonce(r);
+  return playonce(r, bars);
 }
 
 std::vector<float> rendersongonce(songview view, int buffersize) {
-  fromthestart(view);
+  const int bars = startsongonce(view);
   offlinerender r(view, buffersize);
-  return playonce(r);
+  return playonce(r, bars);
 }

@@ -7,6 +7,7 @@
 #include "sound/sequencer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "model/control.h"
@@ -16,6 +17,8 @@
 
 bool control::musicplaying = true;
 int control::swingoff = 0;
+int control::mutedchannels = 0;
+int control::soloedchannels = 0;
 synth::synthesizer* control::musicsynth = nullptr;
 void (*control::onstreamhook)(const float*, int) = nullptr;
 void (*control::savewavhook)() = nullptr;
@@ -23,8 +26,9 @@ void (*control::savewavhook)() = nullptr;
 namespace {
 
 // Starts the notes of pattern p that begin on step `step`; `graphstep` indexes its graphs.
+// Not `audible`: the slot's filter and volume follow the pattern, but no note starts.
 void startvoicenotes(synth::synthesizer& out, const musicphraseclass& p, instrumentclass& slot, int step,
-                     int graphstep) {
+                     int graphstep, bool audible) {
   const int count = std::clamp(p.numnotes, 0, musicphraseclass::maxnotes);
   for (int i = 0; i < count; ++i) {
     const noterecord& n = p.notes[static_cast<std::size_t>(i)];
@@ -34,13 +38,13 @@ void startvoicenotes(synth::synthesizer& out, const musicphraseclass& p, instrum
       const auto g = static_cast<std::size_t>(graphstep);
       slot.changefilterto(p.cutoffgraph[g], p.resonancegraph[g], p.volumegraph[g]);
     }
-    out.startnote(slot.voice, n.pitch, n.length);
+    if (audible) out.startnote(slot.voice, n.pitch, n.length);
   }
 }
 
 // The same for a drum kit slot: the note's pitch is a drum number into the kit.
 void startdrumnotes(synth::synthesizer& out, const musicphraseclass& p, const instrumentclass& slot,
-                    drumkitclass& kit, int step, int graphstep) {
+                    drumkitclass& kit, int step, int graphstep, bool audible) {
   // A kit's arrays are filled at start-up and never change, but a drum number is checked
   // against all of them, so a kit that disagrees with its size cannot be read past.
   const int drums =
@@ -59,7 +63,7 @@ void startdrumnotes(synth::synthesizer& out, const musicphraseclass& p, const in
       kit.updatevolume(p.volumegraph[g]);
     }
     const auto d = static_cast<std::size_t>(n.pitch);
-    out.startnote(kit.voicelist[d], kit.voicenote[d], n.length);
+    if (audible) out.startnote(kit.voicelist[d], kit.voicenote[d], n.length);
   }
 }
 
@@ -69,13 +73,11 @@ void livesongend() {
 
 }  // namespace
 
-bool channelmix::audible(int channel) const {
+bool channelaudible(int muted, int soloed, int channel) {
   if (channel < 0 || channel >= barclass::channels) return false;
-  const auto k = static_cast<std::size_t>(channel);
-  if (mute[k]) return false;
-  for (bool s : solo)
-    if (s) return solo[k];
-  return true;
+  const int bit = 1 << channel;
+  if ((muted & bit) != 0) return false;
+  return soloed == 0 || (soloed & bit) != 0;
 }
 
 songview liveview() {
@@ -90,10 +92,13 @@ songview liveview() {
   v.boxcount = &control::boxcount;
   v.effecttype = &control::effecttype;
   v.effectvalue = &control::effectvalue;
+  v.mastervolume = &control::mastervolume;
   v.playing = &control::musicplaying;
   v.looptime = &control::looptime;
   v.swingoff = &control::swingoff;
   v.once = &control::nowexporting;
+  v.muted = &control::mutedchannels;
+  v.soloed = &control::soloedchannels;
   return v;
 }
 
@@ -119,6 +124,8 @@ void sequencer::connect(synth::synthesizer& s) {
   *view_.swingoff = 0;
   std::unique_ptr<synth::effect> effect = globaleffect::make(*view_.effecttype, *view_.effectvalue);
   s.seteffect(0, std::move(effect));
+  s.setmaster(true);
+  s.master().setvolume(static_cast<float>(std::pow(10.0, *view_.mastervolume / 20.0)));
   s.settempo(*view_.bpm);
   s.start();
 }
@@ -164,12 +171,13 @@ void sequencer::step() {
       if (cell < 0 || cell >= used) continue;
       musicphraseclass& p = v.patterns[static_cast<std::size_t>(cell)];
       p.isplayed = true;
-      if (p.instr < 0 || p.instr >= slots || !v.mix.audible(k)) continue;
+      if (p.instr < 0 || p.instr >= slots) continue;
       instrumentclass& slot = v.slots[static_cast<std::size_t>(p.instr)];
+      const bool audible = channelaudible(*v.muted, *v.soloed, k);
       if (slot.type == 0) {
-        startvoicenotes(*out, p, slot, looptime, graphstep);
+        startvoicenotes(*out, p, slot, looptime, graphstep, audible);
       } else if (drumkitclass* kit = slot.kit(v.kits)) {
-        startdrumnotes(*out, p, slot, *kit, looptime, graphstep);
+        startdrumnotes(*out, p, slot, *kit, looptime, graphstep, audible);
       }
     }
   }

@@ -25,8 +25,9 @@ class sequencer {
 
   // Makes `s` the synthesizer this sequencer plays, in the order of the start-up: the step
   // callback (this sequencer's step) with an interval of 1 step, the view's effect, the
-  // tempo from the view's bpm, then streaming, so the next render begins with a step
-  // call. The swing state starts over. Not for the live sequencer (songsynth::connect).
+  // master stage at the view's master volume, the tempo from the view's bpm, then streaming, so the next
+  // render begins with a step call. The swing state starts over. Not for the live sequencer
+  // (songsynth::connect).
   void connect(synth::synthesizer& s);
 
   // Called at the loop region's end when the view plays it once, after playing stopped.

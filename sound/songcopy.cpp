@@ -13,6 +13,7 @@ songcopy::songcopy() {
   boxcount = control::boxcount;
   effecttype = control::effecttype;
   effectvalue = control::effectvalue;
+  mastervolume = control::mastervolume;
   soundlock hold;  // the audio thread moves the playing bar and writes the voices
   arrange = control::arrange;
   slots = control::instrument;
@@ -33,9 +34,12 @@ songview songcopy::view() {
   v.boxcount = &boxcount;
   v.effecttype = &effecttype;
   v.effectvalue = &effectvalue;
+  v.mastervolume = &mastervolume;
   v.playing = &playing;
   v.looptime = &looptime;
   v.swingoff = &swingoff;
   v.once = &once;
+  v.muted = &mutedchannels;
+  v.soloed = &soloedchannels;
   return v;
 }

@@ -17,7 +17,7 @@ class songcopy {
   songcopy(const songcopy&) = delete;
   songcopy& operator=(const songcopy&) = delete;
 
-  // A view of this copy, with every channel sounding. The copy must outlive its sequencer.
+  // A view of this copy, with its own transport and mix. The copy must outlive its sequencer.
   songview view();
 
   // The copied song; change it freely before a render (one thread at a time).
@@ -26,9 +26,11 @@ class songcopy {
   arrangementclass arrange;
   std::array<instrumentclass, control::maxinstruments> slots;
   std::array<drumkitclass, drumkitclass::numkits> kits;
-  int bpm = 120, swing = 0, boxcount = 16, effecttype = 0, effectvalue = 0;
+  int bpm = 120, swing = 0, boxcount = 16, effecttype = 0, effectvalue = 0, mastervolume = 0;
   bool playing = false;
   int looptime = 0;
   int swingoff = 0;
   bool once = false;
+  int mutedchannels = 0;   // the mix of this copy: bit k mutes channel k
+  int soloedchannels = 0;  // bit k solos channel k
 };

@@ -16,6 +16,8 @@ void connect(synth::synthesizer& s) {
   s.setstepinterval(1.0);
   control::swingoff = 0;
   control::updateeffects();
+  s.setmaster(true);
+  control::updatemaster();
   s.setbufferlistener(&streamcall, nullptr);
   control::updatetempo();
   s.start();

@@ -14,8 +14,8 @@ void streamcall(void* context, const float* interleaved, int frames);
 
 // Makes `s` the synthesizer the sequencer plays and starts it, in the order of the start-up:
 // the step callback with an interval of 1 step, the effect
-// from effecttype and effectvalue, the buffer event, the tempo from bpm, then streaming, so
-// the next render begins with a step call. The swing state starts over. Interface thread,
+// from effecttype and effectvalue, the master stage with mastervolume, the buffer event, the tempo from bpm,
+// then streaming, so the next render begins with a step call. The swing state starts over. Interface thread,
 // with the audio lock held if another synthesizer is playing.
 void connect(synth::synthesizer& s);
 // Leaves the sequencer without a synthesizer when `s` is the one connected.

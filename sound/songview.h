@@ -2,13 +2,12 @@
 // A song view: what a sequencer plays. It points at a song's patterns, bars, slots, kits
 // and settings, and at the transport the sequencer moves, so the same sequencer code plays
 // the live song in control (liveview) or a copy of it (songcopy::view) that an offline
-// render owns on another thread. Channel mute and solo are settings of the view itself.
+// render owns on another thread. Channel mute and solo are settings of the view.
 //
 // A view owns nothing: whatever it points at must outlive the sequencer that plays it.
 // Each view's song is read and written by one thread at a time, under the rules of the
 // song it points into (control's thread rule for the live view; the owner's thread for a
 // copy).
-#include <array>
 #include <span>
 
 #include "model/arrangementclass.h"
@@ -17,13 +16,11 @@
 #include "model/instrumentclass.h"
 #include "model/musicphraseclass.h"
 
-// Which of the eight channels sound: a muted channel starts no notes; while any channel
-// is soloed, only soloed channels sound (a soloed channel that is also muted stays quiet).
-struct channelmix {
-  std::array<bool, barclass::channels> mute{};
-  std::array<bool, barclass::channels> solo{};
-  bool audible(int channel) const;
-};
+// Whether channel 0 to 7 starts notes under the mute and solo masks (bit k: channel k):
+// a muted channel does not; while any channel is soloed, only soloed channels do (a soloed
+// channel that is also muted stays quiet). A channel left out still plays its patterns'
+// filter and volume steps on their slots, so the others sound as in the whole song.
+bool channelaudible(int muted, int soloed, int channel);
 
 struct songview {
   // The song.
@@ -37,6 +34,7 @@ struct songview {
   const int* boxcount = nullptr;        // steps per bar, held to 1 to 32 when read
   const int* effecttype = nullptr;      // the global effect, as control's effecttype
   const int* effectvalue = nullptr;     // and strength
+  const int* mastervolume = nullptr;    // the master stage's volume in dB, as control's
   // The transport the sequencer moves.
   bool* playing = nullptr;  // the sequencer advances
   int* looptime = nullptr;  // step within the playing bar
@@ -44,9 +42,11 @@ struct songview {
   // True: the loop region plays once; at its end the sequencer stops (clears *playing)
   // and calls its loop-end hook. nullptr or false: it plays round.
   const bool* once = nullptr;
-  channelmix mix;
+  // The mix: mute and solo masks, read at every step (see channelaudible).
+  const int* muted = nullptr;
+  const int* soloed = nullptr;
 };
 
-// The live song in control, its transport and control::nowexporting as `once`, with every
-// channel sounding.
+// The live song in control, its transport, control::nowexporting as `once` and
+// control::mutedchannels and soloedchannels as the mix.
 songview liveview();

@@ -40,6 +40,7 @@ synthesizer::~synthesizer() = default;
 void synthesizer::start() {
   streaming_ = true;
   now_ = 0;
+  master_.restart();
   clock_->restart();
 }
 
@@ -56,6 +57,11 @@ double synthesizer::stepinterval() const { return clock_->interval(); }
 void synthesizer::setstepcallback(stepfunction f, void* context) {
   stepfn_ = f;
   stepcontext_ = context;
+}
+
+void synthesizer::setmaster(bool on) {
+  if (on && !masteron_) master_.reset();
+  masteron_ = on;
 }
 
 void synthesizer::setbufferlistener(bufferfunction f, void* context) {
@@ -219,6 +225,7 @@ void synthesizer::render(float* interleaved, int frames) {
     }
     for (auto& e : effects_)
       if (e) e->process(left_.data(), right_.data(), piece);
+    if (masteron_) master_.process(left_.data(), right_.data(), piece);
     for (int i = 0; i < piece; ++i) {
       interleaved[2 * i] = left_[std::size_t(i)];
       interleaved[2 * i + 1] = right_[std::size_t(i)];

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "synth/effect.h"
+#include "synth/master.h"
 #include "synth/preset.h"
 #include "synth/voice.h"
 
@@ -66,7 +67,7 @@ class synthesizer {
 
   // --- streaming and the step clock
   // [interface] Starts streaming: resets the step clock and position, so the first step call
-  // falls on the first sample of the next render.
+  // falls on the first sample of the next render, and the master stage's gain.
   void start();
   // [interface] Stops streaming: no more step calls; sounding notes fade out within 3 ms.
   // Rendering goes on (silence, effect tails) and reaches the buffer listener as before.
@@ -121,6 +122,13 @@ class synthesizer {
   // [interface] The buffer listener and its context (nullptr: none). It is called once for
   // every rendered piece, in playing order, from inside render.
   void setbufferlistener(bufferfunction f, void* context);
+  // [interface] Turns the master stage (synth/master.h) on or off; it runs after the effects
+  // and before the buffer listener. Off at construction, so the output is the mix itself; on,
+  // the output is delayed by masterstage::lookahead frames. Turning it on resets it.
+  void setmaster(bool on);
+  bool masteron() const { return masteron_; }  // [locked]
+  // [locked] The stage, for its volume and its meter.
+  masterstage& master() { return master_; }
 
  private:
   engine::note& takenote(bool fm);  // a free pool slot, stealing the quietest note when full
@@ -150,6 +158,8 @@ class synthesizer {
 
   std::vector<float> mono_, left_, right_;  // buffersize_ frames each
   std::unique_ptr<effect> effects_[effectslots];
+  masterstage master_;
+  bool masteron_ = false;
 };
 
 }  // namespace synth

@@ -128,6 +128,10 @@ void guiclass::dobuttonaction(int i) {
     songedit::settempo(control::bpm + 5);
   } else if (a == "bufferlist") {
     openlist(guiseams::LIST_BUFFERSIZE, 210, 4 * ls + 4);
+  } else if (a == "mastervolumeup") {
+    control::setmastervolume(control::mastervolume + 1);
+  } else if (a == "mastervolumedown") {
+    control::setmastervolume(control::mastervolume - 1);
   } else if (a == "swingup") {
     songedit::setswing(control::swing + 1);
   } else if (a == "swingdown") {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "gui/patterneditor/noteselection.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/patterneditor/patternview.h"
 #include "model/control.h"
@@ -86,13 +87,32 @@ void drawnotes(const patternview& v) {
       drawticks(x, w, patterneditor::top, c + 5);
     } else {
       const int y = patternview::rowy(static_cast<int>(r));
-      gfx::fillrect(x, y, w, patterneditor::rowheight, c + 5);
-      gfx::fillrect(x, y + 16, w, 4, c + 4);
-      gfx::fillrect(x + w - 4, y, 4, patterneditor::rowheight, c + 4);
+      // A selected note: white with blue bands inside a black outline.
+      const bool chosen = noteselection::isselected(k);
+      const int body = chosen ? 0 : c + 5, band = chosen ? 16 : c + 4;
+      gfx::fillrect(x, y, w, patterneditor::rowheight, body);
+      gfx::fillrect(x, y + 16, w, 4, band);
+      gfx::fillrect(x + w - 4, y, 4, patterneditor::rowheight, band);
+      if (chosen) gfx::drawbox(x, y, w, patterneditor::rowheight, 12);
       if (static_cast<long long>(n.position) + n.length > patternview::gridsteps())
         gfx::print(x, y, std::to_string(n.length), 12);
     }
   }
+}
+
+// The selection box being drawn with Shift, over the cells it spans, cut at the upper panel.
+void drawselectionbox(const patternview& v) {
+  int s0 = 0, s1 = 0;
+  long long i0 = 0, i1 = 0;
+  if (!noteselection::box(s0, s1, i0, i1)) return;
+  const long long low = std::max(i0 - v.pattern->start + 1, 0LL);
+  const long long high = std::min(i1 - v.pattern->start + 1, static_cast<long long>(gfx::notesonscreen));
+  if (high < low) return;
+  const int bs = control::boxsize;
+  const int x = patterneditor::keywidth + s0 * bs, w = (s1 - s0 + 1) * bs + 2;
+  const int y = patternview::rowy(static_cast<int>(high));
+  const int h = patternview::rowy(static_cast<int>(low)) + patterneditor::rowheight - y;
+  gfx::drawpartialbox(x, y, w, h, 18, patterneditor::top);
 }
 
 }  // namespace
@@ -137,6 +157,7 @@ void patterneditor::drawpatterneditor_cursor() {
     gfx::fillrect(x, top, 4, h - top, 10);
     gfx::fillrect(x + 4, top, 4, h - top, 11);
   }
+  drawselectionbox(v);
   if (!ongridcell()) return;
   const long long index = v.indexofrow(control::cursory);
   const int y = patternview::rowy(control::cursory);

@@ -2,6 +2,7 @@
 // filter row, the key column's preview, the wheel's note length and the view's scrolling.
 #include <algorithm>
 
+#include "gui/patterneditor/noteselection.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/patterneditor/patternview.h"
 #include "input/keypoll.h"
@@ -30,7 +31,8 @@ bool inrows(int y) {
 
 }  // namespace
 
-void patterneditor::hover(KeyPoll&) {
+void patterneditor::hover(KeyPoll& key) {
+  noteselection::follow(key);
   control::cursorx = control::cursory = control::notey = -1;
   if (covered != nullptr && covered()) return;
   updateboxsize();
@@ -61,6 +63,7 @@ void patterneditor::patternediting(KeyPoll& key) {
     return;
   }
   if (!key.leftheld() || control::dragaction != 0) return;
+  if (noteselection::press(key, index)) return;
   if (index < 0) {
     if (key.click) songedit::togglefilterrecording(control::currentbox);
     return;
@@ -86,6 +89,7 @@ bool patterneditor::keycolumnclick(KeyPoll& key) {
 
 void patterneditor::wheel(KeyPoll& key) {
   if (key.mousewheel == 0 || control::my <= gfx::pianorollposition) return;
+  if (noteselection::wheel(key)) return;
   if (key.mousewheel < 0) {
     control::notelength = std::max(1, control::notelength - 1);
   } else {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "gui/patterneditor/noteselection.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "input/keypoll.h"
 #include "model/control.h"
@@ -58,7 +59,10 @@ bool arrangementkeys(bool shift) {
 }  // namespace
 
 void shortcuts::keyboard(KeyPoll& key) {
-  if (control::keydelay <= 0) {
+  // With Ctrl held the arrow and letter keys are the selection's (Ctrl+Up, Ctrl+A, Ctrl+D).
+  if (key.ctrlheld || key.isDown(keycommand)) {
+    control::keydelay = 0;
+  } else if (control::keydelay <= 0) {
     const bool a = patternkeys(key.shiftheld);
     const bool b = arrangementkeys(key.shiftheld);
     if (a || b) control::keydelay = repeatdelay;
@@ -83,7 +87,7 @@ void shortcuts::keyboard(KeyPoll& key) {
 }
 
 void shortcuts::zoomkeys(KeyPoll& key) {
-  if (!key.shiftheld || control::my > zoomline) return;
+  if (!key.shiftheld || key.ctrlheld || control::my > zoomline) return;
   if (lowerkey()) {
     gfx::setzoomlevel(std::max(1, gfx::zoom - 1));
   } else if (raisekey()) {
@@ -92,6 +96,7 @@ void shortcuts::zoomkeys(KeyPoll& key) {
 }
 
 void shortcuts::copypaste(KeyPoll& key) {
+  if (noteselection::keys(key)) return;
   const bool c = key.isDown(keyc), v = key.isDown(keyv);
   if (!c && !v) control::copykeyheld = false;
   if (!key.isDown(keycontrol) || control::copykeyheld) return;

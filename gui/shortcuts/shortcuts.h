@@ -7,7 +7,7 @@ class KeyPoll;
 class shortcuts {
  public:
   static constexpr int keyc = 67, keyv = 86, keycontrol = 17, keycommand = 15;
-  static constexpr int keyy = 89, keyz = 90;
+  static constexpr int keys = 83, keyy = 89, keyz = 90;
   static constexpr int repeatdelay = 2;  // steps a held key waits between acts: it acts every third step
   static constexpr int zoomline = 200;   // the mouse at or above this y: Shift with arrows zooms
 
@@ -24,6 +24,10 @@ class shortcuts {
   // the pattern and tab the edit was made in and says so on the status line.
   static void historykeys(KeyPoll& key);
   static inline bool historykeyheld = false;  // Z or Y acted; waits until both are up
+  // Stage 8: Ctrl+S saves to the song's own file, or asks for a name when it has
+  // none; Ctrl+Shift+S always asks.
+  static void savekeys(KeyPoll& key);
+  static inline bool savekeyheld = false;  // S acted; waits until it is up
 
   // Seam: the timeline column under the mouse, -1 when none; set by the timeline.
   // Unset: the mouse is never over one, so Ctrl+V does nothing.

@@ -106,6 +106,7 @@ void instrumenttab() {
 void advancedtab() {
   const int m = margin(), sw = gfx::screenwidth, ls = gfx::linespacing;
   guiclass::addcontrol(40 + m, 3 * ls + 4, "changesoundbuffer");
+  guiclass::addcontrol(40 + m, 5 * ls + 4, "mastercontrol");
   guiclass::addcontrol(40 + m, 7 * ls + 4, "swingcontrol");
   guiclass::addcontrol(sw - 210 - m, 3 * ls + 4, "globaleffects");
   guiclass::addbutton(sw - 340 - m, 7 * ls, 150, gfx::scalemode == 0 ? "SCALE UP" : "SCALE DOWN",

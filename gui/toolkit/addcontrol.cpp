@@ -48,6 +48,8 @@ void guiclass::addcontrol(int x, int y, const std::string& type) {
     adddownarrow(x + 210, y, "bufferlist");
     addvariable(x + 240, y, "buffersize", white);
     addvariable(x + 8, y + gfx::buttonheight + 4, "buffersizealert", white);
+  } else if (type == "mastercontrol") {
+    stepper(x, y, "MASTER", 120, "mastervolume", 170, 200, 275);
   } else if (type == "swingcontrol") {
     stepper(x, y, "SWING", 120, "swing", 170, 200, 260);
   } else if (type == "globaleffects") {

@@ -31,6 +31,7 @@ std::string guiclass::readout(const std::string& name) {
   if (name == "buffersizealert")
     return control::buffersize != control::currentbuffersize ? "REQUIRES RESTART" : "";
   if (name == "swing") return std::to_string(control::swing);
+  if (name == "mastervolume") return std::to_string(control::mastervolume) + " dB";
   if (name == "currenteffect") return at(control::effectname, control::effecttype);
   if (name == "currentinstrument") return currentinstrumenttext();
   if (name == "currentkey") return at(control::notename, control::key);

@@ -11,6 +11,7 @@
 # The settings folder starts marked as not a first run, so no welcome dialog covers
 # the screen, unless the script sets E2E_FIRSTRUN=1 before sourcing this.
 #   e2e_window               wait for the window; sets E2E_WIN
+#   e2e_title                the window's title ("*song.vebo - Zavo Lirrum")
 #   e2e_geometry             prints "W H" of the window's inner area
 #   e2e_waitsize W H         wait until the window has that size
 #   e2e_shot NAME            screenshot of the window to $E2E_OUT/NAME.png
@@ -56,7 +57,7 @@ E2E_WM=$!
 sleep 0.5
 
 e2e_start() {
-  XDG_CONFIG_HOME=$E2E_HOME/config XDG_RUNTIME_DIR=$E2E_HOME SDL_AUDIODRIVER=dummy \
+  XDG_CONFIG_HOME=$E2E_HOME/config XDG_STATE_HOME=$E2E_HOME/state XDG_RUNTIME_DIR=$E2E_HOME SDL_AUDIODRIVER=dummy \
     "$E2E_BIN" "$@" >"$E2E_HOME/program.log" 2>&1 &
   E2E_PID=$!
 }
@@ -64,7 +65,7 @@ e2e_start() {
 e2e_window() {
   E2E_WIN=
   for _ in $(seq 100); do
-    E2E_WIN=$(xdotool search --onlyvisible --name '^Zavo Lirrum$' 2>/dev/null | head -n 1 || true)
+    E2E_WIN=$(xdotool search --onlyvisible --name ' - Zavo Lirrum$' 2>/dev/null | head -n 1 || true)
     [ -n "$E2E_WIN" ] && break
     kill -0 "$E2E_PID" 2>/dev/null || e2e_fail "the program ended: $(cat "$E2E_HOME/program.log")"
     sleep 0.1
@@ -72,6 +73,8 @@ e2e_window() {
   [ -n "$E2E_WIN" ] || e2e_fail "no window after 10 s"
   sleep 0.5  # the first frames
 }
+
+e2e_title() { xdotool getwindowname "$E2E_WIN"; }
 
 e2e_geometry() {
   xdotool getwindowgeometry --shell "$E2E_WIN" | awk -F= '/^WIDTH/{w=$2} /^HEIGHT/{h=$2} END{print w, h}'

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "files/filecommands.h"
 #include "files/songtext.h"
 #include "midi/midicontrol.h"
+#include "synth/master.h"
 #include "tests/export/wavexportfixture.h"
 
 namespace {
@@ -87,7 +89,7 @@ TEST_F(wavexport_, whatsoundedbeforeonlyfadesoutatthestart) {
   const std::string recorded = readfile(dir / "song.wav").value_or("");
   const std::string offline = offlinefile(song);
   ASSERT_EQ(recorded.size(), offline.size());
-  const std::size_t fade = 44 + 4 * 128;
+  const std::size_t fade = 44 + 4 * (128 + synth::masterstage::lookahead);
   EXPECT_NE(recorded.substr(44, fade - 44), offline.substr(44, fade - 44)) << "the old notes are heard";
   EXPECT_EQ(firstdifference(recorded.substr(fade), offline.substr(fade)), "same");
 }
@@ -148,24 +150,23 @@ TEST_F(wavexport_, asilentsonggivesaheaderandzeros) {
   EXPECT_EQ(wav.substr(44), std::string(4 * 88200, '\0'));
 }
 
-// Samples past full scale saturate at +-32767 with their own sign: a 16-bit wrap would turn
-// the loudest moments into full-scale clicks of the other sign.
-TEST_F(wavexport_, loudsamplesareclampednotwrapped) {
+// A song hot enough to clip without the master stage: every slot at full volume. The export
+// never reaches full scale, and its samples are the render's, rounded.
+TEST_F(wavexport_, aloudsongstaysbelowfullscale) {
   const songcase loud{"every slot at full volume", 1, 120, 0, 0, 0, 16, 2048, 256};
   const std::string wav = exportedfile(loud);
   startover();
   makesong(loud);
   const std::vector<float> sound = rendersongonce();
   ASSERT_EQ(wav.size(), 44 + 2 * sound.size());
-  std::size_t over = 0;
+  int loudest = 0;
   for (std::size_t i = 0; i < sound.size(); ++i) {
-    const float x = sound[i];
     const int s = sampleat(wav, i);
-    if (std::fabs(x) <= 1.0f) continue;
-    ++over;
-    ASSERT_EQ(s, x > 0 ? 32767 : -32767) << "value " << i << " is " << x;
+    loudest = std::max(loudest, std::abs(s));
+    ASSERT_NEAR(s, sound[i] * 32767.0f, 1.0f) << "value " << i;
   }
-  EXPECT_GT(over, 1000u) << "the song must be loud enough to test this";
+  EXPECT_LE(loudest, int(synth::masterstage::ceiling * 32767.0f) + 1);
+  EXPECT_GT(loudest, 30000) << "the song must be loud enough to test this";
 }
 
 TEST_F(wavexport_, thechosennamegetswavunlessithasit) {
@@ -308,7 +309,8 @@ TEST_F(wavexport_, asecondexportstartsover) {
   EXPECT_EQ(d.requests().size(), 1u);
   const std::string recorded = readfile(dir / "again.wav").value_or(""), offline = offlinefile(song);
   ASSERT_EQ(recorded.size(), offline.size());
-  EXPECT_EQ(firstdifference(recorded.substr(44 + 4 * 128), offline.substr(44 + 4 * 128)), "same");
+  const std::size_t fade = 44 + 4 * (128 + synth::masterstage::lookahead);
+  EXPECT_EQ(firstdifference(recorded.substr(fade), offline.substr(fade)), "same");
 }
 
 }  // namespace

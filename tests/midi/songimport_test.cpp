@@ -2,6 +2,8 @@
 // signatures, tempo, slots, rows, drums and the merging of repeated bars.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/midi/songmidi_fixture.h"
 
 namespace {
@@ -197,6 +199,44 @@ TEST_F(songimport, channelsbecomeslots) {
     EXPECT_EQ(s.palette, control::voicelist.palette[static_cast<std::size_t>(c.row)]);
   }
   EXPECT_EQ(control::drumkit[0].voicelist[0].velocity(), 254);  // the kit's volume too
+}
+
+// The channel volume and expression controllers scale a slot's volume as a General MIDI
+// player hears them (value / 127, squared), taking the value in force at the channel's first
+// note; a file of many channels gives each a share, so the mix does not start out hot.
+TEST_F(songimport, controllersandmanychannelssetslotvolumes) {
+  smfbuilder b = midifilebuilder(96, 120, 4);
+  for (int c = 0; c < 8; ++c) {
+    b.program(0, c, 40 + c);
+    b.note(c, 60, 100, 48, 24);
+  }
+  b.controller(0, 0, 7, 100);  // volume 100, expression 64
+  b.controller(0, 0, 11, 64);
+  b.controller(0, 1, 7, 20);  // a later value before the note wins
+  b.controller(24, 1, 7, 127);
+  b.controller(96, 2, 7, 64);  // only after the note: still the channel's level
+  b.controller(60, 3, 7, 30);  // one before and one after: the one before
+  b.controller(120, 3, 7, 127);
+  b.controller(0, 4, 11, 0);  // silenced by expression
+  importbuilt(b);
+  const double share = std::sqrt(3.0 / 8.0);  // eight channels play
+  auto level = [](int v) { return (v / 127.0) * (v / 127.0); };
+  const double want[8] = {level(100) * level(64), 1.0, level(64), level(30), 0.0, 1.0, 1.0, 1.0};
+  for (int c = 0; c < 8; ++c) {
+    SCOPED_TRACE(c);
+    EXPECT_EQ(slot(c).volume, int(200 * want[c] * share));
+  }
+}
+
+// A file of three channels or fewer keeps full slot volumes.
+TEST_F(songimport, fewchannelskeeptheirfullvolume) {
+  smfbuilder b = midifilebuilder(96, 120, 4);
+  for (int c = 0; c < 3; ++c) {
+    b.program(0, c, c);
+    b.note(c, 60, 127, 0, 24);
+  }
+  importbuilt(b);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(slot(c).volume, 254);
 }
 
 // Drums take the bottom row and become Simple Drumkit drums.

@@ -73,22 +73,17 @@ TEST_F(songview_, muteandsololeavechannelsout) {
   for (const mixcase& c : cases) {
     SCOPED_TRACE(c.name);
     songcopy copy;
-    songview v = copy.view();
-    for (int k : c.muted) v.mix.mute[static_cast<std::size_t>(k)] = true;
-    for (int k : c.soloed) v.mix.solo[static_cast<std::size_t>(k)] = true;
-    const std::vector<float> mixed = rendersongonce(v);
+    for (int k : c.muted) copy.mutedchannels |= 1 << k;
+    for (int k : c.soloed) copy.soloedchannels |= 1 << k;
+    const std::vector<float> mixed = rendersongonce(copy.view());
     EXPECT_TRUE(mixed == renderwithchannels(c.sounding));
   }
 }
 
-TEST(channelmix, audible) {
-  channelmix m;
-  EXPECT_TRUE(m.audible(0));
-  EXPECT_FALSE(m.audible(-1));
-  EXPECT_FALSE(m.audible(barclass::channels));
-  m.solo[3] = true;
-  EXPECT_TRUE(m.audible(3));
-  EXPECT_FALSE(m.audible(4));
+TEST(channelaudible, channelsoutsidethebarneversound) {
+  EXPECT_TRUE(channelaudible(0, 0, 0));
+  EXPECT_FALSE(channelaudible(0, 0, -1));
+  EXPECT_FALSE(channelaudible(0, 0, barclass::channels));
 }
 
 }  // namespace

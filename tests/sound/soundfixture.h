@@ -50,12 +50,14 @@ struct noteevent {
   int length;
 };
 
-// The notes started directly at their samples on a fresh synthesizer, no effect, `frames`
-// frames of interleaved stereo.
+// The notes started directly at their samples on a fresh synthesizer, no effect, through the
+// master stage as every synthesizer that plays the song has it: `frames` frames of
+// interleaved stereo.
 inline std::vector<float> reference(std::vector<noteevent> events, std::int64_t frames, int bpm = 120) {
   std::stable_sort(events.begin(), events.end(),
                    [](const noteevent& a, const noteevent& b) { return a.sample < b.sample; });
   synth::synthesizer s(2048);
+  s.setmaster(true);
   s.settempo(bpm);
   std::vector<float> out(2 * std::size_t(frames));
   std::int64_t at = 0;
@@ -101,9 +103,12 @@ class soundtestbase : public ::testing::Test {
     control::musicplaying = true;
     control::swingoff = 0;
     control::nowexporting = false;
+    control::mutedchannels = 0;
+    control::soloedchannels = 0;
     control::musicsynth = nullptr;
     control::settings = nullptr;
     control::buffersize = control::currentbuffersize = control::defaultbuffersize;
+    control::mastervolume = 0;
     control::onstreamhook = nullptr;
     control::savewavhook = nullptr;
     clearcontrolhooks();

@@ -16,6 +16,7 @@
 #include "sound/demosong.h"
 #include "sound/livesound.h"
 #include "sound/offlinerender.h"
+#include "synth/master.h"
 #include "synth/wavfile.h"
 #include "tests/model/controlhooks.h"
 #include "tests/platform/testfolder.h"
@@ -95,7 +96,7 @@ TEST_F(wavexportlive, recordsthesongfromthelivesound) {
   const std::vector<std::uint8_t> image = synth::encodewav(rendersongonce());
   const std::string offline(image.begin(), image.end());
   ASSERT_EQ(live.size(), offline.size());
-  const std::size_t fade = 44 + 4 * 128;
+  const std::size_t fade = 44 + 4 * (128 + synth::masterstage::lookahead);
   EXPECT_TRUE(live.substr(fade) == offline.substr(fade)) << "the live recording is the offline render";
   EXPECT_EQ(dir.names(), std::vector<std::string>{"live.wav"});
 }
