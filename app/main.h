@@ -14,6 +14,7 @@
 // The file work of a step (a handed-over song, a dialog's answer, the WAV capture's
 // disk writes) runs after the step's hold, unlocked, and takes the lock only for its
 // swap (files/songcontrol.h).
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -87,6 +88,9 @@ class Main {
   // the audio lock (the load takes it for its swap): kept for the end of start-up, or
   // loaded at once.
   void onInvokeEvent(const std::string& path);
+  // A file dropped on the window, within a logic step: a .mid or .midi file imports, any
+  // other opens as a song; either is one undoable step.
+  void onDropFile(const std::string& path);
   void activate(bool active);   // the window gained (true) or lost the focus
   void changescalemode(int t);  // scale 1x, 1.5x, 2x or 3x (0 to 3); resize forced next step
   void changetab(int t);        // shows tab t (control::MENUTAB_...)
@@ -145,6 +149,7 @@ class Main {
   bool firstrun_ = false;
   bool framepending_ = false;
   bool active_ = true;                     // the window has the focus
+  std::deque<std::string> droppedfiles_;   // dropped since the last logic step, one a step
   std::string title_;                      // the title the window was given last
   static inline Main* running_ = nullptr;  // the one Main alive, for gfx's present hook
 };

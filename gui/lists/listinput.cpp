@@ -1,6 +1,9 @@
 // The lists' share of the input step: the hovered row, and what a click chooses.
 #include <string>
+#include <vector>
 
+#include "files/filecommands.h"
+#include "files/recentsongs.h"
 #include "gui/lists/listclass.h"
 #include "gui/lists/lists.h"
 #include "input/keypoll.h"
@@ -86,6 +89,16 @@ void choose(int row) {
       l.close();
       call(row == 0 ? listactions::exportxm : listactions::exportmml);
       break;
+    case control::LIST_RECENT: {
+      l.close();
+      const std::vector<std::string> songs = recentsongs::list();
+      if (row >= 0 && row < int(songs.size())) {
+        files::invokevebo(songs[std::size_t(row)]);
+        gfx::updatebackground = 5;
+        call(control::rebuildtab);
+      }
+      break;
+    }
     case control::LIST_EXPORTS:
       l.close();
       if (row == 0) call(listactions::exportwav);
