@@ -6,6 +6,7 @@
 #include "app/soundlock.h"
 #include "export/wavexport.h"
 #include "model/control.h"
+#include "export/exportjob.h"
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
@@ -35,6 +36,8 @@ void Main::mainloop() {
     else
       wavexport::pump();
   }
+  // A background export's end: the save dialog, or its files placed where it chose.
+  exportjob::logicstep();
   {
     soundlock hold;
     _render();

@@ -1,0 +1,7 @@
+#include "export/songcopysource.h"
+
+namespace audioexport {
+
+sourcemaker copyofsong(const exportrequest&) { return {}; }
+
+}  // namespace audioexport
