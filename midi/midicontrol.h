@@ -2,9 +2,11 @@
 // midicontrol: the song as a Standard MIDI File and a Standard MIDI File made
 // into a song. Every member static, as the song state in control is.
 //
-// Thread rule: interface thread, holding the audio lock: importmidi and
-// onloadmidi swap a new song in, and the export sets the loop region, both of
-// which the step callback reads. readmidi, the slow half of an import, needs no lock.
+// Thread rule: interface thread, without the audio lock. Reading, converting,
+// encoding and writing run unlocked; the lock is taken only where the step
+// callback's data changes: the import's swap (applysong) and the export's loop
+// region. The export reads the song in control unlocked, which is safe on the
+// interface thread: it reads nothing the audio thread writes.
 //
 // Export (midicontrol_export.cpp): three tracks, 120 ticks per quarter note:
 // the time signature and tempo; one program change per voice slot, then the

@@ -6,6 +6,7 @@
 #include "midi/midicontrol.h"
 #include "model/control.h"
 #include "platform/files.h"
+#include "sound/soundlock.h"
 
 namespace {
 
@@ -98,10 +99,13 @@ std::vector<std::uint8_t> midicontrol::convertvebotomidi() {
     if (ch != -1 && first) midiexporter.writeinstrument(instrumentconverttomidi(slot(s).index), ch);
   }
 
-  arrangementclass& a = control::arrange;
-  a.loopstart = 0;
-  a.loopend = a.lastbar;
-  if (a.loopend <= a.loopstart) a.loopend = a.loopstart + 1;
+  {
+    soundlock hold;  // the step callback plays round the loop region
+    arrangementclass& a = control::arrange;
+    a.loopstart = 0;
+    a.loopend = a.lastbar;
+    if (a.loopend <= a.loopstart) a.loopend = a.loopstart + 1;
+  }
 
   eachplacedpattern([&](int bar, const musicphraseclass& box) {
     if (slot(box.instr).type != 0) return;
