@@ -2,7 +2,6 @@
 
 #include "export/audioexport.h"
 #include "export/exportjob.h"
-#include "export/songcopysource.h"
 #include "model/control.h"
 
 namespace {
@@ -16,9 +15,12 @@ struct rowjob {
 };
 
 constexpr rowjob rows[] = {
-    {audioexportrow::wav, audioexport::audioformat::wav16, false, false, "Export .wav File", "EXPORTING .WAV"},
-    {audioexportrow::flac, audioexport::audioformat::flac16, false, false, "Export .flac File", "EXPORTING .FLAC"},
-    {audioexportrow::ogg, audioexport::audioformat::vorbis, false, false, "Export .ogg File", "EXPORTING .OGG"},
+    {audioexportrow::wav, audioexport::audioformat::wav16, false, false, "Export .wav File",
+     "EXPORTING .WAV"},
+    {audioexportrow::flac, audioexport::audioformat::flac16, false, false, "Export .flac File",
+     "EXPORTING .FLAC"},
+    {audioexportrow::ogg, audioexport::audioformat::vorbis, false, false, "Export .ogg File",
+     "EXPORTING .OGG"},
     {audioexportrow::mp3, audioexport::audioformat::mp3, false, false, "Export .mp3 File", "EXPORTING .MP3"},
     {audioexportrow::stems, audioexport::audioformat::wav16, false, true, "Export Stems as .wav Files",
      "EXPORTING STEMS"},

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/main.h"
+#include "export/exportjob.h"
 #include "export/wavexport.h"
 #include "model/control.h"
-#include "export/exportjob.h"
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"

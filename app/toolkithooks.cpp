@@ -1,10 +1,10 @@
 #include "app/toolkithooks.h"
 
+#include "app/audioexporthooks.h"
 #include "app/hookfill.h"
 #include "app/mainhooks.h"
 #include "export/exportcommands.h"
 #include "export/wavexport.h"
-#include "app/audioexporthooks.h"
 #include "gui/actions/seams.h"
 #include "gui/exportpanel/exportpanel.h"
 #include "gui/lists/lists.h"

@@ -49,9 +49,10 @@ void audioexportformat(benchmark::State& state) {
   if (info.bits != 0) label.append(" ").append(std::to_string(info.bits));
   state.SetLabel(label);
   demoofbars(int(state.range(1)));
-  const std::string path = (std::filesystem::temp_directory_path() /
-                            ("zavolirrum-bench-" + std::to_string(::getpid()) + "." + std::string(info.extension)))
-                               .string();
+  const std::string path =
+      (std::filesystem::temp_directory_path() /
+       ("zavolirrum-bench-" + std::to_string(::getpid()) + "." + std::string(info.extension)))
+          .string();
   audioexport::exportrequest request;
   request.format = f;
   double seconds = 0.0;

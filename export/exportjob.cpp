@@ -26,10 +26,10 @@ struct jobstate {
   std::atomic<double> done{0};        // share rendered, written by the worker
   clock::time_point started{};
   audioexport::renderedexport rendered;  // the worker's until finished, then ours
-  bool asked = false;     // the save dialog has been opened
-  bool answered = false;  // it has closed
-  std::string chosen;     // the file it chose; empty: none
-  int generation = 0;     // counts exports, so a late dialog answer of an old one is ignored
+  bool asked = false;                    // the save dialog has been opened
+  bool answered = false;                 // it has closed
+  std::string chosen;                    // the file it chose; empty: none
+  int generation = 0;                    // counts exports, so a late dialog answer of an old one is ignored
 };
 
 jobstate& state_() {
@@ -112,7 +112,8 @@ void start(job j) {
   s.done.store(0);
   s.started = clock::now();
   s.now = phase::rendering;
-  const std::string name = "zavolirrum-export." + std::string(audioexport::infoof(s.current.request.format).extension);
+  const std::string name =
+      "zavolirrum-export." + std::string(audioexport::infoof(s.current.request.format).extension);
   s.worker = std::thread([folder, name] {
     jobstate& w = state_();
     w.rendered.render(w.current.request, folder, name, w.current.make, [](int, double done) {

@@ -50,8 +50,8 @@ void logicstep();
 
 phase state();
 struct progressinfo {
-  double done = 0;           // 0 to 1
-  double secondsleft = -1;   // -1 while too early to tell
+  double done = 0;          // 0 to 1
+  double secondsleft = -1;  // -1 while too early to tell
   std::string label;
 };
 progressinfo progress();

@@ -22,7 +22,8 @@ bool shown() { return exportjob::state() == exportjob::phase::rendering; }
 
 box panel() {
   // Above the status line, clear of the footer's key and scale selectors at the left.
-  return {gfx::screenwidth - width - margin, gfx::screenheight - height - gfx::linesize - margin, width, height};
+  return {gfx::screenwidth - width - margin, gfx::screenheight - height - gfx::linesize - margin, width,
+          height};
 }
 
 box cancelbutton() {

@@ -14,8 +14,8 @@ struct box {
   bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
 };
 
-bool shown();      // an export renders
-box panel();       // where the panel is on the current screen
+bool shown();  // an export renders
+box panel();   // where the panel is on the current screen
 box cancelbutton();
 
 // The time left as the panel shows it: "0:12 LEFT", "1:02:03 LEFT"; "" while unknown.

@@ -24,7 +24,8 @@ using platformtest::testfolder;
 // each block wait, so a test can act while it renders.
 class tonesource : public audioexport::songsource {
  public:
-  tonesource(int blocks, int muted, bool slow) : blocks_(blocks), level_(muted == 0 ? 0.5f : 0.25f), slow_(slow) {}
+  tonesource(int blocks, int muted, bool slow)
+      : blocks_(blocks), level_(muted == 0 ? 0.5f : 0.25f), slow_(slow) {}
   void render(std::vector<float>& out) override {
     if (slow_) std::this_thread::sleep_for(std::chrono::milliseconds(2));
     for (int i = 0; i < 1024; ++i, ++n_) {
@@ -33,7 +34,9 @@ class tonesource : public audioexport::songsource {
       out.push_back(v);
     }
   }
-  std::int64_t songframes() const override { return n_ >= 1024 * std::int64_t(blocks_) ? 1024 * std::int64_t(blocks_) : -1; }
+  std::int64_t songframes() const override {
+    return n_ >= 1024 * std::int64_t(blocks_) ? 1024 * std::int64_t(blocks_) : -1;
+  }
   double done() const override { return std::min(1.0, double(n_) / (1024.0 * blocks_)); }
 
  private:
@@ -122,7 +125,8 @@ TEST_F(exportjobtest, acancelleavesnofile) {
     const char* name;
     bool duringdialog;  // cancelled while the dialog is open, not while rendering
     bool dialogcancel;  // the dialog itself is cancelled
-  } cases[] = {{"while rendering", false, false}, {"the dialog", false, true}, {"a second export", true, false}};
+  } cases[] = {
+      {"while rendering", false, false}, {"the dialog", false, true}, {"a second export", true, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     control::message.clear();

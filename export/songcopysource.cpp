@@ -1,7 +1,0 @@
-#include "export/songcopysource.h"
-
-namespace audioexport {
-
-sourcemaker copyofsong(const exportrequest&) { return {}; }
-
-}  // namespace audioexport
