@@ -143,8 +143,8 @@ void sdlwindow::waitevent(int ms) {
   }
 }
 
-presented sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch, int dstw,
-                             int dsth) {
+presented sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch,
+                             int dstw, int dsth) {
   const double now = milliseconds();
   // A little slack, so that frames drawn on the 33 ms logic grid are not dropped for
   // arriving a tick early.
