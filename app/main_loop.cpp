@@ -40,6 +40,7 @@ void Main::mainloop() {
     _render();
   }
   updatetitle();
+  autosave();
   present();
 }
 

@@ -41,7 +41,8 @@ std::array<double, 16> smfchannellevels(const smffile& file) {
   firstnote.fill(never);
   for (const smftrack& t : file.tracks)
     for (const smfevent& e : t.events)
-      if (e.ischannel() && e.command() == smfnoteon && e.data2 > 0 && e.tick < firstnote[std::size_t(e.channel())])
+      if (e.ischannel() && e.command() == smfnoteon && e.data2 > 0 &&
+          e.tick < firstnote[std::size_t(e.channel())])
         firstnote[std::size_t(e.channel())] = e.tick;
 
   std::array<controllerpick, 16> volume{}, expression{};

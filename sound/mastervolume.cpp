@@ -26,6 +26,7 @@ void control::setmastervolume(int db) {
 void control::readmastervolume() {
   mastervolume = 0;
   if (settings != nullptr)
-    mastervolume = platform::getint(*settings, platform::settingkey::mastervolume, 0, minmastervolume, maxmastervolume);
+    mastervolume =
+        platform::getint(*settings, platform::settingkey::mastervolume, 0, minmastervolume, maxmastervolume);
   updatemaster();
 }

@@ -15,7 +15,9 @@ constexpr double unitygap = 1e-4;
 
 masterstage::masterstage() : release_(1.0 - std::exp(-1.0 / (releaseseconds * framerate))) { reset(); }
 
-void masterstage::setvolume(float gain) { volume_ = std::isfinite(gain) ? std::clamp(gain, 0.0f, 4.0f) : 1.0f; }
+void masterstage::setvolume(float gain) {
+  volume_ = std::isfinite(gain) ? std::clamp(gain, 0.0f, 4.0f) : 1.0f;
+}
 
 void masterstage::reset() {
   delayl_.fill(0.0f);
@@ -54,7 +56,8 @@ void masterstage::process(float* left, float* right, int frames) {
 
     // The least gain any input sample of the last lookahead + 1 needs: the sample about to
     // leave the delay line is among them, so every gain of the coming window stays below it.
-    while (qsize_ > 0 && wanted_[std::size_t(minqueue_[std::size_t((qfront_ + qsize_ - 1) % ring)] % ring)] >= wanted)
+    while (qsize_ > 0 &&
+           wanted_[std::size_t(minqueue_[std::size_t((qfront_ + qsize_ - 1) % ring)] % ring)] >= wanted)
       --qsize_;
     minqueue_[std::size_t((qfront_ + qsize_) % ring)] = n;
     ++qsize_;

@@ -16,9 +16,9 @@ namespace synth {
 
 class masterstage {
  public:
-  static constexpr int lookahead = 64;              // frames of delay, 1.45 ms at 44100 Hz
-  static constexpr float ceiling = 0.96605f;        // -0.3 dBFS: no output sample above it
-  static constexpr double releaseseconds = 0.08;    // time constant of the gain's recovery
+  static constexpr int lookahead = 64;            // frames of delay, 1.45 ms at 44100 Hz
+  static constexpr float ceiling = 0.96605f;      // -0.3 dBFS: no output sample above it
+  static constexpr double releaseseconds = 0.08;  // time constant of the gain's recovery
 
   masterstage();
 
@@ -49,7 +49,7 @@ class masterstage {
   double release_ = 0.0;  // share of the way back to 1 the gain moves per sample
 
   std::array<float, ring> delayl_{}, delayr_{};  // the delayed input
-  std::array<float, ring> wanted_{};              // per input sample: the gain it needs, <= 1
+  std::array<float, ring> wanted_{};             // per input sample: the gain it needs, <= 1
   // Sliding minimum of `wanted_` over the last lookahead + 1 samples: a queue of indices
   // (of the running sample count) whose wanted gains rise from front to back.
   std::array<std::int64_t, ring> minqueue_{};

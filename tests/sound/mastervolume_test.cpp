@@ -16,8 +16,12 @@ TEST_F(mastervolume, startupreadsthestoredvolumeorzero) {
   struct readcase {
     const char* stored;
     int want;
-  } cases[] = {{"", 0}, {"mastervolume=-12\n", -12}, {"mastervolume=6\n", 6},
-               {"mastervolume=7\n", 0}, {"mastervolume=-31\n", 0}, {"mastervolume=loud\n", 0}};
+  } cases[] = {{"", 0},
+               {"mastervolume=-12\n", -12},
+               {"mastervolume=6\n", 6},
+               {"mastervolume=7\n", 0},
+               {"mastervolume=-31\n", 0},
+               {"mastervolume=loud\n", 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     platform::memorysettings store(c.stored);

@@ -1,5 +1,7 @@
 // The master stage: a quiet mix passes untouched apart from the delay, a hot one never goes
 // past the ceiling, and the result does not depend on how the blocks are cut.
+#include "synth/master.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include <numbers>
 #include <vector>
 
-#include "synth/master.h"
 #include "synth/synthesizer.h"
 
 namespace {
@@ -47,7 +48,8 @@ float sine(int i, double hz, double amp) {
 
 float peak(const stereo& s) {
   float p = 0.0f;
-  for (std::size_t i = 0; i < s.left.size(); ++i) p = std::max({p, std::fabs(s.left[i]), std::fabs(s.right[i])});
+  for (std::size_t i = 0; i < s.left.size(); ++i)
+    p = std::max({p, std::fabs(s.left[i]), std::fabs(s.right[i])});
   return p;
 }
 
@@ -73,7 +75,9 @@ TEST(masterstage, hotsignalsstaybelowtheceiling) {
   const hotcase cases[] = {
       {"sine 6 dB over", [](int i, int) { return sine(i, 220, 2.0); }},
       {"square bursts 20 dB over",
-       [](int i, int c) { return (i / 3000) % 2 ? (((i / 50) % 2) ? 10.0f : -10.0f) * (c ? 0.5f : 1.0f) : 0.1f; }},
+       [](int i, int c) {
+         return (i / 3000) % 2 ? (((i / 50) % 2) ? 10.0f : -10.0f) * (c ? 0.5f : 1.0f) : 0.1f;
+       }},
       {"lone spikes", [](int i, int) { return i % 4410 == 100 ? 30.0f : sine(i, 60, 0.4); }},
       {"one channel only", [](int i, int c) { return c == 1 ? sine(i, 3000, 4.0) : 0.0f; }},
       {"high sine over", [](int i, int) { return sine(i, 15000, 1.5); }},
