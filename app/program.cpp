@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
+#include "platform/tempfiles.h"
 
 namespace {
 
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zavolirrum: cannot open the window: %s\n", error.c_str());
     return 1;
   }
+  // After SDL's start-up, whose own SIGINT and SIGTERM handlers this replaces.
+  platform::guardtempfiles(platform::ourcachefolder());
   platform::filesettings settings;
   if (!settings.loadproblem().empty())
     std::fprintf(stderr, "zavolirrum: settings reset to defaults: %s%s%s\n", settings.loadproblem().c_str(),

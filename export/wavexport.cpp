@@ -1,5 +1,7 @@
 #include "export/wavexport.h"
 
+#include <sys/stat.h>
+
 #include <array>
 #include <atomic>
 #include <filesystem>
@@ -11,6 +13,7 @@
 #include "model/control.h"
 #include "platform/paths.h"
 #include "platform/spoolfile.h"
+#include "platform/tempfiles.h"
 #include "sound/offlinerender.h"
 #include "synth/synthesizer.h"
 
@@ -48,7 +51,9 @@ void mouse() {
 
 std::string folderforrecording() {
   if (!spoolfolder.empty()) return spoolfolder;
-  const std::string cache = platform::cachefolder();
+  const std::string cache = platform::ourcachefolder();
+  ::mkdir(platform::cachefolder().c_str(), 0700);  // both made private when missing, as XDG asks
+  ::mkdir(cache.c_str(), 0700);
   return platform::isfolder(cache) ? cache : platform::desktopfolder();
 }
 

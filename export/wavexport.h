@@ -10,7 +10,7 @@
 //   logicstep(dialogs) every logic step: the ring goes to a file on disk; after the end, the
 //                      file is completed and the save dialog "Export .wav File" opens; the
 //                      chosen file gets the recording ("SONG EXPORTED AS WAV").
-// The recording goes to a hidden file as it is made (in the cache folder), so memory holds
+// The recording goes to a hidden file as it is made (in our cache folder), so memory holds
 // seconds of sound however long the song is; placing it is a rename, or a copy on another
 // disk. Any failure shows a status message and leaves no file behind.
 //
@@ -53,8 +53,8 @@ inline void (*showarrangement)() = nullptr;       // ARRANGEMENT tab shown, the 
 inline void (*setfollowmode)(bool on) = nullptr;  // the arrangement view follows the playing bar
 inline void (*fixmouseclicks)() = nullptr;        // a native dialog opened or closed
 
-// Where recordings are kept while they run; empty: the cache folder when it exists, else
-// the desktop folder.
+// Where recordings are kept while they run; empty: <cache folder>/zavolirrum, made when
+// missing, else the desktop folder.
 inline std::string spoolfolder;
 // The most sample bytes a capture keeps: the format's limit (tests lower it).
 inline std::uint64_t capturelimit = synth::maxwavdatabytes;

@@ -222,6 +222,9 @@ class control {
   static bool musicplaying;  // the sequencer advances; true from launch
   static int swingoff;       // 1 while a swung step interval is in force, else 0
   static bool nowexporting;  // a WAV capture is running: transport and file commands wait
+  // Bit k set: channel k starts no notes, but its patterns still set their slots' filter and
+  // volume as they play, so the other channels sound as in the whole song (stems). 0 from launch.
+  static int mutedchannels;
   // Shown when a file command is refused while a WAV capture runs.
   static constexpr std::string_view exportingmessage = "WAIT UNTIL THE WAV EXPORT ENDS";
   // The synthesizer the sequencer plays and the effect is built in; nullptr

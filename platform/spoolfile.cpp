@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "platform/fileio.h"
+#include "platform/tempfiles.h"
 
 namespace platform {
 
@@ -41,6 +43,7 @@ void spoolfile::discard() {
   if (fd_ < 0) return;
   ::close(fd_);
   ::unlink(path_.c_str());
+  forgettempfile(std::exchange(ticket_, -1));
   fd_ = -1;
   path_.clear();
   size_ = 0;
@@ -60,6 +63,7 @@ writeresult spoolfile::create(const std::string& folder, const std::string& name
     if (fd >= 0) {
       fd_ = fd;
       path_ = temp;
+      ticket_ = watchtempfile(temp);
       return {};
     }
     if (errno != EEXIST) return writefailure(fromerrno(errno));
@@ -84,6 +88,19 @@ writeresult spoolfile::overwrite(std::uint64_t offset, std::span<const std::uint
   return {};
 }
 
+std::size_t spoolfile::readat(std::uint64_t offset, std::span<std::uint8_t> into) const {
+  if (fd_ < 0 || offset >= size_) return 0;
+  const std::size_t want = std::size_t(std::min<std::uint64_t>(into.size(), size_ - offset));
+  std::size_t got = 0;
+  while (got < want) {
+    const ssize_t n = ::pread(fd_, into.data() + got, want - got, off_t(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += std::size_t(n);
+  }
+  return got;
+}
+
 writeresult spoolfile::placeat(const std::string& path) {
   const target t = findtarget(path);
   if (!t.refusal.ok()) return t.refusal;
@@ -104,6 +121,7 @@ writeresult spoolfile::placeat(const std::string& path) {
     if (writeresult w = beside.placeat(t.path); !w.ok()) return w;
     ::unlink(path_.c_str());
   }
+  forgettempfile(std::exchange(ticket_, -1));
   // close can report a delayed write error, but the data was synced and is in place.
   ::close(fd_);
   fd_ = -1;

@@ -30,6 +30,9 @@ class spoolfile {
   // Rewrites bytes already written, from `offset` on (a header whose lengths are known only
   // at the end); nothing past size() is touched.
   writeresult overwrite(std::uint64_t offset, std::span<const std::uint8_t> bytes);
+  // Reads back up to `into.size()` bytes from `offset` (an encoder that rereads what it
+  // wrote); returns how many, 0 past the end or on failure.
+  std::size_t readat(std::uint64_t offset, std::span<std::uint8_t> into) const;
 
   // Puts the file at `path`, replacing whatever file is there in one step, as atomicwrite
   // does: flushed to disk, then renamed there when `path` is on the same file system, else
@@ -48,6 +51,7 @@ class spoolfile {
   std::string path_;
   std::uint64_t size_ = 0;
   writeresult broken_;  // the failure that made the file useless, if any
+  int ticket_ = -1;     // watchtempfile's, while the file is unplaced
 };
 
 }  // namespace platform

@@ -50,12 +50,25 @@ void offlinerender::render(std::int64_t frames, std::vector<float>& out) {
   }
 }
 
+void offlinerender::beginbars(int bars) {
+  barsleft_ = std::max(bars, 1);
+  barsgiven_ = barsleft_;
+  firstcall_ = true;
+  endat_ = -1;
+}
+
+double offlinerender::barsdone() const {
+  if (endat_ >= 0 || barsgiven_ <= 0) return 1;
+  if (barsleft_ < 0) return 0;
+  const double steps = std::clamp(control::boxcount, 1, control::maxboxcount);
+  const double inbar = std::clamp(control::looptime / steps, 0.0, 1.0);
+  return std::clamp((barsgiven_ - barsleft_ + inbar) / barsgiven_, 0.0, 1.0);
+}
+
 std::vector<float> offlinerender::renderbars(int bars) {
   std::vector<float> out;
   if (bars < 1 || !control::musicplaying) return out;
-  barsleft_ = bars;
-  firstcall_ = true;
-  endat_ = -1;
+  beginbars(bars);
   const std::int64_t from = synth_->position();
   const std::int64_t limit = longestbar * bars;
   while (endat_ < 0 && control::musicplaying && synth_->position() - from < limit)
@@ -65,7 +78,7 @@ std::vector<float> offlinerender::renderbars(int bars) {
   return out;
 }
 
-std::vector<float> rendersongonce(int buffersize) {
+int startsongonce() {
   arrangementclass& a = control::arrange;
   a.loopstart = 0;
   a.loopend = a.lastbar;
@@ -73,11 +86,20 @@ std::vector<float> rendersongonce(int buffersize) {
   a.currentbar = 0;
   control::looptime = 0;
   control::musicplaying = true;
-  offlinerender r(buffersize);
-  control::SetSwing();
-  std::vector<float> out = r.renderbars(std::max(1, a.lastbar));
+  return std::max(1, a.lastbar);
+}
+
+void endsongonce() {
   control::musicplaying = false;
   control::looptime = 0;
-  a.currentbar = a.loopstart;
+  control::arrange.currentbar = control::arrange.loopstart;
+}
+
+std::vector<float> rendersongonce(int buffersize) {
+  const int bars = startsongonce();
+  offlinerender r(buffersize);
+  control::SetSwing();
+  std::vector<float> out = r.renderbars(bars);
+  endsongonce();
   return out;
 }

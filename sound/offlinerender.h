@@ -38,6 +38,15 @@ class offlinerender {
   // playback is left paused at the end of the last bar played. Nothing (an empty result)
   // while the music is not playing, or for bars < 1.
   std::vector<float> renderbars(int bars);
+  // renderbars in pieces, for a caller that streams them: from the next render on, `bars` bars
+  // are let through and the step call that would begin the bar after them pauses playback
+  // instead. endedat() is then the sample (counted as position() counts) where that bar would
+  // have begun; -1 until it comes. Whatever is rendered after it is the song's tail: notes
+  // releasing and the effect ringing out, with no new notes.
+  void beginbars(int bars);
+  std::int64_t endedat() const { return endat_; }
+  // The share of the bars let through that has been played, 0 to 1.
+  double barsdone() const;
 
  private:
   static void step(void* self);
@@ -46,6 +55,7 @@ class offlinerender {
   synth::synthesizer* previous_;
   stepwatch watch_;
   int barsleft_ = -1;        // bar ends renderbars still lets through; -1: no limit
+  int barsgiven_ = 0;        // bars the last beginbars let through
   bool firstcall_ = false;   // the next step call is renderbars' first
   std::int64_t endat_ = -1;  // sample where renderbars' stretch ended; -1: not yet
 };
@@ -54,3 +64,7 @@ class offlinerender {
 // whole song (bars 0 to lastbar - 1, at least one bar), playback starts at step 0 of bar 0,
 // and it ends stopped at step 0 of bar 0 with the region left so. Interleaved stereo.
 std::vector<float> rendersongonce(int buffersize = 2048);
+// rendersongonce's two ends, for a render that streams: the transport set to play the song
+// once from its start (returns the bars to play), and stopped at step 0 of bar 0 after it.
+int startsongonce();
+void endsongonce();

@@ -10,6 +10,7 @@
 
 bool control::musicplaying = true;
 int control::swingoff = 0;
+int control::mutedchannels = 0;
 synth::synthesizer* control::musicsynth = nullptr;
 void (*control::onstreamhook)(const float*, int) = nullptr;
 void (*control::savewavhook)() = nullptr;
@@ -19,7 +20,9 @@ namespace {
 constexpr int channels = 8;  // cells per bar
 
 // Starts the notes of pattern p that begin on step `step`; `graphstep` indexes its graphs.
-void startvoicenotes(const musicphraseclass& p, instrumentclass& slot, int step, int graphstep) {
+// Not `audible`: the slot's filter and volume follow the pattern, but no note starts.
+void startvoicenotes(const musicphraseclass& p, instrumentclass& slot, int step, int graphstep,
+                     bool audible) {
   const int count = std::clamp(p.numnotes, 0, musicphraseclass::maxnotes);
   for (int i = 0; i < count; ++i) {
     const noterecord& n = p.notes[static_cast<std::size_t>(i)];
@@ -29,13 +32,13 @@ void startvoicenotes(const musicphraseclass& p, instrumentclass& slot, int step,
       const auto g = static_cast<std::size_t>(graphstep);
       slot.changefilterto(p.cutoffgraph[g], p.resonancegraph[g], p.volumegraph[g]);
     }
-    control::musicsynth->startnote(slot.voice, n.pitch, n.length);
+    if (audible) control::musicsynth->startnote(slot.voice, n.pitch, n.length);
   }
 }
 
 // The same for a drum kit slot: the note's pitch is a drum number into the kit.
 void startdrumnotes(const musicphraseclass& p, const instrumentclass& slot, drumkitclass& kit, int step,
-                    int graphstep) {
+                    int graphstep, bool audible) {
   // A kit's arrays are filled at start-up and never change, but a drum number is checked
   // against all of them, so a kit that disagrees with its size cannot be read past.
   const int drums =
@@ -54,7 +57,7 @@ void startdrumnotes(const musicphraseclass& p, const instrumentclass& slot, drum
       kit.updatevolume(p.volumegraph[g]);
     }
     const auto d = static_cast<std::size_t>(n.pitch);
-    control::musicsynth->startnote(kit.voicelist[d], kit.voicenote[d], n.length);
+    if (audible) control::musicsynth->startnote(kit.voicelist[d], kit.voicenote[d], n.length);
   }
 }
 
@@ -98,10 +101,11 @@ void control::_onTimerInterruption() {
       p.isplayed = true;
       if (p.instr < 0 || p.instr >= maxinstruments) continue;
       instrumentclass& slot = instrument[static_cast<std::size_t>(p.instr)];
+      const bool audible = (mutedchannels & (1 << k)) == 0;
       if (slot.type == 0) {
-        startvoicenotes(p, slot, looptime, graphstep);
+        startvoicenotes(p, slot, looptime, graphstep, audible);
       } else if (drumkitclass* kit = slot.kit(drumkit)) {
-        startdrumnotes(p, slot, *kit, looptime, graphstep);
+        startdrumnotes(p, slot, *kit, looptime, graphstep, audible);
       }
     }
   }

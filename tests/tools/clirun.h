@@ -37,9 +37,12 @@ class folder {
   }
   std::string at(const std::string& name) const { return (path_ / name).string(); }
   // The names in the folder, sorted (hidden ones included).
-  std::vector<std::string> names() const {
+  std::vector<std::string> names() const { return listing(path_.string()); }
+  // The same for any folder; empty when it is not there.
+  static std::vector<std::string> listing(const std::string& path) {
     std::vector<std::string> out;
-    for (const auto& e : fs::directory_iterator(path_)) out.push_back(e.path().filename().string());
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(path, ec)) out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
   }

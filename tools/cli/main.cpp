@@ -10,6 +10,7 @@
 
 #include "files/filecommands.h"
 #include "files/songcontrol.h"
+#include "platform/tempfiles.h"
 #include "tools/cli/command.h"
 
 namespace clicommand {
@@ -138,6 +139,8 @@ int runcommand(const command& c, std::span<const std::string> rest) {
   if (n < c.minoperands) return usage(c.name, "missing operand");
   if (n > c.maxoperands)
     return usage(c.name, "unexpected operand '" + line.operands[std::size_t(c.maxoperands)] + "'");
+  // What a killed run left goes; what this one writes goes with it should a signal end it.
+  platform::guardtempfiles(platform::ourcachefolder());
   try {
     return c.run(clicommand::arguments(c, std::move(line)));
   } catch (const clicommand::usageerror& e) {
