@@ -86,7 +86,7 @@ class Main {
   // the audio lock): kept for the end of start-up, or loaded at once.
   void onInvokeEvent(const std::string& path);
   void activate(bool active);   // the window gained (true) or lost the focus
-  void changescalemode(int t);  // scale 1 (0) or 1.5 (1); resize forced next step
+  void changescalemode(int t);  // scale 1x, 1.5x, 2x or 3x (0 to 3); resize forced next step
   void changetab(int t);        // shows tab t (control::MENUTAB_...)
   void togglefullscreen();
   // The window's title follows the song: its file's name, or "untitled", then

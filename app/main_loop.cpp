@@ -45,14 +45,9 @@ void Main::mainloop() {
 }
 
 void Main::_input() {
-  if (gfx::scalemode == 1) {
-    // Window pixels to logical ones: trunc(p / 1.5), exactly, in integers.
-    control::mx = pointerx_ * 2 / 3;
-    control::my = pointery_ * 2 / 3;
-  } else {
-    control::mx = pointerx_;
-    control::my = pointery_;
-  }
+  // Window pixels to logical ones, truncated (exactly, in integers).
+  control::mx = gfx::tological(pointerx_);
+  control::my = gfx::tological(pointery_);
   input();
 }
 

@@ -220,7 +220,10 @@ void Main::presentframe() {
 void Main::present() {
   if (!framepending_) return;
   framepending_ = false;
-  parts_.window->present(gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight,
-                         std::min(gfx::screenwidth, gfx::framewidth),
-                         std::min(gfx::screenheight, gfx::frameheight));
+  // Shown at exactly the scale, so that at 2x and 3x every pixel is a whole block; the
+  // window's last pixel or two past a whole logical pixel stay dark.
+  const int w = std::min(gfx::screenwidth, gfx::framewidth),
+            h = std::min(gfx::screenheight, gfx::frameheight);
+  parts_.window->present(gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight, w, h, gfx::towindow(w),
+                         gfx::towindow(h));
 }

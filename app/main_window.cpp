@@ -61,11 +61,13 @@ void Main::loadscreensettings() {
   firstrun_ = !store.has(settingkey::firstrun);
   if (firstrun_) setint(store, settingkey::firstrun, 1);
   control::fullscreen = getint(store, settingkey::fullscreen).value_or(0) != 0;
-  changescalemode(getint(store, settingkey::scalemode).value_or(0));
+  // A first start takes the largest whole scale at which the window fits the display.
+  const int firstscale = firstrun_ ? gfx::largestscalemode(defaultwidth, defaultheight) : 0;
+  changescalemode(getint(store, settingkey::scalemode).value_or(firstscale));
   // A size that is not a number counts as missing; any number is held between the
   // scale mode's minimum and an 8K screen.
-  const int w = getint(store, settingkey::windowwidth).value_or(defaultwidth);
-  const int h = getint(store, settingkey::windowheight).value_or(defaultheight);
+  const int w = getint(store, settingkey::windowwidth).value_or(gfx::towindow(defaultwidth));
+  const int h = getint(store, settingkey::windowheight).value_or(gfx::towindow(defaultheight));
   gfx::changewindowsize(std::clamp(w, gfx::min_windowwidth, maxwindowwidth),
                         std::clamp(h, gfx::min_windowheight, maxwindowheight), control::fullscreen);
   const std::string problem = store.flush();

@@ -10,6 +10,7 @@ class windowbridge : public gfxwindow {
   void setoutersize(int w, int h) override { window_.setoutersize(w, h); }
   void setminimumoutersize(int w, int h) override { window_.setminimumoutersize(w, h); }
   void setframerate(int fps) override { window_.setframerate(fps); }
+  bool usablearea(int& w, int& h) override { return window_.usablearea(w, h); }
 
  private:
   platform::appwindow& window_;

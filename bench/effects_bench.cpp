@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "synth/effect.h"
+#include "synth/master.h"
 #include "tests/synth/songeffect.h"
 
 namespace {
@@ -44,5 +45,32 @@ BENCHMARK(effectsecond)
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {6, 130}})
     ->ArgNames({"kind", "v"})
     ->Unit(benchmark::kMicrosecond);
+
+// The master stage over one second of stereo audio, in blocks of 2048: a mix below the
+// ceiling (the limiter watches and passes it) and one 12 dB over it (limiting throughout).
+void mastersecond(benchmark::State& state) {
+  const float level = state.range(0) ? 4.0f : 0.5f;
+  constexpr int frames = 44100, block = 2048;
+  synth::masterstage m;
+  std::vector<float> srcl(frames), srcr(frames), l(frames), r(frames);
+  for (int i = 0; i < frames; ++i) {
+    srcl[static_cast<std::size_t>(i)] = level * std::sin(0.05f * static_cast<float>(i));
+    srcr[static_cast<std::size_t>(i)] = level * std::sin(0.031f * static_cast<float>(i));
+  }
+  for (auto _ : state) {
+    state.PauseTiming();
+    l = srcl;
+    r = srcr;
+    state.ResumeTiming();
+    for (int i = 0; i < frames; i += block)
+      m.process(l.data() + i, r.data() + i, std::min(block, frames - i));
+    benchmark::DoNotOptimize(l.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * frames);
+  state.SetLabel(state.range(0) ? "limiting" : "passing");
+}
+
+BENCHMARK(mastersecond)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

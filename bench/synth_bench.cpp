@@ -78,6 +78,10 @@ void notesinrealtime(benchmark::State& state, const char* key, int cutoff) {
 BENCHMARK_CAPTURE(notesinrealtime, fm, "bench.fmpair", 128)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(notesinrealtime, fmchain, "bench.fmchain", 128)->Arg(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(notesinrealtime, fmfiltered, "bench.fmpair", 70)->Arg(1000)->Unit(benchmark::kMillisecond);
+// General MIDI voices that hold their level: strings, organ and a saw lead.
+BENCHMARK_CAPTURE(notesinrealtime, gmstrings, "gm.48", 128)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(notesinrealtime, gmorgan, "gm.16", 128)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(notesinrealtime, gmsawlead, "gm.81", 128)->Arg(1000)->Unit(benchmark::kMillisecond);
 // Chip waves.
 BENCHMARK_CAPTURE(notesinrealtime, chipsquare, "chip.square", 128)->Arg(3000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(notesinrealtime, chipsaw, "chip.saw", 128)->Arg(3000)->Unit(benchmark::kMillisecond);

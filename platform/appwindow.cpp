@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -27,7 +28,7 @@ std::unique_ptr<sdlwindow> sdlwindow::open(const std::string& title, int w, int 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   win->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, w, h,
-                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+                                  SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (win->window_ == nullptr) {
     error = SDL_GetError();
     return nullptr;
@@ -60,6 +61,38 @@ void sdlwindow::setoutersize(int w, int h) {
   int cw = 0, ch = 0;
   SDL_GetWindowSize(window_, &cw, &ch);
   if (cw != w || ch != h) SDL_SetWindowSize(window_, w, h);
+  keeponscreen();
+}
+
+bool sdlwindow::usablearea(int& w, int& h) const {
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect area;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return false;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);  // stays 0 where unknown
+  w = area.w - left - right;
+  h = area.h - top - bottom;
+  return w > 0 && h > 0;
+}
+
+void sdlwindow::keeponscreen() {
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  SDL_Rect area;
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &area) != 0) return;
+  int top = 0, left = 0, bottom = 0, right = 0;
+  SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+  int x = 0, y = 0, w = 0, h = 0;
+  SDL_GetWindowPosition(window_, &x, &y);
+  SDL_GetWindowSize(window_, &w, &h);
+  // SDL places a window by its inner area; the frame sits round it.
+  int ox = x - left, oy = y - top;
+  keepinside(ox, oy, w + left + right, h + top + bottom, area.x, area.y, area.w, area.h);
+  if (ox + left != x || oy + top != y) SDL_SetWindowPosition(window_, ox + left, oy + top);
+}
+
+void keepinside(int& x, int& y, int w, int h, int ax, int ay, int aw, int ah) {
+  x = std::max(ax, std::min(x, ax + aw - w));
+  y = std::max(ay, std::min(y, ay + ah - h));
 }
 
 void sdlwindow::setminimumoutersize(int w, int h) { SDL_SetWindowMinimumSize(window_, w, h); }
@@ -95,7 +128,8 @@ void sdlwindow::waitevent(int ms) {
   if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
 
-bool sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) {
+bool sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch, int dstw,
+                        int dsth) {
   const double now = milliseconds();
   // A little slack, so that frames drawn on the 33 ms logic grid are not dropped for
   // arriving a tick early.
@@ -106,12 +140,14 @@ bool sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int
   // a second anyway, it goes out: a window manager may have resized the drawable
   // after SDL took the new size.
   const std::size_t n = std::size_t(framew) * std::size_t(srch);
-  const bool same = shownw_ == srcw && shownh_ == srch && shown_.size() == n &&
-                    std::memcmp(shown_.data(), pixels, n * sizeof(std::uint32_t)) == 0;
+  const bool same = shownw_ == srcw && shownh_ == srch && showndstw_ == dstw && showndsth_ == dsth &&
+                    shown_.size() == n && std::memcmp(shown_.data(), pixels, n * sizeof(std::uint32_t)) == 0;
   if (same && now >= refreshuntil_ && now - lastupload_ < 500.0) return false;
   shown_.assign(pixels, pixels + n);
   shownw_ = srcw;
   shownh_ = srch;
+  showndstw_ = dstw;
+  showndsth_ = dsth;
   lastupload_ = now;
   if (texture_ == nullptr || texturew_ != framew || textureh_ != frameh) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -123,7 +159,15 @@ bool sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int
   }
   const SDL_Rect src{0, 0, srcw, srch};
   SDL_UpdateTexture(texture_, &src, pixels, framew * 4);
-  SDL_RenderCopy(renderer_, texture_, &src, nullptr);
+  // On a high-density display the drawable has more pixels than the window has points.
+  int ww = 0, wh = 0, ow = 0, oh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  const int density = ww > 0 && ow >= 2 * ww ? ow / ww : 1;
+  const SDL_Rect dst{0, 0, dstw * density, dsth * density};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, texture_, &src, &dst);
   SDL_RenderPresent(renderer_);
   return true;
 }
@@ -138,6 +182,7 @@ void headlesswindow::setoutersize(int w, int h) {
   if (fullscreen_ || (w == w_ && h == h_)) return;
   // Like a window manager, the minimum given is kept.
   changesize(w < minw_ ? minw_ : w, h < minh_ ? minh_ : h);
+  keepinside(x, y, w_, h_, 0, 0, screenw, screenh);
 }
 
 void headlesswindow::setfullscreen(bool on) {
@@ -161,10 +206,12 @@ bool headlesswindow::pollevent(windowevent& e) {
   return true;
 }
 
-bool headlesswindow::present(const std::uint32_t*, int, int, int srcw, int srch) {
+bool headlesswindow::present(const std::uint32_t*, int, int, int srcw, int srch, int dstw, int dsth) {
   ++presents_;
   presentedw_ = srcw;
   presentedh_ = srch;
+  presenteddstw_ = dstw;
+  presenteddsth_ = dsth;
   return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The program's one window: a resizable window with a minimum size and a full-screen
-// mode that shows one opaque frame bitmap at scale 1 or 1.5 with crisp (nearest
-// neighbour) pixels, and hands over its events. The SDL window is the real one; the
+// mode that shows one opaque frame bitmap scaled with crisp (nearest neighbour) pixels,
+// kept on its display's usable area, and hands over its events. The SDL window is the real one; the
 // headless window stands in for it in tests and tools, keeping sizes the way a window
 // manager that honours every request would, and producing the same events.
 // Interface thread only.
@@ -25,8 +25,12 @@ class appwindow {
   // Outer size minus inner size, in window pixels (0 where the size given is the inner one).
   virtual void framesize(int& bordersx, int& bordersy) = 0;
   virtual void innersize(int& w, int& h) const = 0;
-  // A request: the window answers with a resized event once it has the new size.
+  // A request: the window answers with a resized event once it has the new size. A
+  // window that would then reach past its display's usable area is moved back onto it.
   virtual void setoutersize(int w, int h) = 0;
+  // The largest inner size a window may have on its display (its usable area less the
+  // frame); false when the display does not say.
+  virtual bool usablearea(int& w, int& h) const = 0;
   virtual void setminimumoutersize(int w, int h) = 0;
   virtual void setfullscreen(bool on) = 0;
   // At most fps frames a second reach the screen; present skips the others.
@@ -38,10 +42,17 @@ class appwindow {
   // Sleeps until an event arrives or ms milliseconds have passed.
   virtual void waitevent(int ms) = 0;
   // Shows the top-left srcw x srch of the frame (0x00RRGGBB, framew x frameh, row
-  // after row) stretched over the whole window. Returns false when the frame rate
-  // asked it to skip this one, or when the window shows that very frame already.
-  virtual bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) = 0;
+  // after row) stretched over the top-left dstw x dsth window pixels, the rest of the
+  // window dark. Returns false when the frame rate asked it to skip this one, or when
+  // the window shows that very frame already.
+  virtual bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch, int dstw,
+                       int dsth) = 0;
 };
+
+// Where a window of outer size w x h at (x, y) goes so that it stays on the area
+// (ax, ay, aw, ah): moved as little as it takes, its top-left corner kept on the area
+// when it is larger.
+void keepinside(int& x, int& y, int w, int h, int ax, int ay, int aw, int ah);
 
 // Milliseconds on a steady clock, counted from the first call.
 double milliseconds();
@@ -58,6 +69,7 @@ class sdlwindow : public appwindow {
   void framesize(int& bordersx, int& bordersy) override;
   void innersize(int& w, int& h) const override;
   void setoutersize(int w, int h) override;
+  bool usablearea(int& w, int& h) const override;
   void setminimumoutersize(int w, int h) override;
   void setfullscreen(bool on) override;
   void setframerate(int fps) override { fps_ = fps < 1 ? 1 : fps; }
@@ -65,10 +77,12 @@ class sdlwindow : public appwindow {
   void settitle(const std::string& title) override;
   bool pollevent(windowevent& e) override;
   void waitevent(int ms) override;
-  bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch) override;
+  bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch, int dstw,
+               int dsth) override;
 
  private:
   sdlwindow() = default;
+  void keeponscreen();
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -79,6 +93,7 @@ class sdlwindow : public appwindow {
   bool videoinited_ = false;
   std::vector<std::uint32_t> shown_;  // the rows last presented, framew wide
   int shownw_ = 0, shownh_ = 0;
+  int showndstw_ = 0, showndsth_ = 0;
   double refreshuntil_ = 0;   // ms; until then even an unchanged frame is presented
   double lastupload_ = -1e9;  // ms of the last frame that went out
 };
@@ -91,6 +106,7 @@ class headlesswindow : public appwindow {
   void framesize(int& bordersx, int& bordersy) override { bordersx = bordersy = 0; }
   void innersize(int& w, int& h) const override { w = w_, h = h_; }
   void setoutersize(int w, int h) override;
+  bool usablearea(int& w, int& h) const override { return w = screenw, h = screenh, true; }
   void setminimumoutersize(int w, int h) override { minw_ = w, minh_ = h; }
   void setfullscreen(bool on) override;
   void setframerate(int fps) override { fps_ = fps; }
@@ -98,7 +114,7 @@ class headlesswindow : public appwindow {
   void settitle(const std::string& title) override { title_ = title; }
   bool pollevent(windowevent& e) override;
   void waitevent(int) override {}
-  bool present(const std::uint32_t*, int, int, int srcw, int srch) override;
+  bool present(const std::uint32_t*, int, int, int srcw, int srch, int dstw, int dsth) override;
 
   // What a user does: drag the border (the new size is taken as it is, like a window
   // manager that lets a window go below its minimum), press a key, move the mouse.
@@ -114,7 +130,10 @@ class headlesswindow : public appwindow {
   int presents() const { return presents_; }
   int presentedw() const { return presentedw_; }  // the part of the frame shown last
   int presentedh() const { return presentedh_; }
-  int screenw = 1920, screenh = 1080;  // what full screen gives
+  int presenteddstw() const { return presenteddstw_; }  // the window pixels it was shown on
+  int presenteddsth() const { return presenteddsth_; }
+  int screenw = 1920, screenh = 1080;  // what full screen gives, and the usable area
+  int x = 0, y = 0;                    // where the window stands on the screen
 
  private:
   void changesize(int w, int h);
@@ -123,6 +142,7 @@ class headlesswindow : public appwindow {
   int fps_ = 0;
   int presents_ = 0;
   int presentedw_ = 0, presentedh_ = 0;
+  int presenteddstw_ = 0, presenteddsth_ = 0;
   int windowedw_ = 0, windowedh_ = 0;
   bool fullscreen_ = false;
   bool shown_ = false;

@@ -53,6 +53,9 @@ class gfxwindow {
   virtual void setoutersize(int w, int h) = 0;
   virtual void setminimumoutersize(int w, int h) = 0;
   virtual void setframerate(int fps) = 0;
+  // The inner size a window may take on its display (the usable area less the frame);
+  // false when the display does not say.
+  virtual bool usablearea(int& w, int& h) { return (void)w, (void)h, false; }
 };
 
 class gfx {
@@ -83,10 +86,22 @@ class gfx {
   // New frame and cache at windowwidth x windowheight; the old frame's content is
   // kept at the top-left; updatebackground = 5.
   static void remakebuffers();
-  // Scale mode 0 (1:1, minimum window 768 x 540) or any other value (1.5, minimum
-  // 1152 x 690); gives the window that minimum. The caller then sets the song
-  // state's forceresize and clicklist.
+  // Scale modes: 0 is 1x (minimum window 768 x 540), 1 is 1.5x (1152 x 690), 2 is 2x
+  // (1536 x 920), 3 is 3x (2304 x 1380); any other value counts as 1. Gives the window
+  // that minimum. The caller then sets the song state's forceresize and clicklist.
+  static constexpr int numscalemodes = 4;
   static void changescalemode(int t);
+  static int scalehalves(int mode);        // the scale in halves: 2, 3, 4, 6
+  static const char* scalename(int mode);  // "1x", "1.5x", "2x", "3x"
+  static int towindow(int logical);        // logical pixels to window pixels at scalemode
+  static int tological(int windowpixels);  // and back, truncated
+  // The SCALE button: the next scale mode whose minimum window fits the display (back to
+  // 1x after the largest), the window made the logical size at the new scale, as far as
+  // the display allows. A full-screen window keeps its size.
+  static void cyclescalemode(bool fullscreen);
+  // The largest whole scale (mode 3, 2 or 0) at which a window of w x h logical pixels
+  // fits the display; 0 when the display does not say.
+  static int largestscalemode(int w, int h);
   static void forceminimumsize();      // grows whichever side of the window is below its minimum
   static void changeframerate(int t);  // only when t differs from the last rate set
   static void render();                // presents the frame through presenthook (nothing when unset)
@@ -142,7 +157,7 @@ class gfx {
   static inline int notesonscreen = 0;        // piano-roll rows drawn
   static inline int min_windowwidth = 768, min_windowheight = 400;  // window pixels
   static inline int windowboundsx = 0, windowboundsy = 0;           // window frame: outer minus inner size
-  static inline int scalemode = 0;                                  // 0 at scale 1, 1 at scale 1.5
+  static inline int scalemode = 0;                                  // 0 to 3: 1x, 1.5x, 2x, 3x
   static inline int updatebackground = 0;  // frames still to draw the background anew
   static inline int lastframerate = -1;    // the last presentation rate set; -1 none yet
   static inline int arrangementscrollleft = 0,

@@ -67,14 +67,8 @@ void gfx::changewindowsize(int w, int h, bool fullscreen) {
   windowwidth = std::max(0, w);
   windowheight = std::max(0, h);
   if (window && !fullscreen) window->setoutersize(windowwidth + windowboundsx, windowheight + windowboundsy);
-  if (scalemode == 1) {
-    // trunc(size / 1.5), exactly, in integers.
-    screenwidth = windowwidth * 2 / 3;
-    screenheight = windowheight * 2 / 3;
-  } else {
-    screenwidth = windowwidth;
-    screenheight = windowheight;
-  }
+  screenwidth = tological(windowwidth);
+  screenheight = tological(windowheight);
   screenwidthmid = screenwidth / 2;
   screenheightmid = screenheight / 2;
 }
@@ -99,15 +93,57 @@ void gfx::remakebuffers() {
   updatebackground = 5;
 }
 
+namespace {
+
+struct scaleinfo {
+  int halves;        // the scale in halves
+  int minw, minh;    // the smallest window, window pixels
+  const char* name;  // as the SCALE button shows it
+};
+constexpr scaleinfo scales[gfx::numscalemodes] = {
+    {2, 768, 540, "1x"}, {3, 1152, 690, "1.5x"}, {4, 1536, 920, "2x"}, {6, 2304, 1380, "3x"}};
+
+}  // namespace
+
 void gfx::changescalemode(int t) {
-  // Settings may hold any number; everything but 0 means scale 1.5.
-  scalemode = t == 0 ? 0 : 1;
-  min_windowwidth = scalemode == 0 ? 768 : 1152;
-  min_windowheight = scalemode == 0 ? 540 : 690;
+  // Settings may hold any number; one that is no mode means scale 1.5, as 1 always did.
+  scalemode = t >= 0 && t < numscalemodes ? t : 1;
+  min_windowwidth = scales[scalemode].minw;
+  min_windowheight = scales[scalemode].minh;
   if (window) {
     window->framesize(windowboundsx, windowboundsy);
     window->setminimumoutersize(min_windowwidth + windowboundsx, min_windowheight + windowboundsy);
   }
+}
+
+int gfx::scalehalves(int mode) { return scales[mode >= 0 && mode < numscalemodes ? mode : 1].halves; }
+const char* gfx::scalename(int mode) { return scales[mode >= 0 && mode < numscalemodes ? mode : 1].name; }
+int gfx::towindow(int logical) { return logical * scalehalves(scalemode) / 2; }
+int gfx::tological(int windowpixels) { return windowpixels * 2 / scalehalves(scalemode); }
+
+void gfx::cyclescalemode(bool fullscreen) {
+  int uw = 0, uh = 0;
+  const bool known = window && window->usablearea(uw, uh);
+  int next = (scalemode + 1) % numscalemodes;
+  while (next != 0 && known && (scales[next].minw > uw || scales[next].minh > uh))
+    next = (next + 1) % numscalemodes;
+  const int lw = screenwidth, lh = screenheight;
+  changescalemode(next);
+  if (fullscreen) return;
+  int w = std::max(min_windowwidth, towindow(lw)), h = std::max(min_windowheight, towindow(lh));
+  if (known) {
+    w = std::max(min_windowwidth, std::min(w, uw));
+    h = std::max(min_windowheight, std::min(h, uh));
+  }
+  changewindowsize(w, h, false);
+}
+
+int gfx::largestscalemode(int w, int h) {
+  int uw = 0, uh = 0;
+  if (!window || !window->usablearea(uw, uh)) return 0;
+  for (int mode : {3, 2})
+    if (w * scales[mode].halves / 2 <= uw && h * scales[mode].halves / 2 <= uh) return mode;
+  return 0;
 }
 
 void gfx::forceminimumsize() {

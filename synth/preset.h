@@ -58,6 +58,9 @@ struct preset {
 
   fmpatch fm;            // kind fm
   double lforate = 5.0;  // Hz, amplitude LFO of FM operators whose ams > 0
+  // Kind fm: modulation and feedback are turned down with pitch so that no sideband folds
+  // over half the sample rate. Off for drums, whose noise is made of exactly such folds.
+  bool bandlimited = true;
 
   chipwave wave = chipwave::sine;        // kind chip
   double pulsewidth = 0.25;              // pulse: fraction of each cycle at the high level, 0.01..0.99

@@ -160,7 +160,7 @@ void guiclass::dobuttonaction(int i) {
   } else if (a == "loadmidi") {
     if (guiseams::openmidi != nullptr) guiseams::openmidi();
   } else if (a == "changescale") {
-    gfx::changescalemode(1 - gfx::scalemode);
+    gfx::cyclescalemode(control::fullscreen);
     control::forceresize = true;
     control::clicklist = true;
     changetab(control::MENUTAB_ADVANCED);

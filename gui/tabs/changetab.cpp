@@ -109,7 +109,7 @@ void advancedtab() {
   guiclass::addcontrol(40 + m, 5 * ls + 4, "mastercontrol");
   guiclass::addcontrol(40 + m, 7 * ls + 4, "swingcontrol");
   guiclass::addcontrol(sw - 210 - m, 3 * ls + 4, "globaleffects");
-  guiclass::addbutton(sw - 340 - m, 7 * ls, 150, gfx::scalemode == 0 ? "SCALE UP" : "SCALE DOWN",
+  guiclass::addbutton(sw - 340 - m, 7 * ls, 150, std::string("SCALE ") + gfx::scalename(gfx::scalemode),
                       "changescale");
   guiclass::addbutton(sw - 170 - m, 7 * ls, 150, "IMPORT .mid", "loadmidi");
 }

@@ -57,7 +57,56 @@ void runoperator(float* __restrict y, const float* __restrict mod, int n, std::u
   phase = p;
 }
 
+// Band-limiting. A carrier at fc modulated by an operator at fm with index I (radians of
+// peak phase shift) has sidebands at fc + n fm that fall below -60 dB once n passes about
+// I + 4; past half the sample rate they would fold back as inharmonic spurs. So each
+// modulator gets at most the index whose sidebands fit below the fold, and high notes turn
+// their modulation down the way a real instrument's upper harmonics thin out.
+constexpr double foldhz = 0.5 * samplerate;
+constexpr double sidebandmargin = 4.0;  // sidebands past the index that still count
+constexpr double indexperlevel = 2.0 * std::numbers::pi * modulationcycles;  // radians at level 1
+// Self-feedback of phase shift b radians makes harmonics that fall below -60 dB by about
+// the (b / feedbackslope + 1)th: the feedback is held to what the harmonics below the fold allow.
+constexpr double feedbackslope = 0.05;
+
+// Extra attenuation in dB that keeps a modulator's index at or below `most`.
+float indexlimitdb(double tldb, double most) {
+  if (most <= 0.0) return skipdb;
+  const double index = indexperlevel * std::pow(10.0, -tldb / 20.0);
+  return index > most ? float(20.0 * std::log10(index / most)) : 0.0f;
+}
+
 }  // namespace
+
+void note::fmbandlimit(double hz) {
+  const fmalgorithm& a = fmalgorithms[algorithm_];
+  // Operator 1's feedback first: its harmonics of f1 must fit below the fold, or, when it
+  // modulates, below the fold less the frequency of what it modulates.
+  const double f1 = hz * op_[0].ratio;
+  double room = (a.carriers & 1u) ? foldhz : foldhz * 2.0;
+  for (int t = 1; t < 4; ++t)
+    if (a.modulators[t] & 1u) room = std::min(room, foldhz - hz * op_[t].ratio);
+  const double mostshift = std::max(0.0, feedbackslope * (room / f1 - 1.0));  // radians
+  feedback_ = std::min(feedback_, float(mostshift / indexperlevel));
+  const bool spread = feedback_ > 0.0f;  // operator 1 is rich in harmonics itself
+
+  for (int k = 0; k < 4; ++k) {
+    fmop& o = op_[k];
+    const double fk = hz * o.ratio;
+    if ((a.carriers & (1u << k)) && fk >= foldhz) o.tldb += skipdb;  // a carrier past the fold
+    for (int t = k + 1; t < 4; ++t) {
+      if (!(a.modulators[t] & (1u << k))) continue;
+      const double ft = hz * op_[t].ratio;
+      double most = ((foldhz - ft) / fk - sidebandmargin) / 1.2;
+      // Modulators of one operator add their indices; a modulated modulator, one that is
+      // modulated itself or one with feedback spreads wider still: leave room for each.
+      most /= std::popcount(unsigned(a.modulators[t]));
+      if (!(a.carriers & (1u << t))) most *= 0.5;
+      if (a.modulators[k] != 0 || (k == 0 && spread)) most *= 0.5;
+      o.tldb += indexlimitdb(o.tldb, most);
+    }
+  }
+}
 
 void note::fmstart(int /*pitch*/) {
   const preset& p = entry_->p;
@@ -80,6 +129,7 @@ void note::fmstart(int /*pitch*/) {
     o.phase = 0;
     o.level0 = o.level1 = 0.0f;
   }
+  if (p.bandlimited) fmbandlimit(notefrequency(basenote_ + std::max(0.0, sweep_)));
 }
 
 void note::fmbegin() {

@@ -71,6 +71,7 @@ class note {
 
   void fmstart(int pitch);
   void fmbegin();
+  void fmbandlimit(double hz);  // turns modulation and feedback down so no sideband folds over
   void fmgenerate(float* out, int n);
   void chipstart();
   void chipgenerate(float* out, int n);

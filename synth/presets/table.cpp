@@ -16,6 +16,7 @@ preset rowpreset(const drumrow& r) {
   p.pitchenv = {r.sweep, r.sweeptime};
   p.lforate = r.lforate;
   p.gain = r.gain;
+  p.bandlimited = false;
   return p;
 }
 

@@ -67,7 +67,7 @@ class appfixture : public ::testing::Test {
   }
 
   // Window pixels of a logical position.
-  static int towindow(int p) { return gfx::scalemode == 1 ? (p * 3 + 1) / 2 : p; }
+  static int towindow(int p) { return (p * gfx::scalehalves(gfx::scalemode) + 1) / 2; }
   void moveto(int x, int y) { window.push(platform::windowevent::motion(towindow(x), towindow(y))); }
   void press(int x, int y) {
     window.push(platform::windowevent::buttondown(platform::mousebutton::left, towindow(x), towindow(y)));

@@ -28,9 +28,12 @@ E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_HOME=$(mktemp -d /tmp/zle2e-XXXXXX)
 E2E_OUT=${E2E_OUT:-$E2E_HOME/shots}
 mkdir -p "$E2E_OUT" "$E2E_HOME/config"
+mkdir -p "$E2E_HOME/config/zavolirrum"
 if [ "${E2E_FIRSTRUN:-}" != 1 ]; then
-  mkdir -p "$E2E_HOME/config/zavolirrum"
   echo firstrun=1 >"$E2E_HOME/config/zavolirrum/zavolirrum_settings"
+elif [ "${E2E_AUTOSCALE:-}" != 1 ]; then
+  # Still a first run, but at scale 1x whatever the screen: the pictures are made at 1x.
+  echo scalemode=0 >"$E2E_HOME/config/zavolirrum/zavolirrum_settings"
 fi
 E2E_PID=
 E2E_WIN=

@@ -116,7 +116,7 @@ const std::vector<clickcase>& clickcases() {
       {"scale up", control::MENUTAB_ADVANCED, 500, 150, [] {},
        [] {
          EXPECT_EQ(gfx::scalemode, 1);
-         EXPECT_EQ(element("changescale").text, "SCALE DOWN");
+         EXPECT_EQ(element("changescale").text, "SCALE 1.5x");
        }},
       {"add new pattern", control::MENUTAB_ARRANGEMENT, 700, 200, [] {},
        [] {

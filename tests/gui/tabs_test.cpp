@@ -119,12 +119,12 @@ TEST_F(tabs, thesametabagainrebuildsnothing) {
   EXPECT_EQ(control::currenttab, control::MENUTAB_FILE);
 }
 
-TEST_F(tabs, scalebuttonnamestheotherscale) {
+TEST_F(tabs, scalebuttonnamesthescale) {
   go();
   control::changetab(control::MENUTAB_ADVANCED);
-  EXPECT_EQ(element("changescale").text, "SCALE UP");
+  EXPECT_EQ(element("changescale").text, "SCALE 1x");
   click(500, 150);
   steps(3);  // the forced resize
   EXPECT_EQ(gfx::scalemode, 1);
-  EXPECT_EQ(element("changescale").text, "SCALE DOWN");
+  EXPECT_EQ(element("changescale").text, "SCALE 1.5x");
 }
