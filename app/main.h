@@ -52,7 +52,10 @@ class Main {
   static constexpr int TARGET_FPS = 30;
   static constexpr double _rate = 1000.0 / TARGET_FPS;  // ms per logic step
   static constexpr double _skip = 10 * _rate;           // backlog modulus
-  static constexpr int timerms = 4;                     // the timer's period
+  // An idle window (see idleframes) is drawn on every idlestride-th step once idleafter
+  // frames in a row were the one on screen already.
+  static constexpr int idleafter = 15;
+  static constexpr int idlestride = 6;  // 200 ms
   // Window sizes taken from the settings store are held between the minimum of the
   // scale mode and these (an 8K screen), so a damaged file cannot ask for huge frames.
   static constexpr int maxwindowwidth = 7680, maxwindowheight = 4320;
@@ -63,9 +66,11 @@ class Main {
   Main(const Main&) = delete;
   Main& operator=(const Main&) = delete;
 
-  // The real program: ticks every 4 ms, handling window events between ticks, until
-  // the program is asked to end (Escape or the window closed).
+  // The real program: ticks when the next step is due, handling the window events that
+  // came meanwhile, until the program is asked to end (Escape or the window closed).
   void run();
+  // Milliseconds until the next logic step is due by the clock; 0 when one is due now.
+  double untilnextstep() const;
   // Handles the window events waiting, then runs the timer's handler once. False
   // once the program is to end.
   bool tick();
@@ -130,6 +135,14 @@ class Main {
   void drawmessage();
   void drawdeletebox();
   void drawdraggedthumbnail();
+
+  // A window that has shown the same frame for a while, with no window event since, is
+  // drawn only on every idlestride-th step until a frame differs or an event comes: an
+  // idle window then costs its logic steps and a few frames a second. Only the real loop
+  // (run) does this; tests that tick by hand see every frame.
+  bool idleframes() const { return idlethrottle_ && unchangedframes_ >= idleafter; }
+  bool idlethrottle_ = false;
+  int unchangedframes_ = 0;  // frames in a row the screen showed already
 
   platformparts parts_;
   std::unique_ptr<windowbridge> bridge_;

@@ -35,6 +35,7 @@ void Main::mainloop() {
     else
       wavexport::pump();
   }
+  if (idleframes() && stepsrun % idlestride != 0) return;
   {
     soundlock hold;
     _render();

@@ -1,5 +1,6 @@
 // Main: the start-up sequence, the real loop and window events.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -133,15 +134,16 @@ Main::~Main() {
 }
 
 void Main::run() {
-  double next = parts_.clock();
-  while (tick()) {
-    next += timerms;
-    const double now = parts_.clock();
-    // A tick that ran late starts the next one at once; the loop never tries to catch
-    // up ticks, it measures time instead.
-    if (next < now) next = now;
-    parts_.window->waitevent(int(next - now));
-  }
+  // Between steps the program sleeps until the next one is due, or until a window event
+  // comes (events are only acted on inside steps, so an early one costs one look at the
+  // clock); an idle window wakes 30 times a second.
+  idlethrottle_ = true;
+  while (tick()) parts_.window->waitevent(int(std::ceil(untilnextstep())));
+}
+
+double Main::untilnextstep() const {
+  if (_last < 0) return 0.0;
+  return std::max(0.0, _rate - (_delta + (parts_.clock() - _last)));
 }
 
 bool Main::tick() {
@@ -154,6 +156,7 @@ void Main::pumpevents() {
   using platform::eventkind;
   platform::windowevent e;
   while (!quit_ && parts_.window->pollevent(e)) {
+    unchangedframes_ = 0;  // whatever it is, the next frames may show it
     switch (e.kind) {
       case eventkind::motion:
         pointerx_ = e.x;
@@ -224,6 +227,11 @@ void Main::present() {
   // window's last pixel or two past a whole logical pixel stay dark.
   const int w = std::min(gfx::screenwidth, gfx::framewidth),
             h = std::min(gfx::screenheight, gfx::frameheight);
-  parts_.window->present(gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight, w, h, gfx::towindow(w),
-                         gfx::towindow(h));
+  const platform::presented r = parts_.window->present(gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight,
+                                                       w, h, gfx::towindow(w), gfx::towindow(h));
+  if (r == platform::presented::unchanged) {
+    ++unchangedframes_;
+  } else if (r == platform::presented::shown) {
+    unchangedframes_ = 0;
+  }
 }

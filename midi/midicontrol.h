@@ -6,11 +6,12 @@
 // onloadmidi swap a new song in, and the export sets the loop region, both of
 // which the step callback reads. readmidi, the slow half of an import, needs no lock.
 //
-// Export (midicontrol_export.cpp): three tracks, 120 ticks per quarter note:
-// the time signature and tempo; one program change per voice slot, then the
-// notes of every voice pattern placed on the arrangement; the percussion
-// program change, then the drum notes on channel 10 (9 counted from 0), each
-// drum as its kit's General MIDI note.
+// Export (midicontrol_export.cpp): 120 ticks per quarter note; a first track
+// with the time signature (from the pattern length and beat division) and the
+// tempo; then one track per MIDI channel in use, named after its first slot:
+// its program change and the notes of every pattern placed on the arrangement
+// that plays on it, at a velocity of half the slot's volume. Kit slots share
+// channel 10 (9 counted from 0), each drum as its kit's General MIDI note.
 //
 // Import (midicontrol_import.cpp): the file is read and checked whole first; a
 // file that cannot be read leaves the song as it was. Otherwise the 16 MIDI
@@ -23,6 +24,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/songrecord.h"
@@ -47,6 +49,9 @@ class midicontrol {
   static files::filestatus onsavemidi(const std::string& file);
   // The path onsavemidi writes for a chosen file.
   static std::string midifilepath(const std::string& file);
+  // The time signature of a bar of `boxcount` steps with beat division
+  // `barcount`: numerator and denominator (a note value of 2, 4, 8 or 16).
+  static std::pair<int, int> timesignature(int boxcount, int barcount);
   // The song as MIDI file bytes, built in a new midiexporter. Sets the loop
   // region to the whole song (bars 0 to lastbar, at least one bar).
   static std::vector<std::uint8_t> convertvebotomidi();

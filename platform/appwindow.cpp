@@ -108,8 +108,10 @@ void sdlwindow::show() { SDL_ShowWindow(window_); }
 void sdlwindow::settitle(const std::string& title) { SDL_SetWindowTitle(window_, title.c_str()); }
 
 bool sdlwindow::pollevent(windowevent& e) {
+  // The queue as waitevent left it: the display connection is read once per wait, not
+  // once per event taken.
   SDL_Event ev;
-  while (SDL_PollEvent(&ev) != 0) {
+  while (SDL_PeepEvents(&ev, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
     // A window uncovered again shows the last frame at once, whatever the frame rate.
     if (ev.type == SDL_WINDOWEVENT &&
         (ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
@@ -125,24 +127,28 @@ bool sdlwindow::pollevent(windowevent& e) {
 }
 
 void sdlwindow::waitevent(int ms) {
-  if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+  if (ms > 0) {
+    SDL_WaitEventTimeout(nullptr, ms);  // reads what the display sent into the queue
+  } else {
+    SDL_PumpEvents();
+  }
 }
 
-bool sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch, int dstw,
-                        int dsth) {
+presented sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch, int dstw,
+                             int dsth) {
   const double now = milliseconds();
   // A little slack, so that frames drawn on the 33 ms logic grid are not dropped for
   // arriving a tick early.
-  if (now - lastpresent_ < 1000.0 / fps_ - 6.0) return false;
+  if (now - lastpresent_ < 1000.0 / fps_ - 6.0) return presented::ratelimited;
   lastpresent_ = now;
   // An idle program draws the same frame over and over, and the screen shows it
-  // already. Still, for a while after the window was resized or uncovered, and twice
-  // a second anyway, it goes out: a window manager may have resized the drawable
+  // already. Still, for a while after the window was resized or uncovered, and every
+  // few seconds anyway, it goes out: a window manager may have resized the drawable
   // after SDL took the new size.
   const std::size_t n = std::size_t(framew) * std::size_t(srch);
   const bool same = shownw_ == srcw && shownh_ == srch && showndstw_ == dstw && showndsth_ == dsth &&
                     shown_.size() == n && std::memcmp(shown_.data(), pixels, n * sizeof(std::uint32_t)) == 0;
-  if (same && now >= refreshuntil_ && now - lastupload_ < 500.0) return false;
+  if (same && now >= refreshuntil_ && now - lastupload_ < 3000.0) return presented::unchanged;
   shown_.assign(pixels, pixels + n);
   shownw_ = srcw;
   shownh_ = srch;
@@ -155,7 +161,7 @@ bool sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, framew, frameh);
     texturew_ = framew;
     textureh_ = frameh;
-    if (texture_ == nullptr) return false;
+    if (texture_ == nullptr) return presented::ratelimited;
   }
   const SDL_Rect src{0, 0, srcw, srch};
   SDL_UpdateTexture(texture_, &src, pixels, framew * 4);
@@ -169,7 +175,7 @@ bool sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, &src, &dst);
   SDL_RenderPresent(renderer_);
-  return true;
+  return same ? presented::unchanged : presented::shown;
 }
 
 void headlesswindow::changesize(int w, int h) {
@@ -206,13 +212,13 @@ bool headlesswindow::pollevent(windowevent& e) {
   return true;
 }
 
-bool headlesswindow::present(const std::uint32_t*, int, int, int srcw, int srch, int dstw, int dsth) {
+presented headlesswindow::present(const std::uint32_t*, int, int, int srcw, int srch, int dstw, int dsth) {
   ++presents_;
   presentedw_ = srcw;
   presentedh_ = srch;
   presenteddstw_ = dstw;
   presenteddsth_ = dsth;
-  return true;
+  return sameframe ? presented::unchanged : presented::shown;
 }
 
 }  // namespace platform

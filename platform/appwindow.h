@@ -7,6 +7,7 @@
 // Interface thread only.
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace platform {
+
+// What became of a frame handed to present.
+enum class presented {
+  shown,        // it went to the screen
+  unchanged,    // the screen showed that very frame already (it may have gone out again)
+  ratelimited,  // the frame rate asked to skip it (it may or may not differ)
+};
 
 class appwindow {
  public:
@@ -37,16 +45,17 @@ class appwindow {
   virtual void setframerate(int fps) = 0;
   virtual void show() = 0;
   virtual void settitle(const std::string& title) = 0;  // the window's name, as window lists show it
-  // The next event waiting, without blocking; false when none is.
+  // The next event waiting, without blocking; false when none is. The SDL window hands
+  // out what has come by the end of the last waitevent.
   virtual bool pollevent(windowevent& e) = 0;
-  // Sleeps until an event arrives or ms milliseconds have passed.
+  // Sleeps until an event arrives or ms milliseconds have passed (0: only gathers what
+  // has come).
   virtual void waitevent(int ms) = 0;
   // Shows the top-left srcw x srch of the frame (0x00RRGGBB, framew x frameh, row
   // after row) stretched over the top-left dstw x dsth window pixels, the rest of the
-  // window dark. Returns false when the frame rate asked it to skip this one, or when
-  // the window shows that very frame already.
-  virtual bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch, int dstw,
-                       int dsth) = 0;
+  // window dark.
+  virtual presented present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch, int dstw,
+                            int dsth) = 0;
 };
 
 // Where a window of outer size w x h at (x, y) goes so that it stays on the area
@@ -77,8 +86,8 @@ class sdlwindow : public appwindow {
   void settitle(const std::string& title) override;
   bool pollevent(windowevent& e) override;
   void waitevent(int ms) override;
-  bool present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch, int dstw,
-               int dsth) override;
+  presented present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch, int dstw,
+                    int dsth) override;
 
  private:
   sdlwindow() = default;
@@ -113,8 +122,12 @@ class headlesswindow : public appwindow {
   void show() override { shown_ = true; }
   void settitle(const std::string& title) override { title_ = title; }
   bool pollevent(windowevent& e) override;
-  void waitevent(int) override {}
-  bool present(const std::uint32_t*, int, int, int srcw, int srch, int dstw, int dsth) override;
+  void waitevent(int ms) override {
+    if (onwait) onwait(ms);
+  }
+  presented present(const std::uint32_t*, int, int, int srcw, int srch, int dstw, int dsth) override;
+  std::function<void(int ms)> onwait;  // what a wait does (a test moves its clock); none: nothing
+  bool sameframe = false;              // present reports every frame as the one on screen
 
   // What a user does: drag the border (the new size is taken as it is, like a window
   // manager that lets a window go below its minimum), press a key, move the mouse.

@@ -178,7 +178,9 @@ bool instancelistener::reading(connection& c) {
 }
 
 std::optional<std::string> instancelistener::poll() {
-  accepting();
+  // One look whether anyone knocks, rather than an accept that fails on every step.
+  pollfd knock{listenfd_, POLLIN, 0};
+  if (::poll(&knock, 1, 0) > 0) accepting();
   for (std::size_t i = 0; i < connections_.size();) {
     if (reading(connections_[i])) {
       ++i;

@@ -1,4 +1,7 @@
 // The fixed-step loop: steps per tick, the backlog rule, frames after due steps.
+#include <functional>
+#include <vector>
+
 #include "tests/app/appfixture.h"
 
 namespace {
@@ -56,6 +59,50 @@ TEST_F(loop, fourmillisecondticksgivethirtystepsasecond) {
   EXPECT_EQ(app->stepsrun, 30);
   EXPECT_EQ(app->framesdrawn, 30);
   EXPECT_EQ(window.presents(), 30);  // each frame reaches the window
+}
+
+// The real loop, its waits moving the test's clock: each wait lasts until the next step is
+// due, and the frames drawn by each wait's end are recorded.
+class realloop : public loop {
+ protected:
+  std::vector<int> waits;
+  std::vector<long> frames;  // framesdrawn at the end of each wait
+  void runfor(int count, std::function<void(int)> during = nullptr) {
+    window.onwait = [this, count, during](int ms) {
+      waits.push_back(ms);
+      frames.push_back(app->framesdrawn);
+      now += ms;
+      if (during) during(int(waits.size()));
+      if (int(waits.size()) == count) window.push(platform::windowevent::of(platform::eventkind::quit));
+    };
+    app->run();
+  }
+};
+
+TEST_F(realloop, sleepsuntilthenextstepisdue) {
+  start();
+  runfor(91);
+  for (std::size_t i = 1; i < waits.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GE(waits[i], 33);
+    EXPECT_LE(waits[i], 34);
+  }
+  EXPECT_NEAR(double(app->stepsrun), 90.0, 1.0);  // three seconds
+  EXPECT_EQ(app->framesdrawn, app->stepsrun);     // every frame differs: all are drawn
+}
+
+TEST_F(realloop, anidlewindowdrawsafewframesaseconduntilaneventcomes) {
+  start();
+  window.sameframe = true;
+  // Ten seconds; the mouse moves after seven.
+  runfor(300, [this](int n) {
+    if (n == 210) moveto(100, 100);
+  });
+  const auto drawn = [this](int from, int to) { return frames[std::size_t(to)] - frames[std::size_t(from)]; };
+  EXPECT_EQ(drawn(0, 15), 15);                                         // the first second: every step
+  EXPECT_NEAR(double(drawn(60, 210)), 150.0 / Main::idlestride, 1.0);  // idle: one frame in idlestride steps
+  EXPECT_EQ(drawn(211, 220), 9);                                       // the event: every step again
+  EXPECT_NEAR(double(drawn(240, 299)), 59.0 / Main::idlestride, 1.0);  // and idle once more
 }
 
 TEST_F(loop, escapeendstheprogram) {

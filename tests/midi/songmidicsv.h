@@ -29,6 +29,7 @@ struct csvfile {
   std::vector<long long> tempos;           // microseconds per quarter, in listing order
   std::vector<std::vector<int>> timesigs;  // numerator, power, clocks, 32nds
   std::vector<std::string> programs;       // "track, tick, channel, program"
+  std::vector<std::string> titles;         // "track, name" of each track name
   std::vector<csvnote> notes;              // in the order they ended
   // Every note-on and note-off (or note-on of velocity 0): tick, channel, pitch.
   // What a file says for certain, where two notes of one pitch overlap on a
@@ -74,6 +75,9 @@ inline csvfile midicsvnotes(const std::filesystem::path& midi, const std::filesy
       out.timesigs.push_back({int(num(3)), int(num(4)), int(num(5)), int(num(6))});
     } else if (type == "Program_c") {
       out.programs.push_back(f[0] + ", " + f[1] + ", " + f[3] + ", " + f[4]);
+    } else if (type == "Title_t") {
+      const auto quote = line.find('"');
+      out.titles.push_back(f[0] + ", " + line.substr(quote + 1, line.rfind('"') - quote - 1));
     } else if (type == "Note_on_c" || type == "Note_off_c") {
       const long long tick = num(1);
       const int ch = static_cast<int>(num(3));
