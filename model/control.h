@@ -256,14 +256,14 @@ class control {
 
   // ---- Global effect and audio buffer (defined in sound/) ----
   static constexpr int defaultbuffersize = 2048;  // frames per output buffer
-  static int buffersize;                          // chosen: 2048, 4096 or 8192; stored in the settings
-  static int currentbuffersize;                   // the size the running synthesizer was made with
+  static int buffersize;         // chosen: 2048, 4096, 8192, 1024 or 512; stored in the settings
+  static int currentbuffersize;  // the size the running synthesizer was made with
   // The settings store the buffer size is kept in; set by the program before
   // init. nullptr: 2048 is used and nothing is stored.
   static platform::settingsstore* settings;
   // Rebuilds the synthesizer's effect slot 0 from effecttype and effectvalue.
   static void updateeffects();
-  // Buffer-size list: t 0, 1, 2 choose 2048, 4096, 8192 (others keep the
+  // Buffer-size list: t 0 to 4 choose 2048, 4096, 8192, 1024, 512 (others keep the
   // choice); the choice is stored and flushed. The running synthesizer keeps
   // its size until the next start of the program.
   static void setbuffersize(int t);

@@ -13,7 +13,13 @@ namespace synth {
 
 namespace {
 
-int validbuffersize(int frames) { return frames == 2048 || frames == 4096 || frames == 8192 ? frames : 2048; }
+int validbuffersize(int frames) {
+  return frames == 512 || frames == 1024 || frames == 2048 || frames == 4096 || frames == 8192 ? frames
+                                                                                               : 2048;
+}
+
+// A held key's note: its length runs out only after years.
+constexpr std::int64_t heldgate = std::int64_t(1) << 50;
 int validmaxnotes(int n) { return n >= 1 && n <= 65536 ? n : synthesizer::defaultmaxnotes; }
 
 }  // namespace
@@ -40,6 +46,7 @@ synthesizer::~synthesizer() = default;
 void synthesizer::start() {
   streaming_ = true;
   now_ = 0;
+  laststep_ = 0;
   master_.restart();
   clock_->restart();
 }
@@ -144,6 +151,61 @@ void synthesizer::forgetvoice(const voice& v) {
       if (pool_[std::size_t(index)].owner() == &v) pool_[std::size_t(index)].forgetvoice();
 }
 
+bool synthesizer::pushlive(int source, const liveevent& e) {
+  if (source < 0 || source >= livesources || e.key < 0 || e.key >= livekeys) return false;
+  return live_[source].push(e);
+}
+
+void synthesizer::setlivekey(int key, const voice* v, int pitch) {
+  if (key >= 0 && key < livekeys) keymap_[std::size_t(key)] = {v, pitch};
+}
+
+void synthesizer::setlivelistener(livefunction f, void* context) {
+  livefn_ = f;
+  livecontext_ = context;
+}
+
+int synthesizer::heldkeys() const {
+  int n = 0;
+  for (const auto& source : held_)
+    for (const std::uint32_t serial : source) n += serial != 0 ? 1 : 0;
+  return n;
+}
+
+engine::note* synthesizer::findnote(std::uint32_t serial) {
+  for (const std::vector<int>* list : {&chipnotes_, &fmnotes_})
+    for (int index : *list)
+      if (pool_[std::size_t(index)].serial() == serial) return &pool_[std::size_t(index)];
+  return nullptr;
+}
+
+void synthesizer::takelive() {
+  const std::int64_t gap = clock_->next() - laststep_;
+  const double phase =
+      streaming_ && gap > 0 ? std::clamp(double(now_ - laststep_) / double(gap), 0.0, 1.0) : 0.0;
+  for (int source = 0; source < livesources; source++) {
+    liveevent e;
+    while (live_[source].pop(e)) {
+      std::uint32_t& held = held_[std::size_t(source)][std::size_t(e.key)];
+      if (held != 0) {
+        if (engine::note* n = findnote(held)) n->release();
+        held = 0;
+      }
+      if (e.on) {
+        const livekey k = e.v != nullptr ? livekey{e.v, e.pitch} : keymap_[std::size_t(e.key)];
+        if (k.v != nullptr) {
+          const engine::presetentry& p = engine::findentry(k.v->key());
+          engine::note& n = takenote(p.p.kind == sourcekind::fm);
+          n.start(*k.v, p, k.pitch, heldgate, ++noteserial_, elapsed_);
+          n.setkeygain(float(std::clamp(e.velocity, 1, 127)) / 127.0f);
+          held = noteserial_;
+        }
+      }
+      if (livefn_) livefn_(livecontext_, source, e, phase);
+    }
+  }
+}
+
 void synthesizer::rendernotes(std::vector<int>& list, int offset, int frames) {
   // Notes stay in the order they started (ended ones are squeezed out, the rest keep their
   // places), so the mix adds them in the same order however the rendering is split.
@@ -197,11 +259,13 @@ void synthesizer::render(float* interleaved, int frames) {
     std::fill_n(left_.data(), piece, 0.0f);
     std::fill_n(right_.data(), piece, 0.0f);
 
+    takelive();
     for (int pos = 0; pos < piece;) {
       if (streaming_) {
         while (streaming_ && clock_->next() <= now_) {
           // The next call is scheduled after this one returns, so an interval set inside it
           // governs the gap that follows.
+          laststep_ = now_;
           if (stepfn_) stepfn_(stepcontext_);
           clock_->advance();
         }

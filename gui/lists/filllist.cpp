@@ -78,6 +78,8 @@ void control::filllist(int t) {
       list.additem("2048 (default, high performance)");
       list.additem("4096 (try if you get cracking on wav exports)");
       list.additem("8192 (slow, not recommended)");
+      list.additem("1024 (live playing)");
+      list.additem("512 (live playing, needs a fast machine)");
       break;
     case LIST_MOREEXPORTS:
       list.additem("EXPORT .xm (wip)");

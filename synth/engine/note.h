@@ -40,6 +40,9 @@ class note {
   bool render(const mixbus& bus, int offset, int frames);
 
   void release();  // ends the note's length now
+  // A played key's strength: the note's level times `gain` (0..1); 1 from start().
+  void setkeygain(float gain) { keygain_ = gain; }
+  bool released() const { return released_; }
   // Moves a note still within its length on to `pitch` without a new attack, gliding there
   // over a few milliseconds, and gives it `gateframes` more samples before its release.
   // False (and nothing changes) once it has been released.
@@ -97,7 +100,8 @@ class note {
   int cpos_ = 0;                     // samples of it already rendered
   float amp0_ = 0.0f, amp1_ = 0.0f;  // note gain at the chunk's start and end
   float loudness_ = 0.0f;
-  int velocity_ = 256;  // 0..256, refreshed from the voice while volume update is on
+  int velocity_ = 256;    // 0..256, refreshed from the voice while volume update is on
+  float keygain_ = 1.0f;  // 0..1: how hard a live key was struck
 
   // --- pitch
   double sweep_ = 0.0;       // current pitch-envelope offset, semitones
