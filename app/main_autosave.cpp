@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr double mingap = 2000;     // ms between two copies at least
-constexpr double settle = 1000;     // ms without a change before a copy is taken...
-constexpr double longest = 7000;    // ...unless changes have waited this long (a long drag)
+constexpr double mingap = 2000;   // ms between two copies at least
+constexpr double settle = 1000;   // ms without a change before a copy is taken...
+constexpr double longest = 7000;  // ...unless changes have waited this long (a long drag)
 
 }  // namespace
 

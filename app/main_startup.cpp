@@ -227,8 +227,8 @@ void Main::present() {
   // window's last pixel or two past a whole logical pixel stay dark.
   const int w = std::min(gfx::screenwidth, gfx::framewidth),
             h = std::min(gfx::screenheight, gfx::frameheight);
-  const platform::presented r = parts_.window->present(gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight,
-                                                       w, h, gfx::towindow(w), gfx::towindow(h));
+  const platform::presented r = parts_.window->present(
+      gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight, w, h, gfx::towindow(w), gfx::towindow(h));
   if (r == platform::presented::unchanged) {
     ++unchangedframes_;
   } else if (r == platform::presented::shown) {

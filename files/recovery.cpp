@@ -66,7 +66,8 @@ fs::path recoveryfolder() {
   const char* state = std::getenv("XDG_STATE_HOME");
   if (state != nullptr && fs::path(state).is_absolute()) return fs::path(state) / "zavolirrum" / "recovery";
   const char* home = std::getenv("HOME");
-  if (home != nullptr && *home != '\0') return fs::path(home) / ".local" / "state" / "zavolirrum" / "recovery";
+  if (home != nullptr && *home != '\0')
+    return fs::path(home) / ".local" / "state" / "zavolirrum" / "recovery";
   return {};
 }
 
@@ -85,7 +86,8 @@ std::string writerecovery(const fs::path& folder, std::string_view origin, std::
   const std::string song = origin.empty() ? "untitled" : fs::path(origin).filename().string();
   const std::string base = song + "-" + stamp(when);
   fs::path target = folder / (base + std::string(extension));
-  for (int n = 2; fs::exists(target, e); ++n) target = folder / (base + "-" + std::to_string(n) + std::string(extension));
+  for (int n = 2; fs::exists(target, e); ++n)
+    target = folder / (base + "-" + std::to_string(n) + std::string(extension));
   const platform::writeresult w = platform::atomicwrite(target.string(), recoverytext(origin, songtext));
   if (!w.ok()) return w.message;
 

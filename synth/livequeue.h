@@ -13,12 +13,12 @@ namespace synth {
 
 // One key going down or up.
 struct liveevent {
-  bool on = true;             // down (true) or up
-  int key = 0;                // 0..127: the key's number within its source, names the held note
-  int velocity = 127;         // 1..127, how hard it went down
-  const voice* v = nullptr;   // what it plays; nullptr: the key map of the synthesizer decides
-  int pitch = 60;             // the note number it plays with `v`
-  std::int64_t stamp = 0;     // the sender's own time, handed back to the live listener
+  bool on = true;            // down (true) or up
+  int key = 0;               // 0..127: the key's number within its source, names the held note
+  int velocity = 127;        // 1..127, how hard it went down
+  const voice* v = nullptr;  // what it plays; nullptr: the key map of the synthesizer decides
+  int pitch = 60;            // the note number it plays with `v`
+  std::int64_t stamp = 0;    // the sender's own time, handed back to the live listener
 };
 
 // Single producer, single consumer. push on the producer's thread, pop on the consumer's.

@@ -1,6 +1,8 @@
 // Recovery copies: where they go, their names and rotation, which one the next
 // start offers, damaged copies refused and kept, a restore as unsaved changes,
 // and the writer thread.
+#include "files/recovery.h"
+
 #include <unistd.h>
 
 #include <chrono>
@@ -9,7 +11,6 @@
 #include <sstream>
 #include <string>
 
-#include "files/recovery.h"
 #include "files/recoverywriter.h"
 #include "files/songcontrol.h"
 #include "files/songtext.h"
