@@ -2,7 +2,6 @@
 #include <utility>
 
 #include "app/main.h"
-#include "app/soundlock.h"
 #include "files/recoverywriter.h"
 #include "files/songcontrol.h"
 #include "model/control.h"
@@ -38,12 +37,8 @@ void Main::autosave() {
   }
   if (t - lastcopy_ < mingap) return;
   if (t - lastchange_ < settle && t - pendingsince_ < longest) return;
-  files::songrecord song;
-  {
-    soundlock hold;  // the copy is all that happens under the lock; text and disk are the worker's
-    song = files::capturesong();
-  }
-  recovery_->submit(std::move(song), history::songfile());
+  // The copy needs no audio lock (files/songcontrol.h); text and disk are the worker's.
+  recovery_->submit(files::capturesong(), history::songfile());
   lastcopy_ = t;
   pendingsince_ = -1;
 }

@@ -9,7 +9,6 @@
 #include "app/helptourhooks.h"
 #include "app/main.h"
 #include "app/mainhooks.h"
-#include "app/soundlock.h"
 #include "app/toolkithooks.h"
 #include "app/windowbridge.h"
 #include "files/filecommands.h"
@@ -22,6 +21,8 @@
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
+#include "sound/livesound.h"
+#include "sound/soundlock.h"
 
 void mainhooks::reset() {
   drawpatterneditor = drawarrangementeditor = drawtimeline = drawpatternmanager = nullptr;
@@ -98,13 +99,11 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   std::string handed = control::invokefile != "null" ? control::invokefile : parts_.invokefile;
   control::invokefile = "null";
   // (control::loadinvokefile stays unset: init would load the song too early.)
-  if (!handed.empty() && handed != "null") {
-    soundlock hold;  // a load rewrites the song the step callback reads
-    // The song opened with the program is where its history starts.
-    if (files::invokevebo(handed).ok) {
-      history::clear();
-      history::marksaved(handed);
-    }
+  // The load reads and checks the file unlocked and takes the audio lock for its swap.
+  // The song opened with the program is where its history starts.
+  if (!handed.empty() && handed != "null" && files::invokevebo(handed).ok) {
+    history::clear();
+    history::marksaved(handed);
   }
   updatetitle();
   // 13: autosave's worker, and the question for a recovery copy left by an earlier run.
@@ -120,7 +119,6 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
 Main::~Main() {
   // Changes not yet in a copy get one before the program ends; the worker writes it.
   if (recovery_ && pendingsince_ >= 0 && history::modified()) {
-    soundlock hold;
     recovery_->submit(files::capturesong(), history::songfile());
   }
   recovery_.reset();
