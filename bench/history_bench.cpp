@@ -3,7 +3,6 @@
 // of a whole-song replacement; the copy autosave takes under the audio lock; and the
 // text and disk work its worker does.
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <ctime>
@@ -71,7 +70,8 @@ BENCHMARK(BM_recoverycapture)->Unit(benchmark::kMillisecond);
 void BM_recoverywrite(benchmark::State& state) {
   maximalsong();
   const files::songrecord song = files::capturesong();
-  const auto folder = std::filesystem::temp_directory_path() / ("zlbench-recovery-" + std::to_string(::getpid()));
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("zlbench-recovery-" + std::to_string(::getpid()));
   std::time_t when = 1798243200;
   for (auto _ : state) {
     const std::string text = files::writesongtext(song);
