@@ -11,6 +11,9 @@
 // Thread rule: interface thread only. Every logic step and every frame draw runs
 // under the audio device lock (soundlock), so the audio thread's step callback
 // never sees a half-made edit; the frame reaches the screen after the lock is let go.
+// The file work of a step (a handed-over song, a dialog's answer, the WAV capture's
+// disk writes) runs after the step's hold, unlocked, and takes the lock only for its
+// swap (files/songcontrol.h).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -80,8 +83,9 @@ class Main {
   // The window's new inner size, or nothing to take windowwidth x windowheight again.
   void handleResize(std::optional<std::pair<int, int>> size = std::nullopt);
   void updategraphicsmode();  // applies control::fullscreen, then saves the screen settings
-  // The operating system hands over a song file; called within a logic step (under
-  // the audio lock): kept for the end of start-up, or loaded at once.
+  // The operating system hands over a song file; called after a logic step, without
+  // the audio lock (the load takes it for its swap): kept for the end of start-up, or
+  // loaded at once.
   void onInvokeEvent(const std::string& path);
   void activate(bool active);   // the window gained (true) or lost the focus
   void changescalemode(int t);  // scale 1x, 1.5x, 2x or 3x (0 to 3); resize forced next step

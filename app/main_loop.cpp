@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "app/main.h"
-#include "app/soundlock.h"
 #include "export/wavexport.h"
 #include "model/control.h"
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
+#include "sound/soundlock.h"
 
 void Main::mainloop() {
   _current = parts_.clock();
@@ -21,14 +21,19 @@ void Main::mainloop() {
   _delta = std::fmod(_delta, _skip);
   while (_delta >= _rate) {
     _delta -= _rate;
-    soundlock hold;
-    _input();
-    _logic();
-    key.stepdone();
-    ++stepsrun;
+    {
+      soundlock hold;
+      _input();
+      _logic();
+      key.stepdone();
+      ++stepsrun;
+    }
+    // The step's file work runs after its hold: a handed-over song, a dialog's answer and
+    // the WAV capture read, parse, render, encode and write unlocked, and each takes the
+    // audio lock itself only to swap in what it prepared.
     if (parts_.handovers != nullptr)
       if (auto path = parts_.handovers->poll()) onInvokeEvent(*path);
-    platform::pumpdialogs();  // a dialog's answer, handled like any other event of this step
+    platform::pumpdialogs();
     // The WAV capture to disk, and its save dialog once the song has played through.
     if (parts_.dialogs != nullptr)
       wavexport::logicstep(*parts_.dialogs);

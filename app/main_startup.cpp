@@ -9,7 +9,6 @@
 #include "app/helptourhooks.h"
 #include "app/main.h"
 #include "app/mainhooks.h"
-#include "app/soundlock.h"
 #include "app/toolkithooks.h"
 #include "app/windowbridge.h"
 #include "files/filecommands.h"
@@ -18,6 +17,8 @@
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
+#include "sound/livesound.h"
+#include "sound/soundlock.h"
 
 void mainhooks::reset() {
   drawpatterneditor = drawarrangementeditor = drawtimeline = drawpatternmanager = nullptr;
@@ -94,13 +95,11 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   std::string handed = control::invokefile != "null" ? control::invokefile : parts_.invokefile;
   control::invokefile = "null";
   // (control::loadinvokefile stays unset: init would load the song too early.)
-  if (!handed.empty() && handed != "null") {
-    soundlock hold;  // a load rewrites the song the step callback reads
-    // The song opened with the program is where its history starts.
-    if (files::invokevebo(handed).ok) {
-      history::clear();
-      history::marksaved(handed);
-    }
+  // The load reads and checks the file unlocked and takes the audio lock for its swap.
+  // The song opened with the program is where its history starts.
+  if (!handed.empty() && handed != "null" && files::invokevebo(handed).ok) {
+    history::clear();
+    history::marksaved(handed);
   }
   updatetitle();
   if (!parts_.startmessage.empty()) control::showmessage(parts_.startmessage);
@@ -211,8 +210,8 @@ void Main::present() {
   // window's last pixel or two past a whole logical pixel stay dark.
   const int w = std::min(gfx::screenwidth, gfx::framewidth),
             h = std::min(gfx::screenheight, gfx::frameheight);
-  const platform::presented r = parts_.window->present(gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight,
-                                                       w, h, gfx::towindow(w), gfx::towindow(h));
+  const platform::presented r = parts_.window->present(
+      gfx::backbuffer.data(), gfx::framewidth, gfx::frameheight, w, h, gfx::towindow(w), gfx::towindow(h));
   if (r == platform::presented::unchanged) {
     ++unchangedframes_;
   } else if (r == platform::presented::shown) {

@@ -13,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
+#include "render/appicon.h"
 #include "platform/tempfiles.h"
 
 namespace {
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
   }
   // After SDL's start-up, whose own SIGINT and SIGTERM handlers this replaces.
   platform::guardtempfiles(platform::ourcachefolder());
+  window->seticon(appicon::draw(64), 64);
   platform::filesettings settings;
   if (!settings.loadproblem().empty())
     std::fprintf(stderr, "zavolirrum: settings reset to defaults: %s%s%s\n", settings.loadproblem().c_str(),

@@ -2,9 +2,11 @@
 // midicontrol: the song as a Standard MIDI File and a Standard MIDI File made
 // into a song. Every member static, as the song state in control is.
 //
-// Thread rule: interface thread, holding the audio lock: importmidi and
-// onloadmidi swap a new song in, and the export sets the loop region, both of
-// which the step callback reads. readmidi, the slow half of an import, needs no lock.
+// Thread rule: interface thread, without the audio lock. Reading, converting,
+// encoding and writing run unlocked; the lock is taken only where the step
+// callback's data changes: the import's swap (applysong) and the export's loop
+// region. The export reads the song in control unlocked, which is safe on the
+// interface thread: it reads nothing the audio thread writes.
 //
 // Export (midicontrol_export.cpp): 120 ticks per quarter note; a first track
 // with the time signature (from the pattern length and beat division) and the

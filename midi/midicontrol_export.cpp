@@ -6,6 +6,7 @@
 #include "midi/midicontrol.h"
 #include "model/control.h"
 #include "platform/files.h"
+#include "sound/soundlock.h"
 
 namespace {
 
@@ -103,10 +104,13 @@ std::vector<std::uint8_t> midicontrol::convertvebotomidi() {
   midiexporter.writetimesig(numerator, denominator);
   midiexporter.writetempo(control::bpm);
 
-  arrangementclass& a = control::arrange;
-  a.loopstart = 0;
-  a.loopend = a.lastbar;
-  if (a.loopend <= a.loopstart) a.loopend = a.loopstart + 1;
+  {
+    soundlock hold;  // the step callback plays round the loop region
+    arrangementclass& a = control::arrange;
+    a.loopstart = 0;
+    a.loopend = a.lastbar;
+    if (a.loopend <= a.loopstart) a.loopend = a.loopstart + 1;
+  }
 
   // One track per channel, in the order of the slots that first use it, named
   // after that slot; it holds the channel's program change and every note of

@@ -90,6 +90,15 @@ void sdlwindow::keeponscreen() {
   if (ox + left != x || oy + top != y) SDL_SetWindowPosition(window_, ox + left, oy + top);
 }
 
+void sdlwindow::seticon(const std::vector<std::uint32_t>& pixels, int size) {
+  if (pixels.size() != std::size_t(size) * std::size_t(size)) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), size, size, 32,
+                                                         size * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window_, icon);  // SDL keeps a copy
+  SDL_FreeSurface(icon);
+}
+
 void keepinside(int& x, int& y, int w, int h, int ax, int ay, int aw, int ah) {
   x = std::max(ax, std::min(x, ax + aw - w));
   y = std::max(ay, std::min(y, ay + ah - h));
@@ -134,8 +143,8 @@ void sdlwindow::waitevent(int ms) {
   }
 }
 
-presented sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch, int dstw,
-                             int dsth) {
+presented sdlwindow::present(const std::uint32_t* pixels, int framew, int frameh, int srcw, int srch,
+                             int dstw, int dsth) {
   const double now = milliseconds();
   // A little slack, so that frames drawn on the 33 ms logic grid are not dropped for
   // arriving a tick early.

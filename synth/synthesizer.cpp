@@ -81,6 +81,12 @@ void synthesizer::seteffect(int slot, std::unique_ptr<effect> e) {
   effects_[slot] = std::move(e);
 }
 
+std::unique_ptr<effect> synthesizer::swapeffect(int slot, std::unique_ptr<effect> e) {
+  if (slot < 0 || slot >= effectslots) return e;
+  effects_[slot].swap(e);
+  return e;
+}
+
 void synthesizer::cleareffect(int slot) { seteffect(slot, nullptr); }
 
 effect* synthesizer::effectat(int slot) const {

@@ -133,6 +133,9 @@ class synthesizer {
   // destroying what was there. Effects run in slot order on the mixed stereo output. An
   // empty chain leaves the output bit-identical to the dry mix.
   void seteffect(int slot, std::unique_ptr<effect> e);
+  // [interface] As seteffect, but hands back what was there instead of destroying it, so a
+  // caller holding the audio lock for the swap frees the old effect after letting it go.
+  std::unique_ptr<effect> swapeffect(int slot, std::unique_ptr<effect> e);
   void cleareffect(int slot);        // [interface]
   effect* effectat(int slot) const;  // [locked] nullptr when empty or out of range
   // [interface] The buffer listener and its context (nullptr: none). It is called once for

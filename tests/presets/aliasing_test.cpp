@@ -53,7 +53,7 @@ spur worstspur(const std::vector<float>& x, double f) {
 
 bool melodicfm(const std::string& key) {
   if (synth::findpreset(key).kind != synth::sourcekind::fm) return false;
-  if (key.starts_with("fm.se.")) return false;  // sound effects are noise by design
+  if (key.starts_with("fm.se.")) return false;                        // sound effects are noise by design
   if (key.starts_with("gm.")) return std::stoi(key.substr(3)) < 112;  // percussive and effects
   return true;
 }
