@@ -23,6 +23,7 @@
 #include "input/keypoll.h"
 #include "platform/appwindow.h"
 #include "platform/dialogs.h"
+#include "platform/midiinput.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 
@@ -41,8 +42,9 @@ class Main {
     // The live sound (sound/livesound): the synthesizer on the default audio device.
     // Headless runs go without: no synthesizer, nothing to lock.
     bool sound = true;
-    std::string invokefile = "null";  // a song path from the command line, "null" for none
-    std::string startmessage;         // a status text for the first frames (settings moved aside)
+    std::string invokefile = "null";       // a song path from the command line, "null" for none
+    platform::midiinputs* midi = nullptr;  // the MIDI keyboards; null: none
+    std::string startmessage;              // a status text for the first frames (settings moved aside)
   };
 
   static constexpr int TARGET_FPS = 30;
@@ -101,6 +103,7 @@ class Main {
 
   void generickeypoll();  // input stage 1: the six direction and action keys, Ctrl+F
   void menubarclick();    // a click in the menu bar
+  void connectmidi();     // every MIDI input present connected; the ADVANCED tab's list kept
 
   KeyPoll key;
   bool quitting() const { return quit_; }

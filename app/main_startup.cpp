@@ -17,6 +17,7 @@
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
+#include "sound/liveplay.h"
 #include "sound/livesound.h"
 #include "sound/soundlock.h"
 
@@ -72,6 +73,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   gfx::loadpictures();
   installarrangement();
   installhelptour();
+  connectmidi();
   changetab(control::MENUTAB_FILE);
   control::fixlengths([](std::string_view text) { return gfx::len(std::string(text)); });
 
@@ -107,6 +109,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
 }
 
 Main::~Main() {
+  liveplay::detach();
   if (parts_.sound) livesound::shutdown();
   if (control::settings == parts_.settings) control::settings = nullptr;
   if (control::showfiletab == &Main::showfiletab) control::showfiletab = nullptr;

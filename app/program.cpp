@@ -13,8 +13,8 @@
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
-#include "render/appicon.h"
 #include "platform/tempfiles.h"
+#include "render/appicon.h"
 
 namespace {
 
@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
   parts.dialogs = &dialogs;
   parts.settings = &settings;
   parts.handovers = listener.get();
+  const std::unique_ptr<platform::midiinputs> midi = platform::makertmidiinputs("zavolirrum");
+  parts.midi = midi.get();
   parts.invokefile = songpath.empty() ? "null" : songpath;
   parts.startmessage = settings.loadmessage();
   {

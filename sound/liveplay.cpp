@@ -49,7 +49,8 @@ void keymap() {
   if (s == nullptr) return;
   s->setlivelistener(&heard, nullptr);
   int slot = control::currentinstrument;
-  if (control::currentbox >= 0 && control::currentbox < control::numboxes && control::currentbox < control::maxpatterns)
+  if (control::currentbox >= 0 && control::currentbox < control::numboxes &&
+      control::currentbox < control::maxpatterns)
     slot = control::musicbox[static_cast<std::size_t>(control::currentbox)].instr;
   if (slot < 0 || slot >= control::maxinstruments) slot = 0;
   instrumentclass& i = control::instrument[static_cast<std::size_t>(slot)];
@@ -60,8 +61,8 @@ void keymap() {
       continue;
     }
     // The first drum the key's General MIDI note names, if any.
-    const int drums = std::min({kit->size, static_cast<int>(kit->voicelist.size()),
-                                static_cast<int>(kit->voicenote.size())});
+    const int drums = std::min(
+        {kit->size, static_cast<int>(kit->voicelist.size()), static_cast<int>(kit->voicenote.size())});
     int found = -1;
     for (int d = 0; d < drums && found < 0; d++)
       if (kit->drumexportnote(d) == note) found = d;
@@ -79,6 +80,8 @@ void midikey(bool on, int note, int velocity) {
   if (s == nullptr || note < 0 || note > 127) return;
   s->pushlive(midi, {on, note, std::clamp(velocity, 1, 127), nullptr, 0, 0});
 }
+
+void detach() { midisynth.store(nullptr, std::memory_order_release); }
 
 bool nextplayed(playedkey& out) { return played.pop(out); }
 

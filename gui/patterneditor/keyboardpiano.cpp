@@ -14,8 +14,8 @@ namespace {
 
 // Keyboard places (USB usage numbers) in playing order, and the row each plays.
 constexpr std::array<int, keyboardpiano::placecount> places{
-    29, 22, 27, 7,  6,  25, 10, 5,  11, 17, 13, 16, 54, 15, 55, 51, 56,  // Z S X D C V G B H N J M , L . ; /
-    20, 31, 26, 32, 8,  21, 34, 23, 35, 28, 36, 24, 12, 38, 18, 39, 19,  // Q 2 W 3 E R 5 T 6 Y 7 U I 9 O 0 P
+    29, 22, 27, 7,  6, 25, 10, 5,  11, 17, 13, 16, 54, 15, 55, 51, 56,  // Z S X D C V G B H N J M , L . ; /
+    20, 31, 26, 32, 8, 21, 34, 23, 35, 28, 36, 24, 12, 38, 18, 39, 19,  // Q 2 W 3 E R 5 T 6 Y 7 U I 9 O 0 P
 };
 constexpr int lowerkeys = 17;  // the first row's keys; the second row begins twelve rows up
 
@@ -43,8 +43,8 @@ void sound(int k) {
     liveplay::press(k, control::instrument[static_cast<std::size_t>(slot)].voice, row, row);
     return;
   }
-  const int drums = std::min({v.kit->size, static_cast<int>(v.kit->voicelist.size()),
-                              static_cast<int>(v.kit->voicenote.size())});
+  const int drums = std::min(
+      {v.kit->size, static_cast<int>(v.kit->voicelist.size()), static_cast<int>(v.kit->voicenote.size())});
   if (row >= drums) return;
   const auto d = static_cast<std::size_t>(row);
   liveplay::press(k, v.kit->voicelist[d], v.kit->voicenote[d], row);
@@ -52,7 +52,9 @@ void sound(int k) {
 
 }  // namespace
 
-int keyboardpiano::place(int k) { return k >= 0 && k < placecount ? places[static_cast<std::size_t>(k)] : -1; }
+int keyboardpiano::place(int k) {
+  return k >= 0 && k < placecount ? places[static_cast<std::size_t>(k)] : -1;
+}
 
 int keyboardpiano::rowoffset(int k) { return k < lowerkeys ? k : 12 + (k - lowerkeys); }
 

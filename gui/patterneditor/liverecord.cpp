@@ -17,13 +17,13 @@ namespace {
 
 struct pending {
   bool down = false;
-  int step = 0;            // where the note goes
-  int pitch = -1;          // what it writes, -1 nothing
+  int step = 0;             // where the note goes
+  int pitch = -1;           // what it writes, -1 nothing
   std::int64_t sample = 0;  // when it went down
 };
 
 bool recording = false;
-bool toldoffscale = false;  // the off-scale message was shown in this recording
+bool toldoffscale = false;                       // the off-scale message was shown in this recording
 std::array<std::array<pending, 128>, 2> keys{};  // by source and key
 
 // Samples in one step at the song's tempo (a swung pair of steps takes two steps).
@@ -94,7 +94,8 @@ void liverecord::step() {
     if (!p.down) continue;
     p.down = false;
     const long long length = std::llround(static_cast<double>(k.sample - p.sample) / stepframes());
-    songedit::recordnote(control::currentbox, p.step, p.pitch, static_cast<int>(std::clamp(length, 1LL, 1000LL)));
+    songedit::recordnote(control::currentbox, p.step, p.pitch,
+                         static_cast<int>(std::clamp(length, 1LL, 1000LL)));
     gfx::updatebackground = 5;
   }
 }

@@ -2,6 +2,7 @@
 // the open help page; and the tab changes of control.
 #include "gui/patterneditor/keyboardpiano.h"
 #include "gui/patterneditor/liverecord.h"
+#include "gui/tabs/midiinputnames.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -119,9 +120,17 @@ void advancedtab() {
   guiclass::addbutton(sw - 340 - m, 7 * ls, 150, std::string("SCALE ") + gfx::scalename(gfx::scalemode),
                       "changescale");
   guiclass::addbutton(sw - 170 - m, 7 * ls, 150, "IMPORT .mid", "loadmidi");
+  guiclass::addtextlabel(40 + m, 9 * ls - 2, midiinputnames::line());
 }
 
 }  // namespace
+
+std::string midiinputnames::line() {
+  if (names.empty()) return "MIDI IN: NONE";
+  std::string text = "MIDI IN: ";
+  for (std::size_t i = 0; i < names.size(); i++) text += (i > 0 ? ", " : "") + names[i];
+  return text;
+}
 
 void guiclass::changetab(int t) {
   deleteall();

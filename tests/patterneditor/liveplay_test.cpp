@@ -1,5 +1,7 @@
 // Playing live: the computer keyboard's piano table by key place on two layouts, F2 and
 // the footer's KEYS, and recording played keys into the pattern at several tempos with swing.
+#include "sound/liveplay.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +11,6 @@
 #include "gui/patterneditor/keyboardpiano.h"
 #include "gui/patterneditor/liverecord.h"
 #include "platform/sdlevents.h"
-#include "sound/liveplay.h"
 #include "sound/offlinerender.h"
 #include "tests/patterneditor/editorfixture.h"
 
@@ -55,7 +56,8 @@ TEST_F(liveplaying, thelettersplaythescalesrowsbyplaceontwolayouts) {
     SDL_Keycode z, s, c, q, two;
   } layouts[] = {{"qwerty", SDLK_z, SDLK_s, SDLK_c, SDLK_q, SDLK_2},
                  {"azerty", SDLK_w, SDLK_s, SDLK_c, SDLK_a, SDLK_QUOTEDBL}};
-  const SDL_Scancode places[] = {SDL_SCANCODE_Z, SDL_SCANCODE_S, SDL_SCANCODE_C, SDL_SCANCODE_Q, SDL_SCANCODE_2};
+  const SDL_Scancode places[] = {SDL_SCANCODE_Z, SDL_SCANCODE_S, SDL_SCANCODE_C, SDL_SCANCODE_Q,
+                                 SDL_SCANCODE_2};
   const int rows[] = {0, 1, 4, 12, 13};  // above the lowest visible row
   for (const layout& l : layouts) {
     SCOPED_TRACE(l.name);
