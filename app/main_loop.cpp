@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/main.h"
+#include "export/exportjob.h"
 #include "export/wavexport.h"
 #include "gui/tabs/midiinputnames.h"
 #include "model/control.h"
@@ -44,12 +45,15 @@ void Main::mainloop() {
     else
       wavexport::pump();
   }
+  // A background export's end: the save dialog, or its files placed where it chose.
+  exportjob::logicstep();
   if (idleframes() && stepsrun % idlestride != 0) return;
   {
     soundlock hold;
     _render();
   }
   updatetitle();
+  autosave();
   present();
 }
 

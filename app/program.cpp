@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main.h"
+#include "files/recovery.h"
 #include "platform/appwindow.h"
 #include "platform/commandline.h"
 #include "platform/dialogs.h"
@@ -54,7 +55,10 @@ int main(int argc, char** argv) {
   if (!place.path.empty()) {
     if (!songpath.empty()) {
       const platform::handoverresult handed = platform::handovertorunning(place.path, songpath);
-      if (handed.outcome == platform::handoveroutcome::delivered) return 0;
+      if (handed.outcome == platform::handoveroutcome::delivered) {
+        std::printf("handed to the running Zavo Lirrum\n");
+        return 0;
+      }
       if (handed.outcome == platform::handoveroutcome::failed)
         std::fprintf(stderr, "zavolirrum: %s; opening the song here\n", handed.error.c_str());
     }
@@ -91,6 +95,7 @@ int main(int argc, char** argv) {
   parts.midi = midi.get();
   parts.invokefile = songpath.empty() ? "null" : songpath;
   parts.startmessage = settings.loadmessage();
+  parts.recoveryfolder = files::recoveryfolder().string();
   {
     Main app(parts);
     app.run();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/actions/seams.h"
+#include "gui/helptour/recoverydialog.h"
 #include "gui/patterneditor/keyboardpiano.h"
 #include "gui/patterneditor/liverecord.h"
 #include "gui/patterneditor/patterneditor.h"
@@ -169,6 +170,8 @@ void guiclass::dobuttonaction(int i) {
     control::forceresize = true;
     control::clicklist = true;
     changetab(control::MENUTAB_ADVANCED);
+  } else if (a == "recoveryyes" || a == "recoveryno") {
+    recoverydialog::answer(a == "recoveryyes");
   } else if (a == "closewindow" || a == "endhelp") {
     closepage();
   } else if (a == "help1") {
