@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
   if (!place.path.empty()) {
     if (!songpath.empty()) {
       const platform::handoverresult handed = platform::handovertorunning(place.path, songpath);
-      if (handed.outcome == platform::handoveroutcome::delivered) return 0;
+      if (handed.outcome == platform::handoveroutcome::delivered) {
+        std::printf("handed to the running Zavo Lirrum\n");
+        return 0;
+      }
       if (handed.outcome == platform::handoveroutcome::failed)
         std::fprintf(stderr, "zavolirrum: %s; opening the song here\n", handed.error.c_str());
     }
