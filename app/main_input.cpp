@@ -69,6 +69,7 @@ void Main::input() {
   // 6: buttons, controls and help windows; a window being dragged takes the press.
   if (mainhooks::checkinput) mainhooks::checkinput(key);
   if (mainhooks::helpwindowdragged && mainhooks::helpwindowdragged()) key.click = key.press = false;
+  if (mainhooks::exportpanelclick && mainhooks::exportpanelclick(key)) key.click = key.press = false;
   // 7: what the mouse is over.
   if (mainhooks::hover) mainhooks::hover(key);
   // 8: copy and paste keys.

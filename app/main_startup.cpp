@@ -11,6 +11,7 @@
 #include "app/mainhooks.h"
 #include "app/toolkithooks.h"
 #include "app/windowbridge.h"
+#include "export/exportjob.h"
 #include "files/filecommands.h"
 #include "model/control.h"
 #include "model/history/history.h"
@@ -25,11 +26,12 @@ void mainhooks::reset() {
   drawinstrumentlist = drawinstrument = nullptr;
   drawarrangementcursor = drawtimeline_cursor = drawpatternmanager_cursor = drawpatterneditor_cursor =
       nullptr;
-  drawbuttons = drawlist = nullptr;
+  drawbuttons = drawlist = drawexportpanel = nullptr;
   drawmusicbox = nullptr;
   checkinput = hover = copypaste = patternediting = panelclick = heldpress = dragrelease = wheel = keyboard =
       nullptr;
   helpwindowdragged = ongridcell = nullptr;
+  exportpanelclick = nullptr;
   listclick = nullptr;
   helptour = openfirstrun = nullptr;
   helpcondition_set = nullptr;
@@ -107,6 +109,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
 }
 
 Main::~Main() {
+  exportjob::reset();  // a background export stops, its files go
   if (parts_.sound) livesound::shutdown();
   if (control::settings == parts_.settings) control::settings = nullptr;
   if (control::showfiletab == &Main::showfiletab) control::showfiletab = nullptr;

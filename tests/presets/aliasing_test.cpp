@@ -64,7 +64,11 @@ TEST(bankaliasing, melodicpresetshavenospuraboveminus60dbupToc8) {
     if (!melodicfm(key)) continue;
     for (int pitch : {96, 108}) {  // C7 and C8
       SCOPED_TRACE(key + " at " + std::to_string(pitch));
-      const synth::renderednote n = synth::rendernote(key, pitch, 0.8, 0.1);
+      // The operators alone: a noise layer is noise on purpose, not a folded partial.
+      synth::preset quiet = synth::findpreset(key);
+      quiet.breath = 0.0;
+      synth::registerpreset("test.alias", quiet);
+      const synth::renderednote n = synth::rendernote("test.alias", pitch, 0.8, 0.1);
       const double f = 440.0 * std::exp2((pitch - 69) / 12.0);
       const spur s = worstspur(n.mid(), f);
       EXPECT_LT(s.db, -60.0) << "at " << s.hz << " Hz";
