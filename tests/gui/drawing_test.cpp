@@ -33,18 +33,32 @@ TEST_F(drawing, apushbuttonliesflatforfourframes) {
   EXPECT_EQ(lifts, (std::vector<int>{0, 0, 0, 0, 1, 1, 2, 2}));
 }
 
-TEST_F(drawing, everytabdrawswithoutreadingoutsideitstables) {
+// Stray values (as a damaged song or a slip elsewhere could leave them) draw every tab: each
+// tab's frame is drawn and differs from the last one, and drawing changes none of them (the
+// address sanitizer build also watches every read).
+TEST_F(drawing, everytabdrawsstrayvalueswithoutchangingthem) {
   go();
   control::key = 500;
   control::effecttype = 99;
   control::currentscale = -4;
   control::musicbox[0].instr = 77;
   control::musicbox[0].palette = 900;
+  std::vector<std::uint32_t> previous;
   for (int tab = 0; tab < 6; tab++) {
+    SCOPED_TRACE(tab);
+    const long frames = app->framesdrawn;
     control::changetab(tab);
     steps(2);
+    EXPECT_GT(app->framesdrawn, frames);
+    const std::vector<std::uint32_t> frame(gfx::backbuffer.begin(), gfx::backbuffer.end());
+    EXPECT_NE(frame, previous);
+    previous = frame;
   }
-  SUCCEED();  // the address sanitizer build watches the reads
+  EXPECT_EQ(control::key, 500);
+  EXPECT_EQ(control::effecttype, 99);
+  EXPECT_EQ(control::currentscale, -4);
+  EXPECT_EQ(control::musicbox[0].instr, 77);
+  EXPECT_EQ(control::musicbox[0].palette, 900);
 }
 
 // Notes at the int limits (a pattern can still hold them; a song file's are held on
