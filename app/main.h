@@ -24,6 +24,7 @@
 #include "input/keypoll.h"
 #include "platform/appwindow.h"
 #include "platform/dialogs.h"
+#include "platform/midiinput.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 
@@ -49,6 +50,7 @@ class Main {
     // Where recovery copies are written and looked for at start (the program passes
     // files::recoveryfolder()); empty: no copies at all (headless tests).
     std::string recoveryfolder;
+    platform::midiinputs* midi = nullptr;  // the MIDI keyboards; null: none
     std::string startmessage;  // a status text for the first frames (settings moved aside)
   };
 
@@ -111,6 +113,7 @@ class Main {
 
   void generickeypoll();  // input stage 1: the six direction and action keys, Ctrl+F
   void menubarclick();    // a click in the menu bar
+  void connectmidi();     // every MIDI input present connected; the ADVANCED tab's list kept
 
   KeyPoll key;
   bool quitting() const { return quit_; }

@@ -1,6 +1,7 @@
 // Main: the input step, its keyboard stage and the menu bar.
 #include "app/main.h"
 #include "app/mainhooks.h"
+#include "gui/patterneditor/keyboardpiano.h"
 #include "gui/helptour/recoverydialog.h"
 #include "gui/shortcuts/shortcuts.h"
 #include "gui/toolkit/guiclass.h"
@@ -22,9 +23,10 @@ bool anydirectionkey() {
 }  // namespace
 
 void Main::generickeypoll() {
-  // With Control held the letters are shortcuts (Ctrl+S saves), not scrolling.
+  // With Control held the letters are shortcuts (Ctrl+S saves), not scrolling; while the
+  // keyboard plays notes they do not scroll either.
   const bool modifier = key.isDown(keycommand) || key.isDown(keycontrol);
-  const bool letters = !modifier;
+  const bool letters = !modifier && !keyboardpiano::on();
   control::press_left = key.isDown(keyleft) || (letters && key.isDown(keya));
   control::press_right = key.isDown(keyright) || (letters && key.isDown(keyd));
   control::press_up = key.isDown(keyup) || (letters && key.isDown(keyw));

@@ -1,14 +1,18 @@
 // Main: the fixed-step loop and the per-step counters.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/main.h"
 #include "export/exportjob.h"
 #include "export/wavexport.h"
+#include "gui/tabs/midiinputnames.h"
 #include "model/control.h"
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
+#include "sound/liveplay.h"
 #include "sound/soundlock.h"
 
 void Main::mainloop() {
@@ -87,7 +91,21 @@ bool countdown(int& counter, int by) {
 
 }  // namespace
 
+void Main::connectmidi() {
+  if (parts_.midi == nullptr) {
+    midiinputnames::names.clear();
+    return;
+  }
+  parts_.midi->connectall([](const platform::midinote& n) { liveplay::midikey(n.on, n.note, n.velocity); });
+  std::vector<std::string> names = parts_.midi->connected();
+  if (names == midiinputnames::names) return;
+  midiinputnames::names = std::move(names);
+  if (control::currenttab == control::MENUTAB_ADVANCED) changetab(control::MENUTAB_ADVANCED);
+}
+
 void Main::logic() {
+  // A keyboard plugged in is connected within a second.
+  if (stepsrun % TARGET_FPS == 0) connectmidi();
   if (control::arrangescrolldelay > 0) control::arrangescrolldelay--;
   control::messagedelay = std::max(0, control::messagedelay - 2);
   control::doubleclickcheck = std::max(0, control::doubleclickcheck - 2);

@@ -22,6 +22,7 @@
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
+#include "sound/liveplay.h"
 #include "sound/livesound.h"
 #include "sound/soundlock.h"
 
@@ -78,6 +79,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   gfx::loadpictures();
   installarrangement();
   installhelptour();
+  connectmidi();
   changetab(control::MENUTAB_FILE);
   control::fixlengths([](std::string_view text) { return gfx::len(std::string(text)); });
 
@@ -119,6 +121,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
 }
 
 Main::~Main() {
+  liveplay::detach();
   // Changes not yet in a copy get one before the program ends; the worker writes it.
   if (recovery_ && pendingsince_ >= 0 && history::modified()) {
     recovery_->submit(files::capturesong(), history::songfile());

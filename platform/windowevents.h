@@ -30,9 +30,22 @@ struct windowevent {
   int wheel = 0;
   int x = 0, y = 0;
   int w = 0, h = 0;
+  // Key events: the key's place on the keyboard whatever the layout (the USB usage number,
+  // as SDL's scancode: 4 is the key left of S, 29 the key left of X), -1 when unknown.
+  int position = -1;
 
   static windowevent keydown(int code) { return {eventkind::keydown, code}; }
   static windowevent keyup(int code) { return {eventkind::keyup, code}; }
+  static windowevent keydownat(int code, int place) {
+    windowevent e{eventkind::keydown, code};
+    e.position = place;
+    return e;
+  }
+  static windowevent keyupat(int code, int place) {
+    windowevent e{eventkind::keyup, code};
+    e.position = place;
+    return e;
+  }
   static windowevent buttondown(mousebutton b, int x, int y) {
     return {eventkind::buttondown, -1, b, 0, x, y};
   }

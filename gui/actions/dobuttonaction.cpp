@@ -5,6 +5,8 @@
 
 #include "gui/actions/seams.h"
 #include "gui/helptour/recoverydialog.h"
+#include "gui/patterneditor/keyboardpiano.h"
+#include "gui/patterneditor/liverecord.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
@@ -145,6 +147,10 @@ void guiclass::dobuttonaction(int i) {
     songedit::addpattern();
     control::patternmanagerview = std::max(control::numboxes - 6, 0);
     helpcondition_set = "addnew_pattern";
+  } else if (a == "keyboardpiano") {
+    keyboardpiano::toggle();
+  } else if (a == "recordnotes") {
+    liverecord::toggle();
   } else if (a == "footer_instrumentlist") {
     openfooterlist(guiseams::LIST_SELECTINSTRUMENT, 20, control::numinstrument);
   } else if (a == "footer_scalelist") {
