@@ -11,6 +11,11 @@
 // Thread rule: interface thread only. Every logic step and every frame draw runs
 // under the audio device lock (soundlock), so the audio thread's step callback
 // never sees a half-made edit; the frame reaches the screen after the lock is let go.
+// The file work of a step (a handed-over song, a dialog's answer, the WAV capture's
+// disk writes) runs after the step's hold, unlocked, and takes the lock only for its
+// swap (files/songcontrol.h).
+#include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,10 +25,14 @@
 #include "input/keypoll.h"
 #include "platform/appwindow.h"
 #include "platform/dialogs.h"
+#include "platform/midiinput.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 
 class windowbridge;
+namespace files {
+class recoverywriter;
+}
 
 class Main {
  public:
@@ -39,7 +48,11 @@ class Main {
     // Headless runs go without: no synthesizer, nothing to lock.
     bool sound = true;
     std::string invokefile = "null";  // a song path from the command line, "null" for none
-    std::string startmessage;         // a status text for the first frames (settings moved aside)
+    // Where recovery copies are written and looked for at start (the program passes
+    // files::recoveryfolder()); empty: no copies at all (headless tests).
+    std::string recoveryfolder;
+    platform::midiinputs* midi = nullptr;  // the MIDI keyboards; null: none
+    std::string startmessage;  // a status text for the first frames (settings moved aside)
   };
 
   static constexpr int TARGET_FPS = 30;
@@ -80,9 +93,13 @@ class Main {
   // The window's new inner size, or nothing to take windowwidth x windowheight again.
   void handleResize(std::optional<std::pair<int, int>> size = std::nullopt);
   void updategraphicsmode();  // applies control::fullscreen, then saves the screen settings
-  // The operating system hands over a song file; called within a logic step (under
-  // the audio lock): kept for the end of start-up, or loaded at once.
+  // The operating system hands over a song file; called after a logic step, without
+  // the audio lock (the load takes it for its swap): kept for the end of start-up, or
+  // loaded at once.
   void onInvokeEvent(const std::string& path);
+  // A file dropped on the window, within a logic step: a .mid or .midi file imports, any
+  // other opens as a song; either is one undoable step.
+  void onDropFile(const std::string& path);
   void activate(bool active);   // the window gained (true) or lost the focus
   void changescalemode(int t);  // scale 1x, 1.5x, 2x or 3x (0 to 3); resize forced next step
   void changetab(int t);        // shows tab t (control::MENUTAB_...)
@@ -90,6 +107,9 @@ class Main {
   // The window's title follows the song: its file's name, or "untitled", then
   // " - Zavo Lirrum", with a leading "*" while it has changes not saved.
   void updatetitle();
+  // A recovery copy of the song within 10 s of a change, never more often than every
+  // 2 s, written by the recovery worker from a copy taken under the audio lock.
+  void autosave();
   static std::string windowtitle(const std::string& songfile, bool modified);
 
   void loadscreensettings();  // fullscreen, scale mode and window size from the store
@@ -97,6 +117,7 @@ class Main {
 
   void generickeypoll();  // input stage 1: the six direction and action keys, Ctrl+F
   void menubarclick();    // a click in the menu bar
+  void connectmidi();     // every MIDI input present connected; the ADVANCED tab's list kept
 
   KeyPoll key;
   bool quitting() const { return quit_; }
@@ -140,7 +161,14 @@ class Main {
   bool quit_ = false;
   bool firstrun_ = false;
   bool framepending_ = false;
-  bool active_ = true;                     // the window has the focus
-  std::string title_;                      // the title the window was given last
-  static inline Main* running_ = nullptr;  // the one Main alive, for gfx's present hook
+  bool active_ = true;                               // the window has the focus
+  std::string title_;                                // the title the window was given last
+  std::deque<std::string> droppedfiles_;             // dropped since the last logic step, one a step
+  std::unique_ptr<files::recoverywriter> recovery_;  // null without a recovery folder
+  std::uint64_t seenchange_ = 0;                     // history::changecount() when autosave last looked
+  double lastchange_ = -1;                           // ms of the last change seen, -1 for none
+  double pendingsince_ = -1;                         // ms of the first change not yet in a copy, -1 for none
+  double lastcopy_ = -1e9;                           // ms of the last copy handed to the worker
+  std::string shownerror_;                           // the worker's failure last shown
+  static inline Main* running_ = nullptr;            // the one Main alive, for gfx's present hook
 };

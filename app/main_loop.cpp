@@ -1,14 +1,19 @@
 // Main: the fixed-step loop and the per-step counters.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/main.h"
-#include "app/soundlock.h"
+#include "export/exportjob.h"
 #include "export/wavexport.h"
+#include "gui/tabs/midiinputnames.h"
 #include "model/control.h"
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
+#include "sound/liveplay.h"
+#include "sound/soundlock.h"
 
 void Main::mainloop() {
   _current = parts_.clock();
@@ -21,26 +26,38 @@ void Main::mainloop() {
   _delta = std::fmod(_delta, _skip);
   while (_delta >= _rate) {
     _delta -= _rate;
-    soundlock hold;
-    _input();
-    _logic();
-    key.stepdone();
-    ++stepsrun;
+    {
+      soundlock hold;
+      _input();
+      _logic();
+      key.stepdone();
+      ++stepsrun;
+    }
+    // The step's file work runs after its hold: a handed-over song, a dialog's answer and
+    // the WAV capture read, parse, render, encode and write unlocked, and each takes the
+    // audio lock itself only to swap in what it prepared.
     if (parts_.handovers != nullptr)
       if (auto path = parts_.handovers->poll()) onInvokeEvent(*path);
-    platform::pumpdialogs();  // a dialog's answer, handled like any other event of this step
+    if (!droppedfiles_.empty()) {
+      onDropFile(droppedfiles_.front());
+      droppedfiles_.pop_front();
+    }
+    platform::pumpdialogs();
     // The WAV capture to disk, and its save dialog once the song has played through.
     if (parts_.dialogs != nullptr)
       wavexport::logicstep(*parts_.dialogs);
     else
       wavexport::pump();
   }
+  // A background export's end: the save dialog, or its files placed where it chose.
+  exportjob::logicstep();
   if (idleframes() && stepsrun % idlestride != 0) return;
   {
     soundlock hold;
     _render();
   }
   updatetitle();
+  autosave();
   present();
 }
 
@@ -78,7 +95,21 @@ bool countdown(int& counter, int by) {
 
 }  // namespace
 
+void Main::connectmidi() {
+  if (parts_.midi == nullptr) {
+    midiinputnames::names.clear();
+    return;
+  }
+  parts_.midi->connectall([](const platform::midinote& n) { liveplay::midikey(n.on, n.note, n.velocity); });
+  std::vector<std::string> names = parts_.midi->connected();
+  if (names == midiinputnames::names) return;
+  midiinputnames::names = std::move(names);
+  if (control::currenttab == control::MENUTAB_ADVANCED) changetab(control::MENUTAB_ADVANCED);
+}
+
 void Main::logic() {
+  // A keyboard plugged in is connected within a second.
+  if (stepsrun % TARGET_FPS == 0) connectmidi();
   if (control::arrangescrolldelay > 0) control::arrangescrolldelay--;
   control::messagedelay = std::max(0, control::messagedelay - 2);
   control::doubleclickcheck = std::max(0, control::doubleclickcheck - 2);

@@ -1,7 +1,9 @@
 // Main: the start-up sequence, the real loop and window events.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -9,26 +11,35 @@
 #include "app/helptourhooks.h"
 #include "app/main.h"
 #include "app/mainhooks.h"
-#include "app/soundlock.h"
 #include "app/toolkithooks.h"
 #include "app/windowbridge.h"
+#include "export/exportjob.h"
 #include "files/filecommands.h"
+#include "files/recovery.h"
+#include "files/recoverywriter.h"
+#include "files/songcontrol.h"
+#include "gui/helptour/recoverydialog.h"
+#include "midi/midicontrol.h"
 #include "model/control.h"
 #include "model/history/history.h"
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
+#include "sound/liveplay.h"
+#include "sound/livesound.h"
+#include "sound/soundlock.h"
 
 void mainhooks::reset() {
   drawpatterneditor = drawarrangementeditor = drawtimeline = drawpatternmanager = nullptr;
   drawinstrumentlist = drawinstrument = nullptr;
   drawarrangementcursor = drawtimeline_cursor = drawpatternmanager_cursor = drawpatterneditor_cursor =
       nullptr;
-  drawbuttons = drawlist = nullptr;
+  drawbuttons = drawlist = drawexportpanel = nullptr;
   drawmusicbox = nullptr;
   checkinput = hover = copypaste = patternediting = panelclick = heldpress = dragrelease = wheel = keyboard =
       nullptr;
   helpwindowdragged = ongridcell = nullptr;
+  exportpanelclick = nullptr;
   listclick = nullptr;
   helptour = openfirstrun = nullptr;
   helpcondition_set = nullptr;
@@ -71,6 +82,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   gfx::loadpictures();
   installarrangement();
   installhelptour();
+  connectmidi();
   changetab(control::MENUTAB_FILE);
   control::fixlengths([](std::string_view text) { return gfx::len(std::string(text)); });
 
@@ -94,20 +106,31 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   std::string handed = control::invokefile != "null" ? control::invokefile : parts_.invokefile;
   control::invokefile = "null";
   // (control::loadinvokefile stays unset: init would load the song too early.)
-  if (!handed.empty() && handed != "null") {
-    soundlock hold;  // a load rewrites the song the step callback reads
-    // The song opened with the program is where its history starts.
-    if (files::invokevebo(handed).ok) {
-      history::clear();
-      history::marksaved(handed);
-    }
+  // The load reads and checks the file unlocked and takes the audio lock for its swap.
+  // The song opened with the program is where its history starts.
+  if (!handed.empty() && handed != "null" && files::invokevebo(handed).ok) {
+    history::clear();
+    history::marksaved(handed);
   }
   updatetitle();
+  // 13: autosave's worker, and the question for a recovery copy left by an earlier run.
+  if (!parts_.recoveryfolder.empty()) {
+    recovery_ = std::make_unique<files::recoverywriter>(parts_.recoveryfolder);
+    if (const auto copy = files::recoverytooffer(parts_.recoveryfolder))
+      recoverydialog::offer(copy->string());
+  }
   if (!parts_.startmessage.empty()) control::showmessage(parts_.startmessage);
   parts_.window->show();
 }
 
 Main::~Main() {
+  liveplay::detach();
+  // Changes not yet in a copy get one before the program ends; the worker writes it.
+  if (recovery_ && pendingsince_ >= 0 && history::modified()) {
+    recovery_->submit(files::capturesong(), history::songfile());
+  }
+  recovery_.reset();
+  exportjob::reset();  // a background export stops, its files go
   if (parts_.sound) livesound::shutdown();
   if (control::settings == parts_.settings) control::settings = nullptr;
   if (control::showfiletab == &Main::showfiletab) control::showfiletab = nullptr;
@@ -170,6 +193,9 @@ void Main::pumpevents() {
       case eventkind::quit:
         quit_ = true;
         break;
+      case eventkind::dropfile:
+        droppedfiles_.push_back(e.path);  // opened in the next logic step
+        break;
     }
   }
 }
@@ -182,6 +208,19 @@ void Main::activate(bool active) {
 void Main::setframerate(int fps) {
   // An inactive window stays at one frame a second, whatever the frame would choose.
   gfx::changeframerate(active_ ? fps : 1);
+}
+
+void Main::onDropFile(const std::string& path) {
+  // A MIDI file imports as IMPORT .mid does; anything else opens as LOAD does.
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  if (extension == ".mid" || extension == ".midi")
+    midicontrol::onloadmidi(path);
+  else
+    files::invokevebo(path);
+  gfx::updatebackground = 5;
+  if (control::rebuildtab) control::rebuildtab();
 }
 
 void Main::onInvokeEvent(const std::string& path) {

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "app/main.h"
+#include "files/recovery.h"
 #include "platform/appwindow.h"
 #include "platform/commandline.h"
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 #include "platform/tempfiles.h"
+#include "render/appicon.h"
 
 namespace {
 
@@ -53,7 +55,10 @@ int main(int argc, char** argv) {
   if (!place.path.empty()) {
     if (!songpath.empty()) {
       const platform::handoverresult handed = platform::handovertorunning(place.path, songpath);
-      if (handed.outcome == platform::handoveroutcome::delivered) return 0;
+      if (handed.outcome == platform::handoveroutcome::delivered) {
+        std::printf("handed to the running Zavo Lirrum\n");
+        return 0;
+      }
       if (handed.outcome == platform::handoveroutcome::failed)
         std::fprintf(stderr, "zavolirrum: %s; opening the song here\n", handed.error.c_str());
     }
@@ -74,6 +79,7 @@ int main(int argc, char** argv) {
   }
   // After SDL's start-up, whose own SIGINT and SIGTERM handlers this replaces.
   platform::guardtempfiles(platform::ourcachefolder());
+  window->seticon(appicon::draw(64), 64);
   platform::filesettings settings;
   if (!settings.loadproblem().empty())
     std::fprintf(stderr, "zavolirrum: settings reset to defaults: %s%s%s\n", settings.loadproblem().c_str(),
@@ -85,8 +91,11 @@ int main(int argc, char** argv) {
   parts.dialogs = &dialogs;
   parts.settings = &settings;
   parts.handovers = listener.get();
+  const std::unique_ptr<platform::midiinputs> midi = platform::makertmidiinputs("zavolirrum");
+  parts.midi = midi.get();
   parts.invokefile = songpath.empty() ? "null" : songpath;
   parts.startmessage = settings.loadmessage();
+  parts.recoveryfolder = files::recoveryfolder().string();
   {
     Main app(parts);
     app.run();

@@ -29,7 +29,8 @@ files::filestatus writemmlfile(const files::songrecord& song, const std::string&
 // The chosen file's export of the song in control: playback stops, then the song goes
 // to xmfilepath(file) or mmlfilepath(file). Shows the status text and returns it.
 // Refused, touching nothing, while a WAV capture runs (files::refusedwhileexporting).
-// Interface thread, holding the audio lock.
+// Interface thread, without the audio lock: only stopping playback takes it; the song is
+// copied (files::capturesong), rendered, encoded and written unlocked.
 files::filestatus onexportxm(const std::string& file);
 files::filestatus onexportmml(const std::string& file);
 

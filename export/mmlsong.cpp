@@ -60,7 +60,10 @@ std::string MMLSong::_zavoInstrumentToMML(const files::instrumentrecord& slot, i
   std::string name = exports::slotname(slot);
   std::replace_if(
       name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');  // one comment line
-  return "// instrument \"" + name + "\"\n" + synth::mmlvoicetext(exports::slotvoice(slot), channel) + "\n";
+  const synth::voice v = exports::slotvoice(slot);
+  const std::string leftout = synth::mmlleftout(synth::findpreset(v.key()));
+  return "// instrument \"" + name + "\"\n" + (leftout.empty() ? "" : leftout + "\n") +
+         synth::mmlvoicetext(v, channel) + "\n";
 }
 
 std::string MMLSong::_drumkitPlaceholderMML(int channel) {

@@ -48,7 +48,8 @@ class TrackerModuleXM {
   }
 
   XMSong xm;
-  // Bars past the 256 song positions a module holds, left out of `xm`; 0 when all fit.
+  // Bars past what 256 song positions of at most 256 rows hold, left out of `xm`; 0 when
+  // all fit, as they do for every song of 1000 bars.
   int barsLeftOut = 0;
 
   // For each slot, the ascending distinct note values 0 to 127 (drum numbers within the
@@ -74,6 +75,10 @@ class TrackerModuleXM {
   // when it has no length. Lines hold 8 cells, or as many as the tracks the bar fills.
   static XMPattern xmPatternFromZavoBar(const files::songrecord& song, int bar,
                                         const std::vector<notemap>& maps);
+  // Bars first to first + count - 1 (at least one) as one pattern: their patterns one
+  // after the other, every line as wide as the widest.
+  static XMPattern xmPatternFromZavoBars(const files::songrecord& song, int first, int count,
+                                         const std::vector<notemap>& maps);
   // The cell that starts note `note` of `pattern`: its XM note (0 when it has none) and
   // the slot's instrument number.
   static XMPatternCell zavoBoxNoteToXMNote(const files::patternrecord& pattern, int note,

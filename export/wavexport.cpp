@@ -15,6 +15,7 @@
 #include "platform/spoolfile.h"
 #include "platform/tempfiles.h"
 #include "sound/offlinerender.h"
+#include "sound/soundlock.h"
 #include "synth/synthesizer.h"
 
 namespace wavexport {
@@ -63,9 +64,12 @@ phase abandon(std::string_view text) {
   if (s.ring) s.ring->stop();
   s.file.discard();
   s.now = phase::idle;
-  control::nowexporting = false;
+  {
+    soundlock hold;
+    control::nowexporting = false;
+    control::stopmusic();
+  }
   follow(false);
-  control::stopmusic();
   control::showmessage(text);
   return s.now;
 }
@@ -91,12 +95,13 @@ phase complete() {
   const std::uint64_t data = s.file.size() - synth::wavheaderbytes;
   if (const platform::writeresult w = s.file.overwrite(0, synth::wavheader(std::uint32_t(data))); !w.ok())
     return abandon(w.message);
-  control::nowexporting = false;
-  follow(false);
-  if (s.cut) {
-    control::stopmusic();  // still playing: the step callback never saw the end
-    control::showmessage(limittext);
+  {
+    soundlock hold;
+    control::nowexporting = false;
+    if (s.cut) control::stopmusic();  // still playing: the step callback never saw the end
   }
+  follow(false);
+  if (s.cut) control::showmessage(limittext);
   s.now = phase::asking;
   s.dialogopen = false;
   return s.now;
@@ -134,6 +139,7 @@ void exportwav() {
   }
 
   if (showarrangement != nullptr) showarrangement();
+  soundlock hold;  // from here on the step callback's song and transport change
   // The loop region becomes the whole song, one bar at least (a song whose lastbar is 0
   // still plays its first bar), and stays so afterwards.
   arrangementclass& a = control::arrange;
@@ -244,6 +250,7 @@ void reset() {
   s.now = phase::idle;
   s.dialogopen = false;
   s.cut = false;
+  soundlock hold;
   control::nowexporting = false;
 }
 

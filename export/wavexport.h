@@ -15,8 +15,10 @@
 // disk. Any failure shows a status message and leaves no file behind.
 //
 // Threads: onStream and savewav run on the audio thread inside the render and only touch
-// the ring; everything else is interface-thread work with the audio lock held (the logic
-// step), as is the rest of control.
+// the ring; everything else is interface-thread work. exportwav runs inside a logic step;
+// logicstep, pump and onsavewav run after the step, without the audio lock, so moving
+// the recording to disk and placing the file never stall the sound: each takes the lock
+// only for the moment it changes the transport or nowexporting.
 #include <cstdint>
 #include <string>
 #include <string_view>

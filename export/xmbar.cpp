@@ -108,3 +108,16 @@ XMPattern TrackerModuleXM::xmPatternFromZavoBar(const files::songrecord& song, i
   }
   return keep();
 }
+
+XMPattern TrackerModuleXM::xmPatternFromZavoBars(const files::songrecord& song, int first, int count,
+                                                 const std::vector<notemap>& maps) {
+  XMPattern out(0);
+  std::size_t width = 0;
+  for (int b = first; b < first + std::max(count, 1); ++b) {
+    XMPattern one = xmPatternFromZavoBar(song, b, maps);
+    width = std::max(width, one.rows.front().cellOnTrack.size());
+    for (XMPatternLine& line : one.rows) out.rows.push_back(std::move(line));
+  }
+  for (XMPatternLine& line : out.rows) line.cellOnTrack.resize(width);
+  return out;
+}

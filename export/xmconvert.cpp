@@ -1,5 +1,5 @@
-// The song as a whole module: header values, one pattern per distinct bar in song order,
-// one instrument per slot.
+// The song as a whole module: header values, one pattern per distinct bar (or group of
+// bars, for a song longer than the order table) in song order, one instrument per slot.
 #include <algorithm>
 #include <cstddef>
 #include <map>
@@ -29,21 +29,29 @@ void TrackerModuleXM::loadFromSong(const files::songrecord& song, std::string_vi
     maps.push_back(_zavoNoteToXMNoteMapForInstrument(song.instruments[i], used[i]));
   }
 
-  // The order table holds 256 song positions; a song without bars still gets one
-  // (empty) position, as the sequencer plays an empty bar 0.
+  // The order table holds 256 song positions. A song of more bars packs several into
+  // one pattern, as many as it takes, while a pattern stays within 256 rows; a song
+  // without bars still gets one (empty) position, as the sequencer plays an empty bar 0.
   const int bars = static_cast<int>(song.bars.size());
-  const int positions = std::clamp(bars, 1, XMFormat::orderEntries);
-  barsLeftOut = std::max(0, bars - positions);
+  const int rowsperbar = std::clamp(song.boxcount, 1, XMFormat::maxRows);
+  const int needed = (bars + XMFormat::orderEntries - 1) / XMFormat::orderEntries;
+  const int perpattern = std::clamp(needed, 1, XMFormat::maxRows / rowsperbar);
+  const int positions = std::clamp((bars + perpattern - 1) / perpattern, 1, XMFormat::orderEntries);
+  barsLeftOut = std::max(0, bars - positions * perpattern);
   std::map<std::string, int> seen;  // packed rows -> pattern number
-  for (int b = 0; b < positions; ++b) {
-    XMPattern p = xmPatternFromZavoBar(song, b, maps);
+  for (int pos = 0; pos < positions; ++pos) {
+    const int first = pos * perpattern;
+    XMPattern p = xmPatternFromZavoBars(song, first, std::clamp(bars - first, 1, perpattern), maps);
+    const int width = static_cast<int>(p.rows.front().cellOnTrack.size());
+    xm.numChannels = std::max(xm.numChannels, width);
     const std::vector<uint8_t> packed = packXMPattern(p, maxtracks);
-    xm.numChannels = std::max(xm.numChannels, static_cast<int>(p.rows.front().cellOnTrack.size()));
     const auto [at, fresh] =
         seen.try_emplace(std::string(packed.begin(), packed.end()), static_cast<int>(xm.patterns.size()));
     if (fresh) xm.addPattern(std::move(p));
-    xm.setPatternOrder(b, at->second);
+    xm.setPatternOrder(pos, at->second);
   }
+  // The format's first tracker plays only an even number of channels.
+  xm.numChannels = std::min(xm.numChannels + xm.numChannels % 2, maxtracks);
   xm.songLength = positions;
   xm.numPatterns = static_cast<int>(xm.patterns.size());
 

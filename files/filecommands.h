@@ -1,8 +1,9 @@
 #pragma once
 // The song file commands that take a path: SAVE and LOAD of a chosen file and
 // the open-with hand-over, plus the two path operations the exports share. The
-// dialogs that choose the path belong to the interface. Interface thread,
-// holding the audio lock (a load rewrites the song the step callback reads).
+// dialogs that choose the path belong to the interface. Interface thread, without
+// the audio lock: reading, parsing, checking, text making and writing run unlocked,
+// and a load takes the lock only to swap the checked song in (applysong).
 #include <string>
 #include <string_view>
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "sound/soundlock.h"
+
 namespace files {
 
 namespace {
@@ -57,28 +59,17 @@ songrecord capturesong() {
   return s;
 }
 
-void applysong(const songrecord& song) {
-  control::numinstrument = 1;
+namespace {
+
+// The step callback plays only patterns below numboxes: with none in use it reads no
+// pattern, so the patterns can then be filled without the lock.
+void silencepatterns() {
+  soundlock hold;
   control::numboxes = 0;
-  control::arrange.clear();
-  control::arrange.currentbar = 0;
-  control::arrange.viewstart = 0;
+}
 
-  control::swing = song.swing;
-  control::effecttype = song.effecttype;
-  control::effectvalue = song.effectvalue;
-  callhook(control::applyeffect);
-  control::bpm = song.bpm;
-  callhook(control::applytempo);
-  control::setboxcount(song.boxcount);
-  control::barcount = song.barcount;
-
-  const std::size_t ni = std::min(song.instruments.size(), static_cast<std::size_t>(maxinstruments));
-  control::numinstrument = static_cast<int>(ni);
-  for (std::size_t i = 0; i < ni; ++i)
-    control::putslot(static_cast<int>(i), song.instruments[i], song.hasvolumes);
-
-  const std::size_t np = std::min(song.patterns.size(), static_cast<std::size_t>(maxpatterns));
+// Patterns 0 to np - 1 from the record; no pattern may be in use meanwhile.
+void fillpatterns(const songrecord& song, std::size_t np) {
   for (std::size_t i = 0; i < np; ++i) {
     const patternrecord& r = song.patterns[i];
     musicphraseclass& p = control::musicbox[i];
@@ -96,6 +87,30 @@ void applysong(const songrecord& song) {
     p.resonancegraph = r.resonancegraph;
     p.volumegraph = r.volumegraph;
   }
+}
+
+// The rest of the song, which the step callback reads, under one hold; the patterns
+// filled come into use with it.
+void swapin(const songrecord& song, std::size_t np) {
+  soundlock hold;
+  control::numinstrument = 1;
+  control::numboxes = 0;
+  control::arrange.clear();
+  control::arrange.currentbar = 0;
+  control::arrange.viewstart = 0;
+
+  control::swing = song.swing;
+  control::effecttype = song.effecttype;
+  control::effectvalue = song.effectvalue;
+  control::bpm = song.bpm;
+  callhook(control::applytempo);
+  control::setboxcount(song.boxcount);
+  control::barcount = song.barcount;
+
+  const std::size_t ni = std::min(song.instruments.size(), static_cast<std::size_t>(maxinstruments));
+  control::numinstrument = static_cast<int>(ni);
+  for (std::size_t i = 0; i < ni; ++i)
+    control::putslot(static_cast<int>(i), song.instruments[i], song.hasvolumes);
   control::numboxes = static_cast<int>(np);
 
   arrangementclass& a = control::arrange;
@@ -104,6 +119,18 @@ void applysong(const songrecord& song) {
   a.loopstart = song.loopstart;
   a.loopend = song.loopend;
   for (std::size_t b = 0; b < lb; ++b) a.bar[b].channel = song.bars[b];
+  control::looptime = 0;
+}
+
+}  // namespace
+
+void applysong(const songrecord& song) {
+  const std::size_t np = std::min(song.patterns.size(), static_cast<std::size_t>(maxpatterns));
+  silencepatterns();
+  fillpatterns(song, np);
+  swapin(song, np);
+  // The effect is built outside the lock and swapped in by the hook.
+  callhook(control::applyeffect);
 
   // Selections of the song before may point past this one's slots and patterns.
   control::currentinstrument = std::clamp(control::currentinstrument, 0, control::numinstrument - 1);
@@ -116,7 +143,6 @@ void applysong(const songrecord& song) {
   } else {
     control::currentbox = -1;
   }
-  control::looptime = 0;
   control::version = currentversion;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The song in control as text and back: what SAVE writes and LOAD reads.
-// Interface thread, holding the audio lock for loadfilestring.
+// Interface thread; neither needs the audio lock held (loadfilestring takes it for
+// its swap, see applysong).
 #include <string>
 #include <string_view>
 

@@ -2,15 +2,18 @@
 // midicontrol: the song as a Standard MIDI File and a Standard MIDI File made
 // into a song. Every member static, as the song state in control is.
 //
-// Thread rule: interface thread, holding the audio lock: importmidi and
-// onloadmidi swap a new song in, and the export sets the loop region, both of
-// which the step callback reads. readmidi, the slow half of an import, needs no lock.
+// Thread rule: interface thread, without the audio lock. Reading, converting,
+// encoding and writing run unlocked; the lock is taken only where the step
+// callback's data changes: the import's swap (applysong) and the export's loop
+// region. The export reads the song in control unlocked, which is safe on the
+// interface thread: it reads nothing the audio thread writes.
 //
-// Export (midicontrol_export.cpp): three tracks, 120 ticks per quarter note:
-// the time signature and tempo; one program change per voice slot, then the
-// notes of every voice pattern placed on the arrangement; the percussion
-// program change, then the drum notes on channel 10 (9 counted from 0), each
-// drum as its kit's General MIDI note.
+// Export (midicontrol_export.cpp): 120 ticks per quarter note; a first track
+// with the time signature (from the pattern length and beat division) and the
+// tempo; then one track per MIDI channel in use, named after its first slot:
+// its program change and the notes of every pattern placed on the arrangement
+// that plays on it, at a velocity of half the slot's volume. Kit slots share
+// channel 10 (9 counted from 0), each drum as its kit's General MIDI note.
 //
 // Import (midicontrol_import.cpp): the file is read and checked whole first; a
 // file that cannot be read leaves the song as it was. Otherwise the 16 MIDI
@@ -23,6 +26,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "files/songrecord.h"
@@ -47,6 +51,9 @@ class midicontrol {
   static files::filestatus onsavemidi(const std::string& file);
   // The path onsavemidi writes for a chosen file.
   static std::string midifilepath(const std::string& file);
+  // The time signature of a bar of `boxcount` steps with beat division
+  // `barcount`: numerator and denominator (a note value of 2, 4, 8 or 16).
+  static std::pair<int, int> timesignature(int boxcount, int barcount);
   // The song as MIDI file bytes, built in a new midiexporter. Sets the loop
   // region to the whole song (bars 0 to lastbar, at least one bar).
   static std::vector<std::uint8_t> convertvebotomidi();
@@ -87,6 +94,9 @@ class midicontrol {
   // song as it was and shows the reader's status text; otherwise the new song
   // replaces the old one and "MIDI IMPORTED" shows, or, when the time
   // signature's bar is not 1 to 32 steps long, "MIDI IMPORTED, n/d AS 16-STEP BARS";
+  // the song takes the tempo that holds for most of the file's playing time and
+  // the time signature that holds for most of its ticks, and says what it
+  // approximated ("MIDI IMPORTED, 3 TEMPOS AS 140 BPM, 2 METERS AS 4/4");
   // a file cut short gives what was read before the cut and cutshortmessage.
   static files::filestatus importmidi(std::span<const std::uint8_t> bytes);
   // importmidi in two halves, so the slow one runs without the audio lock:
@@ -105,10 +115,13 @@ class midicontrol {
   static int reversechannelinstrument(int t);
 
   // Builds importsong from midinotes and the channel tables. `ticksperquarter`
-  // is the file's resolution, `bpm` its first tempo (0 for none),
-  // `numerator`/`denominator` its first time signature (0/0 for none). Gives
-  // the status text of the import.
-  static std::string convertmiditovebo(int ticksperquarter, double bpm, int numerator, int denominator);
+  // is the file's resolution, `bpm` the song's tempo (0 for none; held to 10..220
+  // and rounded), `numerator`/`denominator` the song's time signature (0/0 for
+  // none), `tempos` the file's tempo map, through which every note's ticks are
+  // moved to where they sound at the song's tempo. Gives the status text of the
+  // import: what was held and how many notes past bar 1000 were left out.
+  static std::string convertmiditovebo(int ticksperquarter, double bpm, int numerator, int denominator,
+                                       const std::vector<smftempo>& tempos = {});
   // Places one note in importsong: bar, step within the bar, pitch (or drum),
   // length in steps, MIDI channel. Dropped when it finds no row, no pattern or
   // no room in its pattern, or lies at bar 1000 or later.

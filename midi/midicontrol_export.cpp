@@ -6,11 +6,11 @@
 #include "midi/midicontrol.h"
 #include "model/control.h"
 #include "platform/files.h"
+#include "sound/soundlock.h"
 
 namespace {
 
 constexpr std::string_view midiextension = "mid";
-constexpr int fullvolume = 255;  // velocity 127
 constexpr int highestpitch = 127;
 
 // Channels for voice slots, in the order they are handed out: all but the percussion channel.
@@ -83,49 +83,72 @@ std::array<int, midicontrol::midichannels> midicontrol::slotchannels() {
   return channel;
 }
 
+std::pair<int, int> midicontrol::timesignature(int boxcount, int barcount) {
+  // A bar is boxcount sixteenths. A beat division of an eighth, a quarter or a
+  // half note that fills the bar gives the beat; otherwise the bar is counted in
+  // the longest of quarters, eighths and sixteenths that fill it (12 steps in
+  // groups of 3 is 3/4).
+  const int steps = std::clamp(boxcount, 1, control::maxboxcount);
+  for (const int beat : {2, 4, 8}) {
+    if (barcount == beat && steps % beat == 0) return {steps / beat, 16 / beat};
+  }
+  if (steps % 4 == 0) return {steps / 4, 4};
+  if (steps % 2 == 0) return {steps / 2, 8};
+  return {steps, 16};
+}
+
 std::vector<std::uint8_t> midicontrol::convertvebotomidi() {
   midiexporter = Midiexporter{};
   midiexporter.nexttrack();
-  midiexporter.writetimesig();
+  const auto [numerator, denominator] = timesignature(control::boxcount, control::barcount);
+  midiexporter.writetimesig(numerator, denominator);
   midiexporter.writetempo(control::bpm);
 
-  midiexporter.nexttrack();
-  const std::array<int, midichannels> channel = slotchannels();
-  for (int s = 0; s < slotsinuse(); ++s) {
-    const int ch = channel[static_cast<std::size_t>(s)];
-    // A channel shared by a later slot keeps the program of the slot that took it first.
-    const bool first = std::find(channel.begin(), channel.begin() + s, ch) == channel.begin() + s;
-    if (ch != -1 && first) midiexporter.writeinstrument(instrumentconverttomidi(slot(s).index), ch);
+  {
+    soundlock hold;  // the step callback plays round the loop region
+    arrangementclass& a = control::arrange;
+    a.loopstart = 0;
+    a.loopend = a.lastbar;
+    if (a.loopend <= a.loopstart) a.loopend = a.loopstart + 1;
   }
 
-  arrangementclass& a = control::arrange;
-  a.loopstart = 0;
-  a.loopend = a.lastbar;
-  if (a.loopend <= a.loopstart) a.loopend = a.loopstart + 1;
-
-  eachplacedpattern([&](int bar, const musicphraseclass& box) {
-    if (slot(box.instr).type != 0) return;
-    const int ch = channel[static_cast<std::size_t>(box.instr)];
-    eachnote(bar, box, [&](std::int64_t time, std::int64_t length, const noterecord& note) {
-      // Pitches a MIDI note cannot carry are left out rather than wrapped onto another note.
-      if (note.pitch < 0 || note.pitch > highestpitch) return;
-      midiexporter.writenote(ch, note.pitch, time, length, fullvolume);
+  // One track per channel, in the order of the slots that first use it, named
+  // after that slot; it holds the channel's program change and every note of
+  // the slots playing on it. Kit slots share the percussion channel.
+  const std::array<int, midichannels> channel = slotchannels();
+  std::array<int, midichannels> trackfirst{};  // the first slot on each channel, -1 for none
+  trackfirst.fill(-1);
+  std::vector<int> order;  // channels in the order their tracks are written
+  for (int s = 0; s < slotsinuse(); ++s) {
+    const int ch = slot(s).type != 0 ? percussionchannel : channel[static_cast<std::size_t>(s)];
+    if (ch < 0 || trackfirst[static_cast<std::size_t>(ch)] != -1) continue;
+    trackfirst[static_cast<std::size_t>(ch)] = s;
+    order.push_back(ch);
+  }
+  for (const int ch : order) {
+    const int first = trackfirst[static_cast<std::size_t>(ch)];
+    midiexporter.nexttrack();
+    midiexporter.writetrackname(slot(first).name);
+    const bool drums = ch == percussionchannel && slot(first).type != 0;
+    midiexporter.writeinstrument(drums ? 0 : instrumentconverttomidi(slot(first).index), ch);
+    eachplacedpattern([&](int bar, const musicphraseclass& box) {
+      const instrumentclass& s = slot(box.instr);
+      const drumkitclass* kit = s.kit(control::drumkit);
+      if (drums != (kit != nullptr)) return;
+      if (!drums && channel[static_cast<std::size_t>(box.instr)] != ch) return;
+      eachnote(bar, box, [&](std::int64_t time, std::int64_t length, const noterecord& note) {
+        if (drums) {
+          // Drums the kit does not have stay silent in playback, and so here.
+          if (!kit->hasdrum(note.pitch)) return;
+          midiexporter.writenote(ch, convertdrumtonote(note.pitch, s.index), time, length, s.volume);
+        } else {
+          // Pitches a MIDI note cannot carry are left out rather than wrapped onto another note.
+          if (note.pitch < 0 || note.pitch > highestpitch) return;
+          midiexporter.writenote(ch, note.pitch, time, length, s.volume);
+        }
+      });
     });
-  });
-
-  midiexporter.nexttrack();
-  midiexporter.writeinstrument(0, percussionchannel);
-  eachplacedpattern([&](int bar, const musicphraseclass& box) {
-    const instrumentclass& s = slot(box.instr);
-    const drumkitclass* kit = s.kit(control::drumkit);
-    if (kit == nullptr) return;
-    eachnote(bar, box, [&](std::int64_t time, std::int64_t length, const noterecord& note) {
-      // Drums the kit does not have stay silent in playback, and so here.
-      if (!kit->hasdrum(note.pitch)) return;
-      midiexporter.writenote(percussionchannel, convertdrumtonote(note.pitch, s.index), time, length,
-                             fullvolume);
-    });
-  });
+  }
   return midiexporter.bytes();
 }
 

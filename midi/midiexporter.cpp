@@ -21,7 +21,14 @@ void Midiexporter::nexttrack() {
   currenttrack = midifile.nexttrack();
 }
 
-void Midiexporter::writetimesig() { midifile.timesignature(0, 4, 2, 24, 8); }
+void Midiexporter::writetimesig(int numerator, int denominator) {
+  int power = 0;
+  while (power < 4 && (1 << power) < denominator) ++power;
+  // 24 MIDI clocks make a quarter note; the click falls on every beat.
+  midifile.timesignature(0, numerator, power, 96 >> power, 8);
+}
+
+void Midiexporter::writetrackname(std::string_view name) { midifile.trackname(0, name); }
 
 void Midiexporter::writetempo(int tempo) {
   if (tempo <= 0) tempo = defaultbpm;
@@ -32,7 +39,7 @@ void Midiexporter::writeinstrument(int instr, int channel) { midifile.program(0,
 
 void Midiexporter::writenote(int channel, int pitch, std::int64_t time, std::int64_t length, int volume) {
   if (currenttrack < 0) nexttrack();  // as the builder does: a first track of its own
-  const int velocity = std::clamp(volume / 2, 0, maxvelocity);
+  const int velocity = std::clamp(volume / 2, 1, maxvelocity);
   pending.push_back(
       {channel, pitch, velocity, std::max<std::int64_t>(time, 0), std::max<std::int64_t>(length, 0)});
 }

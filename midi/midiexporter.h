@@ -4,6 +4,7 @@
 // sixteenth note, is 30 ticks). Interface thread; it reads nothing of the song
 // itself (midicontrol::convertvebotomidi feeds it).
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "midi/smf.h"
@@ -18,14 +19,18 @@ class Midiexporter {
   void addnewtrack();  // appends an empty track; the current track stays
   void nexttrack();    // appends an empty track and makes it the current one
 
-  // Time signature 4/4, 24 MIDI clocks a click, 8 thirty-second notes a quarter, at tick 0.
-  void writetimesig();
+  // Time signature numerator/denominator (a note value 1, 2, 4, 8 or 16), a click
+  // on every beat, 8 thirty-second notes a quarter, at tick 0.
+  void writetimesig(int numerator = 4, int denominator = 4);
+  // The name of the current track, at tick 0.
+  void writetrackname(std::string_view name);
   // Tempo at tick 0: 60,000,000 / tempo microseconds per quarter note, high
   // byte first. A tempo of 0 or less is written as 120 bpm.
   void writetempo(int tempo);
   // Program change to `instr` on `channel` (0..15) at tick 0.
   void writeinstrument(int instr, int channel);
-  // A note of `length` ticks from tick `time`, velocity volume / 2 held to 0..127.
+  // A note of `length` ticks from tick `time`, velocity volume / 2 held to 1..127
+  // (a slot's volume 0 to 256; velocity 0 would end the note).
   // Within a track, notes ending on a tick are written before the notes that
   // start on it, so a note that ends where the next one of its pitch begins
   // never silences that one; a note of length 0 ends after the starts of its tick.

@@ -2,8 +2,14 @@
 // control: the one global song state, every member static, every table
 // preallocated at full size and overwritten in place by a new song or a load.
 //
-// Thread rule: read and write only from the interface thread, or from the audio
-// callback while the interface holds the audio lock.
+// Thread rule: the interface thread, and the audio callback's step callback. The
+// interface writes what the step callback reads (the song, the transport) only
+// while it holds the audio lock (sound/soundlock.h), and reads what the step
+// callback writes (looptime, the playing bar, musicplaying, the patterns'
+// isplayed marks, the slots' and kits' voices) only under it too. Everything
+// else, the song itself included, the interface thread may read unlocked: no
+// other thread writes it. That is what lets a file command copy or save the
+// song without stalling the sound.
 //
 // One declaration, definitions spread by concern: control.cpp holds the storage
 // and reset(), control_song.cpp start-up, NEW SONG and the song-wide settings,
@@ -218,13 +224,18 @@ class control {
   // ---- Sequencer and transport (defined in sound/, zl::sound) ----
   // The step callback, the swing and the transport run under the thread rule
   // above: the step callback inside the synthesizer's render on the audio
-  // thread, everything else on the interface thread with the audio lock held.
+  // thread, everything else on the interface thread. The transport calls
+  // (startmusic, pausemusic, stopmusic), updatetempo, restartstreaming and
+  // updateeffects take the audio lock themselves, so a file command may call
+  // them unlocked; inside a logic step they stay under the step's hold.
   static bool musicplaying;  // the sequencer advances; true from launch
   static int swingoff;       // 1 while a swung step interval is in force, else 0
   static bool nowexporting;  // a WAV capture is running: transport and file commands wait
   // Bit k set: channel k starts no notes, but its patterns still set their slots' filter and
   // volume as they play, so the other channels sound as in the whole song (stems). 0 from launch.
   static int mutedchannels;
+  // Bit k set: only the soloed channels start notes (a muted one still does not); 0 from launch.
+  static int soloedchannels;
   // Shown when a file command is refused while a WAV capture runs.
   static constexpr std::string_view exportingmessage = "WAIT UNTIL THE WAV EXPORT ENDS";
   // The synthesizer the sequencer plays and the effect is built in; nullptr
@@ -256,14 +267,16 @@ class control {
 
   // ---- Global effect and audio buffer (defined in sound/) ----
   static constexpr int defaultbuffersize = 2048;  // frames per output buffer
-  static int buffersize;                          // chosen: 2048, 4096 or 8192; stored in the settings
-  static int currentbuffersize;                   // the size the running synthesizer was made with
+  static int buffersize;         // chosen: 2048, 4096, 8192, 1024 or 512; stored in the settings
+  static int currentbuffersize;  // the size the running synthesizer was made with
   // The settings store the buffer size is kept in; set by the program before
   // init. nullptr: 2048 is used and nothing is stored.
   static platform::settingsstore* settings;
-  // Rebuilds the synthesizer's effect slot 0 from effecttype and effectvalue.
+  // Rebuilds the synthesizer's effect slot 0 from effecttype and effectvalue: the
+  // effect is built first, swapped in under the audio lock, and the old one is freed
+  // after the lock is let go.
   static void updateeffects();
-  // Buffer-size list: t 0, 1, 2 choose 2048, 4096, 8192 (others keep the
+  // Buffer-size list: t 0 to 4 choose 2048, 4096, 8192, 1024, 512 (others keep the
   // choice); the choice is stored and flushed. The running synthesizer keeps
   // its size until the next start of the program.
   static void setbuffersize(int t);
@@ -361,6 +374,7 @@ class control {
   static constexpr int LIST_MIDI_13_WORLD = 23;
   static constexpr int LIST_MIDI_14_PERCUSSIVE = 24;
   static constexpr int LIST_MIDI_15_SOUNDEFFECTS = 25;
+  static constexpr int LIST_RECENT = 26;  // the FILE tab's recent songs
   static listclass list;         // the dropdown list
   static listclass secondlist;   // the second level of the General MIDI menu
   static int midilistselection;  // the group whose second level is open, -1 when none

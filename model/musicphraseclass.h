@@ -4,6 +4,7 @@
 // volume automation. The song's 4096 patterns live in control::musicbox; nothing
 // here allocates, so the sequencer may call every query freely.
 #include <array>
+#include <atomic>
 
 // One note. The four fields keep this order everywhere, the song file included.
 struct noterecord {
@@ -15,6 +16,24 @@ struct noterecord {
   // True when this note sounds at (step, pitch).
   bool covers(int step, int note) const;
   bool operator==(const noterecord&) const = default;
+};
+
+// A mark the sequencer sets on the audio thread while the interface may copy or read
+// the pattern unlocked: a relaxed atomic, so such a read is no data race. Copies and
+// reads like a bool.
+class playedmark {
+ public:
+  playedmark(bool v = false) : on_(v) {}  // NOLINT: reads as the bool it stands for
+  playedmark(const playedmark& o) : on_(o) {}
+  playedmark& operator=(const playedmark& o) { return *this = static_cast<bool>(o); }
+  playedmark& operator=(bool v) {
+    on_.store(v, std::memory_order_relaxed);
+    return *this;
+  }
+  operator bool() const { return on_.load(std::memory_order_relaxed); }  // NOLINT
+
+ private:
+  std::atomic<bool> on_;
 };
 
 class musicphraseclass {
@@ -62,7 +81,7 @@ class musicphraseclass {
   int scale = 0;                        // scale number, 0 to 22
   int instr = 0;                        // instrument slot, 0 to 15
   int palette = 0;                      // colour family, copied from the instrument
-  bool isplayed = false;                // set by the sequencer while the pattern sounds in this bar
+  playedmark isplayed = false;          // set by the sequencer while the pattern sounds in this bar
   int hash = 0;                         // order-independent checksum of the notes, kept below 2147483647
 
   std::array<noterecord, maxnotes + 1> notes;  // record 128 always reads as empty

@@ -90,6 +90,15 @@ void sdlwindow::keeponscreen() {
   if (ox + left != x || oy + top != y) SDL_SetWindowPosition(window_, ox + left, oy + top);
 }
 
+void sdlwindow::seticon(const std::vector<std::uint32_t>& pixels, int size) {
+  if (pixels.size() != std::size_t(size) * std::size_t(size)) return;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), size,
+                                                         size, 32, size * 4, SDL_PIXELFORMAT_ARGB8888);
+  if (icon == nullptr) return;
+  SDL_SetWindowIcon(window_, icon);  // SDL keeps a copy
+  SDL_FreeSurface(icon);
+}
+
 void keepinside(int& x, int& y, int w, int h, int ax, int ay, int aw, int ah) {
   x = std::max(ax, std::min(x, ax + aw - w));
   y = std::max(ay, std::min(y, ay + ah - h));
@@ -118,8 +127,10 @@ bool sdlwindow::pollevent(windowevent& e) {
       lastpresent_ = -1e9;
       refreshuntil_ = milliseconds() + 500.0;
     }
-    if (auto t = translate(ev)) {
-      e = *t;
+    std::optional<windowevent> t = translate(ev);
+    if (ev.type == SDL_DROPFILE) SDL_free(ev.drop.file);
+    if (t) {
+      e = std::move(*t);
       return true;
     }
   }

@@ -92,6 +92,12 @@ class sdlwindow : public appwindow {
  private:
   sdlwindow() = default;
   void keeponscreen();
+
+ public:
+  // The window's icon: size x size pixels, 0xAARRGGBB row after row.
+  void seticon(const std::vector<std::uint32_t>& pixels, int size);
+
+ private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;

@@ -8,6 +8,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,7 +22,9 @@ namespace {
 // Every hand-over starts with this line, then the path, then the sender closes its side.
 constexpr std::string_view magic = "ZAVOLIRRUM-OPEN 1\n";
 constexpr auto stalltime = std::chrono::seconds(2);
-constexpr std::size_t maxconnections = 8;  // more at once are closed unread
+// Connections read at once; past that the one silent longest is closed to make room, so
+// idle connections can never keep a hand-over out.
+constexpr std::size_t maxconnections = 16;
 
 bool privatefolder(const std::string& path) {
   struct stat st {};
@@ -57,10 +60,22 @@ std::string errtext(const std::string& what) { return what + ": " + std::strerro
 
 }  // namespace
 
+std::string displayname() {
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const char* x11 = std::getenv("DISPLAY");
+  std::string d = wayland && *wayland ? std::string("wayland-") + wayland : x11 && *x11 ? x11 : "none";
+  if (d.size() > 40) d.resize(40);
+  for (char& c : d)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-'))
+      c = '_';
+  return d;
+}
+
 socketplace instancesocketpath() {
+  const std::string display = displayname();
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   if (runtime != nullptr && runtime[0] == '/' && privatefolder(runtime)) {
-    std::string path = std::string(runtime) + "/zavolirrum.sock";
+    std::string path = std::string(runtime) + "/zavolirrum-" + display + ".sock";
     sockaddr_un probe{};
     if (fillsockaddr(path, probe)) return {path, {}};
   }
@@ -72,7 +87,7 @@ socketplace instancesocketpath() {
   // Ours, but opened up (by hand?): close it again before a socket goes in.
   if ((st.st_mode & 077) != 0 && ::chmod(folder.c_str(), 0700) != 0)
     return {{}, errtext("cannot close up the folder")};
-  return {folder + "/instance.sock", {}};
+  return {folder + "/instance-" + display + ".sock", {}};
 }
 
 listenresult listenforhandovers(const std::string& socketpath) {
@@ -147,9 +162,16 @@ void instancelistener::accepting() {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       return;  // EAGAIN: none waiting
     }
-    if (!sameuser(fd) || connections_.size() >= maxconnections) {
+    if (!sameuser(fd)) {
       ::close(fd);
       continue;
+    }
+    if (connections_.size() >= maxconnections) {
+      const auto oldest =
+          std::min_element(connections_.begin(), connections_.end(),
+                           [](const connection& a, const connection& b) { return a.since < b.since; });
+      ::close(oldest->fd);
+      connections_.erase(oldest);
     }
     connections_.push_back({fd, {}, std::chrono::steady_clock::now()});
   }
@@ -198,11 +220,13 @@ std::optional<std::string> instancelistener::poll() {
 handoverresult handovertorunning(const std::string& socketpath, const std::string& songpath,
                                  std::chrono::milliseconds timeout) {
   std::error_code ec;
-  std::filesystem::path p(songpath);
   if (songpath.empty()) return {handoveroutcome::failed, "empty song path"};
-  if (!p.is_absolute()) p = std::filesystem::absolute(p, ec);
-  if (ec) return {handoveroutcome::failed, "cannot make the song path absolute"};
-  const std::string absolute = p.lexically_normal().string();
+  // The file the kernel would open here: links and ".." resolved as the file system has
+  // them (a name that does not exist yet is kept below its real folder).
+  const std::filesystem::path p =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(songpath, ec), ec);
+  if (ec) return {handoveroutcome::failed, "cannot resolve the song path: " + ec.message()};
+  const std::string absolute = p.string();
   if (absolute.size() > maxhandoverpath || absolute.find('\0') != std::string::npos)
     return {handoveroutcome::failed, "song path too long"};
 

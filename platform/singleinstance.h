@@ -19,10 +19,16 @@ namespace platform {
 
 inline constexpr std::size_t maxhandoverpath = 4096;  // bytes; longer paths are refused
 
-// Where the program's socket lives: <$XDG_RUNTIME_DIR>/zavolirrum.sock when that folder
-// is the user's own and closed to others, else /tmp/zavolirrum-<uid>/instance.sock, in a
-// folder made with mode 0700. Empty, with error set, when neither is usable (the /tmp
-// folder exists but belongs to someone else, or is a link).
+// The display this start runs on, fit for a file name: "wayland-" and $WAYLAND_DISPLAY,
+// else $DISPLAY (":0" gives "_0"), else "none".
+std::string displayname();
+
+// Where the program's socket lives, one per display, so that a song is handed only to
+// the copy on the same screen: <$XDG_RUNTIME_DIR>/zavolirrum-<display>.sock when that
+// folder is the user's own and closed to others, else
+// /tmp/zavolirrum-<uid>/instance-<display>.sock, in a folder made with mode 0700. Empty,
+// with error set, when neither is usable (the /tmp folder exists but belongs to someone
+// else, or is a link).
 struct socketplace {
   std::string path;
   std::string error;
@@ -50,9 +56,10 @@ class instancelistener : public handoversource {
   instancelistener(const instancelistener&) = delete;
   instancelistener& operator=(const instancelistener&) = delete;
 
-  // Accepts and reads waiting connections. Peers of another user, messages that are not
-  // one absolute path of at most maxhandoverpath bytes, and connections that stay
-  // incomplete for two seconds are dropped. Paths arriving together come one per poll.
+  // Accepts and reads waiting connections, never waiting on one. Peers of another user,
+  // messages that are not one absolute path of at most maxhandoverpath bytes, and
+  // connections that stay incomplete for two seconds are dropped; when 16 are open, the
+  // one silent longest makes room for a new one. Paths arriving together come one per poll.
   std::optional<std::string> poll() override;
   const std::string& socketpath() const { return path_; }
 
@@ -92,9 +99,9 @@ struct handoverresult {
   std::string error;
 };
 
-// The second start's end: sends songpath, made absolute against the current folder, to
-// the instance at socketpath and waits up to timeout for its confirmation. Only a
-// listener of the same user is told anything.
+// The second start's end: sends songpath, resolved as the kernel would open it here
+// (absolute, links and ".." followed), to the instance at socketpath and waits up to
+// timeout for its confirmation. Only a listener of the same user is told anything.
 handoverresult handovertorunning(const std::string& socketpath, const std::string& songpath,
                                  std::chrono::milliseconds timeout = std::chrono::milliseconds(3000));
 

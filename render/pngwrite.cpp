@@ -39,11 +39,14 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 
 }  // namespace
 
-std::vector<uint8_t> encode(const uint32_t* pixels, int w, int h) {
+namespace {
+
+// alpha: 0xAARRGGBB pixels written with their alpha (colour type 6), else RGB (type 2).
+std::vector<uint8_t> encodeany(const uint32_t* pixels, int w, int h, bool alpha) {
   if (w <= 0 || h <= 0) return {};
-  // Raw scanlines: filter byte 0, then R, G, B per pixel.
+  // Raw scanlines: filter byte 0, then R, G, B (and A) per pixel.
   std::vector<uint8_t> raw;
-  raw.reserve(size_t(h) * (size_t(w) * 3 + 1));
+  raw.reserve(size_t(h) * (size_t(w) * (alpha ? 4 : 3) + 1));
   for (int y = 0; y < h; y++) {
     raw.push_back(0);
     for (int x = 0; x < w; x++) {
@@ -51,6 +54,7 @@ std::vector<uint8_t> encode(const uint32_t* pixels, int w, int h) {
       raw.push_back(uint8_t(p >> 16));
       raw.push_back(uint8_t(p >> 8));
       raw.push_back(uint8_t(p));
+      if (alpha) raw.push_back(uint8_t(p >> 24));
     }
   }
   // zlib stream of stored blocks (at most 65535 bytes each) with an Adler-32 tail.
@@ -78,11 +82,19 @@ std::vector<uint8_t> encode(const uint32_t* pixels, int w, int h) {
   std::vector<uint8_t> ihdr;
   put32(ihdr, uint32_t(w));
   put32(ihdr, uint32_t(h));
-  ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});  // 8 bits, truecolour, deflate, no filter, no interlace
+  // 8 bits, truecolour (with alpha), deflate, no filter, no interlace
+  ihdr.insert(ihdr.end(), {8, uint8_t(alpha ? 6 : 2), 0, 0, 0});
   chunk(out, "IHDR", ihdr);
   chunk(out, "IDAT", z);
   chunk(out, "IEND", {});
   return out;
+}
+
+}  // namespace
+
+std::vector<uint8_t> encode(const uint32_t* pixels, int w, int h) { return encodeany(pixels, w, h, false); }
+std::vector<uint8_t> encodealpha(const uint32_t* pixels, int w, int h) {
+  return encodeany(pixels, w, h, true);
 }
 
 bool save(const std::string& path, const uint32_t* pixels, int w, int h) {

@@ -12,7 +12,9 @@ platform::settingsstore* control::settings = nullptr;
 
 namespace {
 
-constexpr std::array<int, 3> choices{2048, 4096, 8192};  // by buffer-size list entry
+// By buffer-size list entry: the three sizes for playing back first, then the two small
+// ones for playing live, where a key is heard within one buffer.
+constexpr std::array<int, 5> choices{2048, 4096, 8192, 1024, 512};
 
 bool ischoice(int frames) {
   for (int c : choices)
@@ -41,7 +43,8 @@ void control::readbuffersize() {
   // A first run has no value; a hand-edited or damaged file may hold anything. Either way
   // the program plays with the default and the store holds a value it can use again.
   if (stored)
-    std::fprintf(stderr, "zavolirrum: stored buffer size \"%s\" is not 2048, 4096 or 8192; using %d\n",
+    std::fprintf(stderr,
+                 "zavolirrum: stored buffer size \"%s\" is not 512, 1024, 2048, 4096 or 8192; using %d\n",
                  stored->c_str(), defaultbuffersize);
   storebuffersize();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "model/control.h"
+#include "sound/soundlock.h"
 #include "synth/synthesizer.h"
 
 namespace globaleffect {
@@ -45,14 +46,22 @@ setting settingfor(int type, int value) {
   return e;
 }
 
+std::unique_ptr<synth::effect> make(int type, int value) {
+  const setting e = settingfor(type, value);
+  return e.on ? synth::makeeffect(e.kind, e.passed()) : nullptr;
+}
+
 }  // namespace globaleffect
 
 void control::updateeffects() {
   if (musicsynth == nullptr) return;
-  musicsynth->cleareffect(0);
-  const globaleffect::setting e = globaleffect::settingfor(effecttype, effectvalue);
-  if (e.on) musicsynth->seteffect(0, synth::makeeffect(e.kind, e.passed()));
-}
+  std::unique_ptr<synth::effect> next = globaleffect::make(effecttype, effectvalue);
+  std::unique_ptr<synth::effect> old;
+  {
+    soundlock hold;
+    old = musicsynth->swapeffect(0, std::move(next));
+  }
+}  // the old effect is freed here, after the lock
 
 const std::string& control::currenteffectname() {
   const bool known = effecttype >= 0 && effecttype < numeffects;

@@ -1,7 +1,10 @@
 #pragma once
 // The song's global effect as the synthesizer builds it: which kind, with which positional
-// parameters, for an effect type and strength of the song.
+// parameters, for an effect type and strength of the song. control::updateeffects builds
+// the effect before it takes the audio lock, swaps it in under the lock and frees the old
+// one after.
 #include <array>
+#include <memory>
 #include <span>
 
 #include "synth/effect.h"
@@ -23,5 +26,9 @@ struct setting {
 // 5 or less and for a type outside 0 to 6. Parameters grow with value / 100 and are not
 // capped: at 130 they pass the values the slider's right end gives.
 setting settingfor(int type, int value);
+
+// The effect itself, built and ready to swap in (nullptr when off). Allocates, so it runs
+// before the audio lock is taken; any thread.
+std::unique_ptr<synth::effect> make(int type, int value);
 
 }  // namespace globaleffect

@@ -5,6 +5,7 @@
 
 #include "model/control.h"
 #include "sound/songsynth.h"
+#include "sound/songview.h"
 
 namespace {
 
@@ -12,8 +13,8 @@ namespace {
 // up past this many samples per bar rather than hang on a song that never ends a bar.
 constexpr std::int64_t longestbar = 33LL * 2 * 66150;
 
-bool barending() {
-  return control::musicplaying && control::looptime >= std::clamp(control::boxcount, 1, control::maxboxcount);
+bool barending(const songview& v) {
+  return *v.playing && *v.looptime >= std::clamp(*v.boxcount, 1, control::maxboxcount);
 }
 
 // A sink that keeps every block at the end of `out`.
@@ -29,26 +30,39 @@ int offlinerender::threads() {
 }
 
 offlinerender::offlinerender(int buffersize)
-    : synth_(std::make_unique<synth::synthesizer>(buffersize)), previous_(control::musicsynth) {
+    : synth_(std::make_unique<synth::synthesizer>(buffersize)),
+      seq_(&sequencer::live()),
+      previous_(control::musicsynth) {
   synth_->setthreads(threads());
   songsynth::connect(*synth_);
   synth_->setstepcallback(&offlinerender::step, this);
 }
 
+offlinerender::offlinerender(songview view, int buffersize)
+    : synth_(std::make_unique<synth::synthesizer>(buffersize)),
+      own_(std::make_unique<sequencer>(view)),
+      seq_(own_.get()) {
+  synth_->setthreads(threads());
+  own_->connect(*synth_);
+  synth_->setstepcallback(&offlinerender::step, this);
+}
+
 offlinerender::~offlinerender() {
+  if (own_) return;
   songsynth::disconnect(*synth_);
   control::musicsynth = previous_;
 }
 
 void offlinerender::step(void* self) {
   auto* r = static_cast<offlinerender*>(self);
-  if (r->barsleft_ >= 0 && barending() && !r->firstcall_ && --r->barsleft_ == 0) {
+  songview& v = r->seq_->view();
+  if (r->barsleft_ >= 0 && barending(v) && !r->firstcall_ && --r->barsleft_ == 0) {
     r->endat_ = r->synth_->position();
-    control::musicplaying = false;
+    *v.playing = false;
     return;
   }
   r->firstcall_ = false;
-  control::_onTimerInterruption();
+  r->seq_->step();
   if (r->watch_) r->watch_(r->synth_->position());
 }
 
@@ -72,8 +86,9 @@ void offlinerender::beginbars(int bars) {
 double offlinerender::barsdone() const {
   if (endat_ >= 0 || barsgiven_ <= 0) return 1;
   if (barsleft_ < 0) return 0;
-  const double steps = std::clamp(control::boxcount, 1, control::maxboxcount);
-  const double inbar = std::clamp(control::looptime / steps, 0.0, 1.0);
+  const songview& v = seq_->view();
+  const double steps = std::clamp(*v.boxcount, 1, control::maxboxcount);
+  const double inbar = std::clamp(*v.looptime / steps, 0.0, 1.0);
   return std::clamp((barsgiven_ - barsleft_ + inbar) / barsgiven_, 0.0, 1.0);
 }
 
@@ -84,13 +99,14 @@ std::vector<float> offlinerender::renderbars(int bars) {
 }
 
 std::int64_t offlinerender::renderbars(int bars, const blocksink& sink) {
-  if (bars < 1 || !control::musicplaying) return 0;
+  const songview& v = seq_->view();
+  if (bars < 1 || !*v.playing) return 0;
   beginbars(bars);
   const std::int64_t from = synth_->position();
   const std::int64_t limit = longestbar * bars;
   std::vector<float> block(2 * static_cast<std::size_t>(synth_->buffersize()));
   std::int64_t handed = 0;
-  while (endat_ < 0 && control::musicplaying && synth_->position() - from < limit) {
+  while (endat_ < 0 && *v.playing && synth_->position() - from < limit) {
     const std::int64_t at = synth_->position();
     synth_->render(block.data(), synth_->buffersize());
     // The block ends at the stretch's end when that came inside it.
@@ -103,22 +119,37 @@ std::int64_t offlinerender::renderbars(int bars, const blocksink& sink) {
   return handed;
 }
 
-int startsongonce() {
-  arrangementclass& a = control::arrange;
+int startsongonce(const songview& v) {
+  arrangementclass& a = *v.arrange;
   a.loopstart = 0;
   a.loopend = a.lastbar;
   if (a.loopend <= a.loopstart) a.loopend = a.loopstart + 1;  // lastbar 0 still plays bar 0
   a.currentbar = 0;
-  control::looptime = 0;
-  control::musicplaying = true;
+  *v.looptime = 0;
+  *v.playing = true;
   return std::max(1, a.lastbar);
 }
 
-void endsongonce() {
-  control::musicplaying = false;
-  control::looptime = 0;
-  control::arrange.currentbar = control::arrange.loopstart;
+void endsongonce(const songview& v) {
+  *v.playing = false;
+  *v.looptime = 0;
+  v.arrange->currentbar = v.arrange->loopstart;
 }
+
+int startsongonce() { return startsongonce(liveview()); }
+
+void endsongonce() { endsongonce(liveview()); }
+
+namespace {
+
+std::int64_t playonce(offlinerender& r, int bars, const offlinerender::blocksink& sink) {
+  r.player().setswing();
+  const std::int64_t frames = r.renderbars(bars, sink);
+  endsongonce(r.player().view());
+  return frames;
+}
+
+}  // namespace
 
 std::vector<float> rendersongonce(int buffersize) {
   std::vector<float> out;
@@ -129,8 +160,13 @@ std::vector<float> rendersongonce(int buffersize) {
 std::int64_t rendersongonce(int buffersize, const offlinerender::blocksink& sink) {
   const int bars = startsongonce();
   offlinerender r(buffersize);
-  control::SetSwing();
-  const std::int64_t frames = r.renderbars(bars, sink);
-  endsongonce();
-  return frames;
+  return playonce(r, bars, sink);
+}
+
+std::vector<float> rendersongonce(songview view, int buffersize) {
+  const int bars = startsongonce(view);
+  offlinerender r(view, buffersize);
+  std::vector<float> out;
+  playonce(r, bars, collect(out));
+  return out;
 }

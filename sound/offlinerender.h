@@ -1,18 +1,25 @@
 #pragma once
-// Offline rendering: the song played through the same sequencer and synthesizer as the live
+// Offline rendering: a song played through the same sequencer and synthesizer as the live
 // sound, pulled buffer by buffer as fast as the processor allows, with no audio device. The
 // result depends only on the song, so tests, the command-line tool and exports get the same
 // samples every time.
 //
-// The sequencer plays control's one song and transport, so a render moves currentbar and
-// looptime like playback does. Not while the live sound plays: one synthesizer at a time.
-// Interface thread (or a tool's only thread).
+// Two kinds:
+// - over the live song (offlinerender(buffersize)): the live sequencer plays control's song
+//   and transport, so a render moves currentbar and looptime like playback does, and its
+//   synthesizer stands in as control::musicsynth meanwhile. Not while the live sound plays.
+//   Interface thread (or a tool's only thread).
+// - over a song view (offlinerender(view, buffersize)), normally a songcopy's: a sequencer
+//   and synthesizer of its own, nothing of control touched, so it runs on any thread while
+//   the live song plays; one thread per render, and the copy outlives it.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "sound/sequencer.h"
+#include "sound/songview.h"
 #include "synth/synthesizer.h"
 
 class offlinerender {
@@ -24,6 +31,9 @@ class offlinerender {
   // to the sequencer as at start-up but with the song's own effect; playback is not changed.
   // The synthesizer that was connected before is connected again when this one goes.
   explicit offlinerender(int buffersize = 2048);
+  // A synthesizer and sequencer of their own over `view`, connected as connect does
+  // (with the view's effect and tempo); the view's transport is not changed.
+  explicit offlinerender(songview view, int buffersize = 2048);
   ~offlinerender();
   offlinerender(const offlinerender&) = delete;
   offlinerender& operator=(const offlinerender&) = delete;
@@ -34,6 +44,7 @@ class offlinerender {
   static int threads();  // the count now in force, 1 or more
 
   synth::synthesizer& synthesizer() { return *synth_; }
+  sequencer& player() { return *seq_; }
   void watchsteps(stepwatch w) { watch_ = std::move(w); }
 
   // Renders `frames` frames and appends them (interleaved stereo) to `out`.
@@ -64,7 +75,9 @@ class offlinerender {
 
   static inline int threads_ = 0;
   std::unique_ptr<synth::synthesizer> synth_;
-  synth::synthesizer* previous_;
+  std::unique_ptr<sequencer> own_;  // over a view; null for the live song
+  sequencer* seq_;                  // own_, or the live sequencer
+  synth::synthesizer* previous_ = nullptr;
   stepwatch watch_;
   int barsleft_ = -1;        // bar ends renderbars still lets through; -1: no limit
   int barsgiven_ = 0;        // bars the last beginbars let through
@@ -78,7 +91,13 @@ class offlinerender {
 std::vector<float> rendersongonce(int buffersize = 2048);
 // rendersongonce block by block into `sink`; returns the frames handed over.
 std::int64_t rendersongonce(int buffersize, const offlinerender::blocksink& sink);
+// The same over a song view (a songcopy's), on any thread: the view's loop region and
+// transport are changed as above, control is not touched.
+std::vector<float> rendersongonce(songview view, int buffersize = 2048);
 // rendersongonce's two ends, for a render that streams: the transport set to play the song
 // once from its start (returns the bars to play), and stopped at step 0 of bar 0 after it.
 int startsongonce();
 void endsongonce();
+// The same two ends over a song view (a songcopy's).
+int startsongonce(const songview& v);
+void endsongonce(const songview& v);

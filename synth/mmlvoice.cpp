@@ -69,6 +69,12 @@ fmpatch mmlpatch(const preset& p) {
   return p.fm;
 }
 
+std::string mmlleftout(const preset& p) {
+  if (p.kind == sourcekind::fm && std::isfinite(p.breath) && p.breath > 0.0)
+    return "// the nearest FM voice: its noise layer (breath, bow or pick) is left out";
+  return {};
+}
+
 std::string mmlvoicetext(const voice& v, int n) { return fmpatchtext(mmlpatch(findpreset(v.key())), n); }
 
 }  // namespace synth

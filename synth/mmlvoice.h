@@ -16,6 +16,10 @@ namespace synth {
 // two-operator tone for square and pulse waves).
 fmpatch mmlpatch(const preset& p);
 
+// What of `p` the dialect cannot say and mmlpatch therefore leaves out, as one comment line
+// ("// ..."), or empty when the definition plays exactly as the preset does.
+std::string mmlleftout(const preset& p);
+
 // "#OPN@n{...};" of the voice's preset (mmlpatch), numbered n (0..255). Any thread.
 std::string mmlvoicetext(const voice& v, int n);
 

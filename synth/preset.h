@@ -61,6 +61,12 @@ struct preset {
   // Kind fm: modulation and feedback are turned down with pitch so that no sideband folds
   // over half the sample rate. Off for drums, whose noise is made of exactly such folds.
   bool bandlimited = true;
+  // Kind fm: a layer of noise beside the operators, for breath, bow and pick: its level as a
+  // share of the loudest carrier's (0: none; it follows that carrier's envelope), in a band from
+  // two octaves below `breathhz` up to it. The MML dialect has no word for it: MML export leaves it out and
+  // says so.
+  double breath = 0.0;
+  double breathhz = 4000.0;
 
   chipwave wave = chipwave::sine;        // kind chip
   double pulsewidth = 0.25;              // pulse: fraction of each cycle at the high level, 0.01..0.99

@@ -14,7 +14,13 @@ namespace synth {
 
 namespace {
 
-int validbuffersize(int frames) { return frames == 2048 || frames == 4096 || frames == 8192 ? frames : 2048; }
+int validbuffersize(int frames) {
+  return frames == 512 || frames == 1024 || frames == 2048 || frames == 4096 || frames == 8192 ? frames
+                                                                                               : 2048;
+}
+
+// A held key's note: its length runs out only after years.
+constexpr std::int64_t heldgate = std::int64_t(1) << 50;
 int validmaxnotes(int n) { return n >= 1 && n <= 65536 ? n : synthesizer::defaultmaxnotes; }
 
 void addto(float* __restrict to, const float* __restrict from, int frames) {
@@ -74,6 +80,7 @@ int synthesizer::threads() const { return workers_ ? workers_->threads() : 1; }
 void synthesizer::start() {
   streaming_ = true;
   now_ = 0;
+  laststep_ = 0;
   master_.restart();
   clock_->restart();
 }
@@ -106,6 +113,12 @@ void synthesizer::setbufferlistener(bufferfunction f, void* context) {
 void synthesizer::seteffect(int slot, std::unique_ptr<effect> e) {
   if (slot < 0 || slot >= effectslots) return;
   effects_[slot] = std::move(e);
+}
+
+std::unique_ptr<effect> synthesizer::swapeffect(int slot, std::unique_ptr<effect> e) {
+  if (slot < 0 || slot >= effectslots) return e;
+  effects_[slot].swap(e);
+  return e;
 }
 
 void synthesizer::cleareffect(int slot) { seteffect(slot, nullptr); }
@@ -169,12 +182,8 @@ std::uint32_t synthesizer::startnoteframes(const voice& v, const ownpreset* p, i
 }
 
 bool synthesizer::legato(std::uint32_t note, int pitch, std::int64_t gateframes) {
-  for (int p = 0; p < mixparts; ++p)
-    for (const std::vector<int>* list : {&parts_[std::size_t(p)].chip, &parts_[std::size_t(p)].fm})
-      for (int index : *list)
-        if (pool_[std::size_t(index)].serial() == note)
-          return pool_[std::size_t(index)].legato(pitch, gateframes);
-  return false;
+  engine::note* n = findnote(note);
+  return n && n->legato(pitch, gateframes);
 }
 
 void synthesizer::allnotesoff() {
@@ -194,6 +203,62 @@ void synthesizer::forgetvoice(const voice& v) {
     for (const std::vector<int>* list : {&parts_[std::size_t(p)].chip, &parts_[std::size_t(p)].fm})
       for (int index : *list)
         if (pool_[std::size_t(index)].owner() == &v) pool_[std::size_t(index)].forgetvoice();
+}
+
+bool synthesizer::pushlive(int source, const liveevent& e) {
+  if (source < 0 || source >= livesources || e.key < 0 || e.key >= livekeys) return false;
+  return live_[source].push(e);
+}
+
+void synthesizer::setlivekey(int key, const voice* v, int pitch) {
+  if (key >= 0 && key < livekeys) keymap_[std::size_t(key)] = {v, pitch};
+}
+
+void synthesizer::setlivelistener(livefunction f, void* context) {
+  livefn_ = f;
+  livecontext_ = context;
+}
+
+int synthesizer::heldkeys() const {
+  int n = 0;
+  for (const auto& source : held_)
+    for (const std::uint32_t serial : source) n += serial != 0 ? 1 : 0;
+  return n;
+}
+
+engine::note* synthesizer::findnote(std::uint32_t serial) {
+  for (int p = 0; p < mixparts; ++p)
+    for (const std::vector<int>* list : {&parts_[std::size_t(p)].chip, &parts_[std::size_t(p)].fm})
+      for (int index : *list)
+        if (pool_[std::size_t(index)].serial() == serial) return &pool_[std::size_t(index)];
+  return nullptr;
+}
+
+void synthesizer::takelive() {
+  const std::int64_t gap = clock_->next() - laststep_;
+  const double phase =
+      streaming_ && gap > 0 ? std::clamp(double(now_ - laststep_) / double(gap), 0.0, 1.0) : 0.0;
+  for (int source = 0; source < livesources; source++) {
+    liveevent e;
+    while (live_[source].pop(e)) {
+      std::uint32_t& held = held_[std::size_t(source)][std::size_t(e.key)];
+      if (held != 0) {
+        if (engine::note* n = findnote(held)) n->release();
+        held = 0;
+      }
+      if (e.on) {
+        const livekey k = e.v != nullptr ? livekey{e.v, e.pitch} : keymap_[std::size_t(e.key)];
+        if (k.v != nullptr) {
+          const engine::presetentry& p = engine::findentry(k.v->key());
+          engine::note& n = takenote(p.p.kind == sourcekind::fm);
+          n.start(*k.v, p, k.pitch, heldgate, ++noteserial_, elapsed_);
+          n.setkeygain(float(std::clamp(e.velocity, 1, 127)) / 127.0f);
+          held = noteserial_;
+        }
+      }
+      if (livefn_) livefn_(livecontext_, source, e, phase);
+    }
+  }
 }
 
 void synthesizer::rendernotes(mixpart& part, std::vector<int>& list, int offset, int frames) {
@@ -291,11 +356,13 @@ void synthesizer::render(float* interleaved, int frames) {
     std::fill_n(right_.data(), piece, 0.0f);
     for (int p = 0; p < mixparts; ++p) parts_[std::size_t(p)].mono = parts_[std::size_t(p)].stereo = false;
 
+    takelive();
     for (int pos = 0; pos < piece;) {
       if (streaming_) {
         while (streaming_ && clock_->next() <= now_) {
           // The next call is scheduled after this one returns, so an interval set inside it
           // governs the gap that follows.
+          laststep_ = now_;
           if (stepfn_) stepfn_(stepcontext_);
           clock_->advance();
         }

@@ -27,11 +27,13 @@
 // calls render on n threads at once (render's caller is one of them); step calls, effects,
 // the master stage and the buffer listener stay on the caller's thread. Meant for offline
 // renders; the live output keeps one thread, and sounds the same.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "synth/effect.h"
+#include "synth/livequeue.h"
 #include "synth/master.h"
 #include "synth/preset.h"
 #include "synth/voice.h"
@@ -58,7 +60,7 @@ class synthesizer {
   // Called with each rendered block after the effects: `frames` frames of interleaved stereo.
   using bufferfunction = void (*)(void* context, const float* interleaved, int frames);
 
-  // [interface] buffersize: frames per output buffer, 2048, 4096 or 8192; any other value
+  // [interface] buffersize: frames per output buffer, 512, 1024, 2048, 4096 or 8192; any other value
   // gives 2048. maxnotes: hard cap on sounding notes (1..65536; others give the default).
   // All buffers are allocated here. The synthesizer starts stopped: no step calls until start().
   explicit synthesizer(int buffersize, int maxnotes = defaultmaxnotes);
@@ -122,11 +124,31 @@ class synthesizer {
   // [locked] Notes of `v` stop reading it (they keep their velocity); call before `v` goes.
   void forgetvoice(const voice& v);
 
+  // --- live keys: notes held for as long as a key is down
+  static constexpr int livesources = 2;  // 0: the interface thread's keys, 1: the MIDI input thread's
+  static constexpr int livekeys = 128;   // keys 0..127 per source
+  // [the source's own thread, one thread per source] Queues a key going down or up. The audio
+  // thread takes it at the start of the next block it renders: a key down starts its note there
+  // (a key already down is released first), held until the key comes up, at the voice's level
+  // times velocity / 127. False, and nothing happens, when the queue is full or the source or
+  // key is out of range.
+  bool pushlive(int source, const liveevent& e);
+  // [locked] What `key` plays when its event names no voice: `v` at `pitch`; v nullptr: nothing.
+  void setlivekey(int key, const voice* v, int pitch);
+  // Called inside render for every live event as it takes effect, with how far into the
+  // current step (0 to 1) it falls; 0 while not streaming. Runs on the audio thread.
+  using livefunction = void (*)(void* context, int source, const liveevent& e, double stepphase);
+  void setlivelistener(livefunction f, void* context);  // [interface]
+  int heldkeys() const;                                 // [locked] live keys holding a note
+
   // --- effects and the output
   // [interface] Puts `e` in `slot` (0..effectslots-1; others are ignored), replacing and
   // destroying what was there. Effects run in slot order on the mixed stereo output. An
   // empty chain leaves the output bit-identical to the dry mix.
   void seteffect(int slot, std::unique_ptr<effect> e);
+  // [interface] As seteffect, but hands back what was there instead of destroying it, so a
+  // caller holding the audio lock for the swap frees the old effect after letting it go.
+  std::unique_ptr<effect> swapeffect(int slot, std::unique_ptr<effect> e);
   void cleareffect(int slot);        // [interface]
   effect* effectat(int slot) const;  // [locked] nullptr when empty or out of range
   // [interface] The buffer listener and its context (nullptr: none). It is called once for
@@ -149,6 +171,8 @@ class synthesizer {
   void rendernotes(mixpart& part, std::vector<int>& list, int offset, int frames);
   void preparechunks(mixpart& part);  // at a chunk grid line: chunks begin, feedback operators batched
   static void parttask(void* self, int task);
+  void takelive();  // [audio] the queued live keys, at the start of a block
+  engine::note* findnote(std::uint32_t serial);
 
   int buffersize_;
   int maxnotes_;
@@ -176,6 +200,17 @@ class synthesizer {
 
   std::vector<float> mono_, left_, right_;  // buffersize_ frames each: the sum of the parts
   std::unique_ptr<effect> effects_[effectslots];
+
+  struct livekey {
+    const voice* v = nullptr;
+    int pitch = 0;
+  };
+  spscring<liveevent, 256> live_[livesources];
+  std::array<std::array<std::uint32_t, livekeys>, livesources> held_{};  // serial of a key's note, 0: none
+  std::array<livekey, livekeys> keymap_{};
+  livefunction livefn_ = nullptr;
+  void* livecontext_ = nullptr;
+  std::int64_t laststep_ = 0;  // sample of the latest step call
   masterstage master_;
   bool masteron_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gui/helptour/recoverydialog.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -86,14 +87,7 @@ void addbuttons(const helppage& p) {
 
 bool buildwelcome(bool initalise) {
   const int ls = gfx::linesize;
-  if (initalise) {
-    const int height = ls * 6 + 35;
-    guiclass::windowx = gfx::screenwidthmid - 350;
-    guiclass::windowy = gfx::screenheightmid - height / 2;
-    guiclass::windowwidth = 700;
-    guiclass::windowheight = height;
-    guiclass::windowtext = "Welcome!";
-  }
+  if (initalise) placedialog("Welcome!");
   const int wx = guiclass::windowx, wy = guiclass::windowy, ww = guiclass::windowwidth;
   const welcometext& t = welcome();
   guiclass::addblackout();
@@ -107,6 +101,15 @@ bool buildwelcome(bool initalise) {
 }
 
 }  // namespace
+
+void placedialog(std::string_view title) {
+  const int height = gfx::linesize * 6 + 35;
+  guiclass::windowx = gfx::screenwidthmid - 350;
+  guiclass::windowy = gfx::screenheightmid - height / 2;
+  guiclass::windowwidth = 700;
+  guiclass::windowheight = height;
+  guiclass::windowtext = std::string(title);
+}
 
 int place(coordinate c) {
   switch (c.from) {
@@ -180,6 +183,7 @@ std::string withctrl(std::string_view text) {
 
 bool buildpage(const std::string& name, bool initalise) {
   if (name == "firstrun") return buildwelcome(initalise);
+  if (name == recoverydialog::page) return recoverydialog::build(initalise);
   const helppage* found = findpage(name);
   if (found == nullptr) return false;
   const helppage& p = *found;

@@ -1,7 +1,9 @@
 // control::filllist: the rows of every list type, and the lists' storage.
 #include <array>
+#include <filesystem>
 #include <string>
 
+#include "files/recentsongs.h"
 #include "gui/lists/listclass.h"
 #include "model/control.h"
 
@@ -78,13 +80,25 @@ void control::filllist(int t) {
       list.additem("2048 (default, high performance)");
       list.additem("4096 (try if you get cracking on wav exports)");
       list.additem("8192 (slow, not recommended)");
+      list.additem("1024 (live playing)");
+      list.additem("512 (live playing, needs a fast machine)");
       break;
     case LIST_MOREEXPORTS:
       list.additem("EXPORT .xm (wip)");
       list.additem("EXPORT .mml (wip)");
+      list.additem("EXPORT .flac");
+      list.additem("EXPORT .ogg");
+      list.additem("EXPORT .mp3");
+      list.additem("EXPORT stems");
+      list.additem("EXPORT .wav (exact loop)");
       break;
     case LIST_EFFECTS:
       for (const std::string& n : effectname) list.additem(n);
+      break;
+    case LIST_RECENT:
+      // File names alone; the folder is in the settings store.
+      for (const std::string& path : recentsongs::list())
+        list.additem(std::filesystem::path(path).filename().string());
       break;
     case LIST_EXPORTS:
       list.additem("EXPORT .wav");

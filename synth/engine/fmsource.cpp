@@ -110,6 +110,15 @@ void note::fmbandlimit(double hz) {
 
 void note::fmstart(int /*pitch*/) {
   const preset& p = entry_->p;
+  const bool breathy = std::isfinite(p.breath) && p.breath > 0.0;
+  breath_ = breathy ? float(std::min(p.breath, 1.0)) : 0.0f;
+  const double breathhz = std::isfinite(p.breathhz) ? std::clamp(p.breathhz, 20.0, 20000.0) : 4000.0;
+  breathpole_ = float(1.0 - std::exp(-2.0 * std::numbers::pi * breathhz / samplerate));
+  breathlowpole_ = float(1.0 - std::exp(-2.0 * std::numbers::pi * breathhz / 4.0 / samplerate));
+  breathstate_ = breathlow_ = breath0_ = breath1_ = 0.0f;
+  // Seeded by the pitch alone: a note's noise never depends on what played before it, so the
+  // live output and an export of the same song give the same samples.
+  if (breathy) noise_.start(std::uint32_t(int(basenote_ * 16.0)) * 2654435761u + 1u, false);
   algorithm_ = std::clamp(p.fm.algorithm, 0, 7);
   feedback_ = feedbackcycles[std::clamp(p.fm.feedback, 0, 7)] * 0.5f;  // halved: the average of two outputs
   fbhistory_[0] = fbhistory_[1] = 0.0f;
@@ -151,6 +160,8 @@ void note::fmbegin() {
       silent = silent && o.env.silent();
     }
   }
+  breath0_ = breath1_;
+  breath1_ = breath_ * peak;
   loudness_ = amp1_ * peak;
   endafterchunk_ = silent;
 }
@@ -222,6 +233,21 @@ void note::fmgenerate(float* out, int n) {
   for (int k = 0; k < 4; ++k)
     if (carriers & (1u << k))
       for (int i = 0; i < n; ++i) out[i] += ob[k][i];
+  if (breath_ > 0.0f && (breath0_ > 0.0f || breath1_ > 0.0f)) {
+    // The noise layer: white noise in a band up to breathhz (what lies two octaves below it
+    // taken away, as air and bow noise has little low rumble), ramped like the operators.
+    float noise[chunkframes];
+    noise_.generate(noise, n, 0);
+    const float step = (breath1_ - breath0_) / float(clen_);
+    float lp = breathstate_, low = breathlow_;
+    for (int i = 0; i < n; ++i) {
+      low += breathlowpole_ * (noise[i] - low);
+      lp += breathpole_ * (noise[i] - low - lp);
+      out[i] += lp * (breath0_ + step * float(cpos_ + 1 + i));
+    }
+    breathstate_ = lp;
+    breathlow_ = low;
+  }
 }
 
 bool note::wantsfeedbackbatch() const {

@@ -31,6 +31,7 @@ void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t g
   cpos_ = 0;
   amp0_ = amp1_ = 0.0f;
   velocity_ = v.velocity();
+  keygain_ = 1.0f;
   loudness_ = targetgain();  // a note not yet heard is not the quietest
 
   const bool sweeping = std::isfinite(p.pitchenv.start) && std::isfinite(p.pitchenv.decay) &&
@@ -58,7 +59,7 @@ void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t g
 float note::targetgain() const {
   const double g = entry_->p.gain;
   const float presetgain = std::isfinite(g) ? float(std::clamp(g, 0.0, 16.0)) : 1.0f;
-  return notelevel * presetgain * float(std::clamp(velocity_, 0, 256)) / 256.0f;
+  return notelevel * presetgain * keygain_ * float(std::clamp(velocity_, 0, 256)) / 256.0f;
 }
 
 void note::release() {

@@ -40,6 +40,9 @@ class note {
   bool render(const mixbus& bus, int offset, int frames);
 
   void release();  // ends the note's length now
+  // A played key's strength: the note's level times `gain` (0..1); 1 from start().
+  void setkeygain(float gain) { keygain_ = gain; }
+  bool released() const { return released_; }
   // Moves a note still within its length on to `pitch` without a new attack, gliding there
   // over a few milliseconds, and gives it `gateframes` more samples before its release.
   // False (and nothing changes) once it has been released.
@@ -98,7 +101,8 @@ class note {
   int cpos_ = 0;                     // samples of it already rendered
   float amp0_ = 0.0f, amp1_ = 0.0f;  // note gain at the chunk's start and end
   float loudness_ = 0.0f;
-  int velocity_ = 256;  // 0..256, refreshed from the voice while volume update is on
+  int velocity_ = 256;    // 0..256, refreshed from the voice while volume update is on
+  float keygain_ = 1.0f;  // 0..1: how hard a live key was struck
 
   // --- pitch
   double sweep_ = 0.0;       // current pitch-envelope offset, semitones
@@ -134,6 +138,11 @@ class note {
   double lfophase_ = 0.0;          // cycles
   double lfostep_ = 0.0;           // cycles per sample
   bool lfoheard_ = false;          // some operator has ams > 0
+  float breath_ = 0.0f;            // noise layer: share of the loudest carrier's level (0: none)
+  float breathpole_ = 0.0f;        // its band: one-pole low-pass coefficient at breathhz...
+  float breathlowpole_ = 0.0f;     // ...less what lies two octaves below it
+  float breathstate_ = 0.0f, breathlow_ = 0.0f;  // the two low-passes' states
+  float breath0_ = 0.0f, breath1_ = 0.0f;        // noise level at the chunk's start and end
 
   // --- filter
   lowpass filter_;

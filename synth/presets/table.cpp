@@ -7,11 +7,14 @@ preset rowpreset(const fmrow& r) {
   patch.algorithm = r.al;
   patch.feedback = r.fb;
   patch.op = r.op;
-  return fmpreset(patch, r.name);
+  preset p = fmpreset(patch, r.name);
+  p.breath = r.breath;
+  p.breathhz = r.breathhz;
+  return p;
 }
 
 preset rowpreset(const drumrow& r) {
-  preset p = rowpreset(fmrow{r.name, r.al, r.fb, r.op});
+  preset p = rowpreset(fmrow{r.name, r.al, r.fb, r.op, 0.0, 4000.0});
   p.fixedpitch = r.pitch;
   p.pitchenv = {r.sweep, r.sweeptime};
   p.lforate = r.lforate;

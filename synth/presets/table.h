@@ -20,6 +20,10 @@ struct fmrow {
   const char* name;
   int al, fb;  // algorithm 0..7, feedback of operator 1, 0..7
   fmops op;
+  // The noise layer beside the operators (preset::breath, breathhz): not part of the MML
+  // definition, so only the General-MIDI-style voices use it.
+  double breath = 0.0;
+  double breathhz = 4000.0;
 };
 
 // A drum: an FM patch started at `pitch` whatever note the kit plays (-1: the kit's note),

@@ -25,10 +25,13 @@ TEST_F(scale, thebuttoncyclesthescalesthatfit) {
   const struct {
     const char* name;
     int screenw, screenh;
-    std::vector<int> modes;      // after each press
-    std::vector<size> windows;   // window pixels
+    std::vector<int> modes;     // after each press
+    std::vector<size> windows;  // window pixels
   } cases[] = {
-      {"a large display takes every scale", 2560, 1600, {1, 2, 3, 0},
+      {"a large display takes every scale",
+       2560,
+       1600,
+       {1, 2, 3, 0},
        {{1152, 840}, {1536, 1120}, {2304, 1600}, {768, 540}}},
       {"a laptop skips what does not fit", 1280, 800, {1, 0}, {{1152, 800}, {768, 540}}},
       {"a small display has 1x alone", 1024, 700, {0}, {{768, 560}}},
@@ -67,9 +70,9 @@ TEST_F(scale, logicalsizeandpointerateveryscale) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.label);
     app.reset();
-    settings = platform::memorysettings("firstrun=1\nscalemode=" + std::to_string(c.mode) + "\nwindowwidth=" +
-                                        std::to_string(c.window.w) + "\nwindowheight=" +
-                                        std::to_string(c.window.h) + "\n");
+    settings = platform::memorysettings("firstrun=1\nscalemode=" + std::to_string(c.mode) +
+                                        "\nwindowwidth=" + std::to_string(c.window.w) +
+                                        "\nwindowheight=" + std::to_string(c.window.h) + "\n");
     window = platform::headlesswindow();
     window.screenw = 3840;
     window.screenh = 2160;
@@ -99,7 +102,7 @@ TEST_F(scale, firststarttakesthelargestwholescalethatfits) {
       {2560, 1440, "", 2, {1536, 1120}},
       {1920, 1200, "", 2, {1536, 1120}},
       {1920, 1080, "", 0, {768, 560}},
-      {3840, 2160, "firstrun=1\n", 0, {768, 560}},  // not a first start: as stored (nothing)
+      {3840, 2160, "firstrun=1\n", 0, {768, 560}},    // not a first start: as stored (nothing)
       {3840, 2160, "scalemode=1\n", 1, {1152, 840}},  // a first start with a scale chosen
   };
   for (const auto& c : cases) {
@@ -112,7 +115,8 @@ TEST_F(scale, firststarttakesthelargestwholescalethatfits) {
     startandsettle();
     EXPECT_EQ(gfx::scalemode, c.mode);
     EXPECT_EQ(windowsize(), c.window);
-    EXPECT_EQ(logicalsize(), (size{c.window.w * 2 / gfx::scalehalves(c.mode), c.window.h * 2 / gfx::scalehalves(c.mode)}));
+    EXPECT_EQ(logicalsize(),
+              (size{c.window.w * 2 / gfx::scalehalves(c.mode), c.window.h * 2 / gfx::scalehalves(c.mode)}));
   }
 }
 

@@ -2,7 +2,7 @@
 // default song on SDL's audio thread (the dummy driver), the pattern the steps and
 // frames edit is never read by the step callback at the same time (ThreadSanitizer
 // watches this test; without the lock it reports the race).
-#include "app/soundlock.h"
+#include "sound/soundlock.h"
 
 #include <cstdlib>
 #include <thread>

@@ -13,6 +13,10 @@ screen=52,66,70    # palette 1: the screen behind the other slots
 e2e_start
 e2e_window
 [ "$(e2e_geometry)" = "768 560" ] || e2e_fail "first window is $(e2e_geometry)"
+# The window's icon, as the window manager sees it: 64 x 64 pixels (two numbers, then
+# one a pixel).
+icon=$(xprop -id "$E2E_WIN" -notype 32c _NET_WM_ICON 2>/dev/null | tr -d ' ' | cut -d= -f2)
+[ "$(cut -d, -f1,2 <<<"$icon")" = "64,64" ] || e2e_fail "no 64 x 64 window icon: ${icon:0:40}"
 e2e_click 500 306  # the welcome dialog's NO
 # A still picture: the mouse off the pattern editor and the music stopped (Space), so
 # neither the cursor outline nor the playing position moves.

@@ -83,15 +83,16 @@ TEST_F(exportcommands, tothechosenfile) {
                                                    "tune.xm", "tune.xm.mml"}));
 }
 
-TEST_F(exportcommands, alongsongsayswhatitleftout) {
-  for (int bar = 0; bar < 260; ++bar) control::arrange.addpattern(bar, bar % 8, 0);
+// 1000 bars fit the module's 256 song positions four at a time.
+TEST_F(exportcommands, alongsongexportswhole) {
+  for (int bar = 0; bar < 1000; ++bar) control::arrange.addpattern(bar, bar % 8, 0);
   const files::filestatus s = exports::onexportxm(dir / "long");
   EXPECT_TRUE(s.ok);
-  EXPECT_EQ(control::message, "SONG EXPORTED AS XM: FIRST 256 BARS ONLY");
+  EXPECT_EQ(control::message, "SONG EXPORTED AS XM");
   const auto bytes = readfile(dir / "long.xm");
   ASSERT_TRUE(bytes);
   EXPECT_EQ(static_cast<uint8_t>((*bytes)[64]) | static_cast<uint8_t>((*bytes)[65]) << 8,
-            256);  // song length
+            250);  // song length
 }
 
 TEST_F(exportcommands, waitforawavcapture) {

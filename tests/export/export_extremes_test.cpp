@@ -48,7 +48,7 @@ TEST_F(exportextremes, anynotevalues) {
 
 TEST_F(exportextremes, notesthatneverend) {
   // 1000 bars of 128 notes that ring on to the song's end: the MML channel keeps 32 of
-  // them, the module's pattern 32, and both stay small enough to write and read.
+  // them, the module's patterns 32, and both stay small enough to write and read.
   songbuilder b(32, 120);
   std::vector<note> notes;
   for (int i = 0; i < 128; ++i) notes.push_back({i % 32, i, INT_MAX});
@@ -66,8 +66,9 @@ TEST_F(exportextremes, notesthatneverend) {
   TrackerModuleXM x;
   x.loadFromSong(b.song, "forever");
   EXPECT_EQ(x.xm.numChannels, 32);
-  EXPECT_EQ(x.xm.numPatterns, 1);
-  EXPECT_EQ(x.barsLeftOut, 744);
+  EXPECT_EQ(x.xm.numPatterns, 1);  // four bars a pattern, all alike
+  EXPECT_EQ(x.xm.songLength, 250);
+  EXPECT_EQ(x.barsLeftOut, 0);
 }
 
 }  // namespace

@@ -93,7 +93,7 @@ TEST_F(exportedmodules, openmpt123readsthedemo) {
   const auto info = openmptinfo(demo(), status);
   ASSERT_EQ(status, 0) << info;
   EXPECT_NE(info.find("Type.......: xm"), std::string::npos) << info;
-  EXPECT_EQ(numberafter(info, "Channels"), 15) << info;  // up to 15 notes sound at once
+  EXPECT_EQ(numberafter(info, "Channels"), 16) << info;  // up to 15 notes at once, made even
   EXPECT_EQ(numberafter(info, "Orders"), 32) << info;
   EXPECT_EQ(numberafter(info, "Patterns"), 1) << info;  // every bar is the same
   EXPECT_EQ(numberafter(info, "Instruments"), 8) << info;
@@ -116,7 +116,7 @@ TEST_F(exportedmodules, xmpreadsthedemo) {
   const auto info = xmpinfo(demo(), status);
   ASSERT_EQ(status, 0) << info;
   EXPECT_NE(info.find("XM 1.04"), std::string::npos) << info;
-  EXPECT_EQ(numberafter(info, "Channels"), 15) << info;
+  EXPECT_EQ(numberafter(info, "Channels"), 16) << info;
   EXPECT_EQ(numberafter(info, "Module length"), 32) << info;
   EXPECT_EQ(numberafter(info, "\nPatterns"), 2) << info;  // xmp adds a blank one of its own
   EXPECT_EQ(numberafter(info, "Instruments"), 8) << info;
@@ -129,6 +129,34 @@ TEST_F(exportedmodules, xmpplaysthem) {
   std::string out;
   expectdemo(xmprender(demo(), dir / "demo.wav", out));
   expecttones(xmprender(tones(), dir / "tones.wav", out));
+}
+
+// A song of all 1000 bars, a sine note on each: the players play it for its whole
+// length, up to its last bar.
+TEST_F(exportedmodules, athousandbarsplaywhole) {
+  const auto song = [](int steps) {
+    songbuilder b(steps, 220);
+    const int s = b.slot(sinerow());
+    const int p = b.pattern(s, {{0, 69, steps}});
+    for (int bar = 0; bar < 1000; ++bar) b.place(bar, bar % 8, p);
+    return b.song;
+  };
+  if (installed("openmpt123")) {
+    int status = 0;
+    const auto info = openmptinfo(write(song(16), "long.xm"), status);
+    ASSERT_EQ(status, 0) << info;
+    EXPECT_EQ(numberafter(info, "Orders"), 250) << info;
+    // 18 minutes; openmpt123 counts each tick in whole samples of its own rate.
+    EXPECT_NEAR(durationseconds(info), 1000 * 16 * 15 / 220.0, 2.0) << info;
+  }
+  if (installed("xmp")) {
+    std::string out;
+    const wavinfo w = xmprender(write(song(1), "short.xm"), dir / "short.wav", out);
+    ASSERT_TRUE(w.ok) << out;
+    const double seconds = 1000 * 15 / 220.0;
+    EXPECT_NEAR(w.seconds, seconds, 0.6);
+    EXPECT_GT(rms(w.mono, seconds - 0.5, seconds - 0.1), 0.01);  // the last bars sound
+  }
 }
 
 }  // namespace

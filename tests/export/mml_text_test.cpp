@@ -8,6 +8,7 @@
 
 #include "export/mmlsong.h"
 #include "synth/mmlvoice.h"
+#include "synth/preset.h"
 #include "tests/export/exportfixture.h"
 
 namespace {
@@ -194,3 +195,21 @@ TEST(mmltext, songwithoutnotesinbars) {
 }
 
 }  // namespace
+
+// A voice with more than the dialect can say (a General MIDI flute with its breath) is written
+// as its FM patch with a comment that says what is left out; an FM bank voice is exact.
+TEST(mmltext, voicesthedialectcannotsayfullygetacomment) {
+  control::reset();
+  songbuilder b(1, 120);
+  b.slot(73);   // "Flute"
+  b.slot(350);  // "E.Flute", an FM bank voice
+  b.place(0, 0, b.pattern(0, {{0, 72, 1}}));
+  b.place(0, 1, b.pattern(1, {{0, 72, 1}}));
+  const std::string text = wholetext(b.song);
+  const std::string flute = "// instrument \"Flute\"\n" + synth::mmlleftout(synth::findpreset("gm.73")) +
+                            "\n" + synth::mmlvoicetext(synth::voice("gm.73"), 0);
+  ASSERT_FALSE(synth::mmlleftout(synth::findpreset("gm.73")).empty());
+  EXPECT_NE(text.find(flute), std::string::npos) << text;
+  EXPECT_NE(text.find("// instrument \"E.Flute\"\n#OPN@1"), std::string::npos) << text;
+  EXPECT_TRUE(synth::mmlleftout(synth::findpreset("fm.wind.3")).empty());
+}

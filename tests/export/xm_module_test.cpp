@@ -104,19 +104,37 @@ TEST_F(xmmodule, identicalbarsshareapattern) {
   for (int pos = 0; pos < 7; ++pos) EXPECT_EQ(m.xm.patternOrder(pos), want[pos]) << pos;
 }
 
-TEST_F(xmmodule, songofmorethan256bars) {
-  songbuilder b(4);
-  const int s = b.slot(sinerow());
-  const int p0 = b.pattern(s, {{0, 60, 1}});
-  const int p1 = b.pattern(s, {{0, 72, 1}});
-  for (int bar = 0; bar < 300; ++bar) b.place(bar, bar % 8, bar % 3 == 0 ? p0 : p1);
-  TrackerModuleXM m;
-  m.loadFromSong(b.song, "long");
-  EXPECT_EQ(m.xm.songLength, 256);
-  EXPECT_EQ(m.barsLeftOut, 44);
-  EXPECT_EQ(m.xm.numPatterns, 16);  // two patterns on each of 8 channels
-  std::vector<uint8_t> bytes;
-  EXPECT_EQ(m.writeToStream(bytes), XMWriteError::none);
+// Past 256 bars, several bars share a song position: as few as fit the order table.
+TEST_F(xmmodule, songofmorethan256barsexportswhole) {
+  struct longcase {
+    int bars, steps;
+    int perpattern;  // bars a pattern holds
+  };
+  for (const longcase& c : {longcase{300, 4, 2}, {1000, 32, 4}, {1000, 1, 4}, {257, 16, 2}, {256, 16, 1}}) {
+    SCOPED_TRACE(std::to_string(c.bars) + " bars of " + std::to_string(c.steps));
+    songbuilder b(c.steps);
+    const int s = b.slot(sinerow());
+    const int p0 = b.pattern(s, {{0, 60, 1}});
+    const int p1 = b.pattern(s, {{0, 72, 1}});
+    for (int bar = 0; bar < c.bars; ++bar) b.place(bar, bar % 8, bar % 3 == 0 ? p0 : p1);
+    TrackerModuleXM m;
+    m.loadFromSong(b.song, "long");
+    const int positions = (c.bars + c.perpattern - 1) / c.perpattern;
+    EXPECT_EQ(m.xm.songLength, positions);
+    EXPECT_EQ(m.barsLeftOut, 0);
+    // Every bar's note on its channel's track, in the row where its bar starts.
+    for (int bar = 0; bar < c.bars; ++bar) {
+      const XMPattern& p = m.xm.patterns[static_cast<std::size_t>(m.xm.patternOrder(bar / c.perpattern))];
+      const auto row = static_cast<std::size_t>(bar % c.perpattern * c.steps);
+      ASSERT_EQ(p.rows.size(),
+                static_cast<std::size_t>(std::min(c.perpattern, c.bars - bar / c.perpattern * c.perpattern) *
+                                         c.steps));
+      EXPECT_EQ(p.rows[row].cellOnTrack[static_cast<std::size_t>(bar % 8)].note, bar % 3 == 0 ? 73 : 85)
+          << bar;
+    }
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(m.writeToStream(bytes), XMWriteError::none);
+  }
 }
 
 TEST_F(xmmodule, acrowdedsongtakesmorechannels) {
@@ -131,7 +149,7 @@ TEST_F(xmmodule, acrowdedsongtakesmorechannels) {
   b.place(0, 3, b.pattern(s, {{0, 60, 1}}));
   TrackerModuleXM m;
   m.loadFromSong(b.song, "wide");
-  EXPECT_EQ(m.xm.numChannels, 19);
+  EXPECT_EQ(m.xm.numChannels, 20);  // an even count
   int notes = 0;
   for (const auto& p : m.xm.patterns)
     for (const auto& line : p.rows)
@@ -139,7 +157,7 @@ TEST_F(xmmodule, acrowdedsongtakesmorechannels) {
   EXPECT_EQ(notes, 12 + 7 + 1);
   std::vector<uint8_t> bytes;
   EXPECT_EQ(m.writeToStream(bytes), XMWriteError::none);
-  EXPECT_EQ(bytes[68], 19);
+  EXPECT_EQ(bytes[68], 20);
 }
 
 TEST_F(xmmodule, thedemosongkeepseverynote) {
@@ -151,7 +169,7 @@ TEST_F(xmmodule, thedemosongkeepseverynote) {
   for (const auto& line : m.xm.patterns[0].rows)
     for (const auto& c : line.cellOnTrack) notes += c.note >= 1 && c.note <= 96;
   EXPECT_EQ(notes, 8 * demosong::notesperpattern);
-  EXPECT_EQ(m.xm.numChannels, 15);
+  EXPECT_EQ(m.xm.numChannels, 16);  // 15 notes at once, made even
 }
 
 TEST_F(xmmodule, songwithoutbarsisoneemptypattern) {

@@ -246,7 +246,8 @@ TEST_F(roundtrip, loadappliesthetempoandtheeffect) {
   };
   control::applytempo = [] { hooklog.push_back("tempo " + std::to_string(control::bpm)); };
   ASSERT_TRUE(files::loadfilestring(text).ok);
-  EXPECT_EQ(hooklog, (std::vector<std::string>{"effect 6 77", "tempo 140"}));
+  // The tempo goes with the song under the lock; the effect is built after it, unlocked.
+  EXPECT_EQ(hooklog, (std::vector<std::string>{"tempo 140", "effect 6 77"}));
 }
 
 }  // namespace

@@ -27,7 +27,8 @@ struct exportsong {
   void (*build)();
   long long tempo;                    // microseconds per quarter note
   std::vector<int> channel;           // per slot; -1 for a kit
-  std::vector<std::string> programs;  // "track, tick, channel, program"
+  std::vector<std::string> programs;  // "track, tick, channel, program": one track a channel
+  std::vector<int> timesig;           // numerator, power of the denominator, clocks, 32nds
 };
 
 void threekits() {
@@ -70,6 +71,7 @@ void slowsong() {
   for (int s = 0; s < 16; s += 3) control::musicbox[0].addnote(s, 48 + s, 2);
   for (int b = 0; b < 4; ++b) control::arrange.addpattern(b, b % 8, 0);
   control::bpm = 10;
+  songfixture::setslot(0, 0, 128, 0, 101);  // velocity 50
 }
 
 void fastwidesong() {
@@ -93,18 +95,24 @@ TEST(songexportexternal, midicsvreadsthesongsnotes) {
   std::vector<std::string> sixteenprograms;
   for (int t = 0; t < 15; ++t) {
     const int ch = t < 9 ? t : t + 1;
-    sixteenprograms.push_back("2, 0, " + std::to_string(ch) + ", " + std::to_string(t * 8));
+    sixteenprograms.push_back(std::to_string(t + 2) + ", 0, " + std::to_string(ch) + ", " +
+                              std::to_string(t * 8));
   }
-  sixteenprograms.push_back("3, 0, 9, 0");
   const exportsong songs[] = {
-      {"drums of all three kits", threekits, 500000, {-1, -1, -1}, {"3, 0, 9, 0"}},
+      {"drums of all three kits", threekits, 500000, {-1, -1, -1}, {"2, 0, 9, 0"}, {4, 2, 24, 8}},
       {"all 16 slots",
        sixteenslots,
        428571,
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14, 15, 1},
-       sixteenprograms},
-      {"tempo 10", slowsong, 6000000, {0}, {"2, 0, 0, 0", "3, 0, 9, 0"}},
-      {"tempo 220, 32-step bars, voice and kit", fastwidesong, 272727, {0, -1}, {"2, 0, 0, 0", "3, 0, 9, 0"}},
+       sixteenprograms,
+       {4, 2, 24, 8}},
+      {"tempo 10", slowsong, 6000000, {0}, {"2, 0, 0, 0"}, {4, 2, 24, 8}},
+      {"tempo 220, 32-step bars, voice and kit",
+       fastwidesong,
+       272727,
+       {0, -1},
+       {"2, 0, 0, 0", "3, 0, 9, 0"},
+       {8, 2, 24, 8}},
   };
   const auto dir = scratchdir("songexport");
   seededrandom random(7);
@@ -117,11 +125,20 @@ TEST(songexportexternal, midicsvreadsthesongsnotes) {
     const csvfile csv = midicsvnotes(dir / "song.mid", dir);
     ASSERT_TRUE(csv.ok);
     EXPECT_EQ(csv.format, 1);
-    EXPECT_EQ(csv.tracks, 3);
+    EXPECT_EQ(csv.tracks, static_cast<int>(song.programs.size()) + 1);
     EXPECT_EQ(csv.division, 120);
     EXPECT_EQ(csv.tempos, std::vector<long long>{song.tempo});
-    EXPECT_EQ(csv.timesigs, (std::vector<std::vector<int>>{{4, 2, 24, 8}}));
+    EXPECT_EQ(csv.timesigs, (std::vector<std::vector<int>>{song.timesig}));
     EXPECT_EQ(csv.programs, song.programs);
+    // Each channel's track is named after the first slot playing on it.
+    std::vector<std::string> titles;
+    for (std::size_t t = 0; t < song.programs.size(); ++t) {
+      const int ch = std::atoi(csvfields(song.programs[t])[2].c_str());
+      std::size_t first = 0;
+      while (ch == 9 ? control::instrument[first].type == 0 : song.channel[first] != ch) ++first;
+      titles.push_back(std::to_string(t + 2) + ", " + control::instrument[first].name);
+    }
+    EXPECT_EQ(csv.titles, titles);
 
     std::vector<csvnote> want;
     for (int b = 0; b < control::arrange.lastbar; ++b) {
@@ -134,7 +151,7 @@ TEST(songexportexternal, midicsvreadsthesongsnotes) {
           const long long tick = (static_cast<long long>(b) * control::boxcount + n.position) * 30;
           const int ch = s.type == 0 ? song.channel[static_cast<std::size_t>(box.instr)] : 9;
           const int pitch = s.type == 0 ? n.pitch : kitnotes[s.type - 1][static_cast<std::size_t>(n.pitch)];
-          want.push_back({tick, n.length * 30LL, ch, pitch, 127});
+          want.push_back({tick, n.length * 30LL, ch, pitch, std::clamp(s.volume / 2, 1, 127)});
         }
       }
     }

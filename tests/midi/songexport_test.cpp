@@ -35,11 +35,13 @@ TEST_F(songexport, goldenbytesofasmallsong) {
       "4D 54 68 64 00 00 00 06 00 01 00 03 00 78"
       "4D 54 72 6B 00 00 00 13"
       "  00 FF 58 04 04 02 18 08  00 FF 51 03 07 A1 20  00 FF 2F 00"
-      "4D 54 72 6B 00 00 00 28"
+      "4D 54 72 6B 00 00 00 37"
+      "  00 FF 03 0B 47 72 61 6E 64 20 50 69 61 6E 6F"  // "Grand Piano"
       "  00 C0 00"
       "  00 90 3C 7F  3C 90 3C 00  1E 90 40 7F  1E 90 40 00"
       "  82 68 90 3C 7F  3C 90 3C 00  1E 90 40 7F  1E 90 40 00  00 FF 2F 00"
-      "4D 54 72 6B 00 00 00 17"
+      "4D 54 72 6B 00 00 00 29"
+      "  00 FF 03 0E 53 69 6D 70 6C 65 20 44 72 75 6D 6B 69 74"  // "Simple Drumkit"
       "  00 C9 00  00 99 23 7F  1E 99 23 00  1E 99 2A 7F  1E 99 2A 00  00 FF 2F 00");
   EXPECT_EQ(midicontrol::convertvebotomidi(), want);
 }
@@ -137,9 +139,9 @@ TEST_F(songexport, voiceslotsnevertakethepercussionchannel) {
   }
 }
 
-// Program changes: one per voice slot on its channel, none for a kit slot (its
-// notes go to channel 10, whose program change leads the drum track), and one
-// per channel when a sixteenth voice slot shares one.
+// Program changes: one per voice slot on its channel's track, none for a kit slot
+// (its notes go to channel 10, whose program change leads the drum track), and
+// one per channel when a sixteenth voice slot shares one.
 TEST_F(songexport, programchanges) {
   emptysong();
   useslot(0, 40);         // Violin, program 40
@@ -149,14 +151,14 @@ TEST_F(songexport, programchanges) {
   std::vector<std::string> programs;
   for (const std::string& s : l)
     if (s.find("Program_c") != std::string::npos) programs.push_back(s);
-  EXPECT_EQ(programs, (std::vector<std::string>{"2, 0, Program_c, 0, 40", "2, 0, Program_c, 1, 6",
-                                                "3, 0, Program_c, 9, 0"}));
+  EXPECT_EQ(programs, (std::vector<std::string>{"2, 0, Program_c, 0, 40", "3, 0, Program_c, 9, 0",
+                                                "4, 0, Program_c, 1, 6"}));
 }
 
-TEST_F(songexport, onevoiceslotandnonotesgivesthreetracks) {
+TEST_F(songexport, onevoiceslotandnonotesgivestwotracks) {
   emptysong();
   EXPECT_EQ(exportlisting(), (std::vector<std::string>{
-                                 "0, 0, Header, 1, 3, 120",
+                                 "0, 0, Header, 1, 2, 120",
                                  "1, 0, Start_track",
                                  "1, 0, Time_signature, 4, 2, 24, 8",
                                  "1, 0, Tempo, 500000",
@@ -164,10 +166,60 @@ TEST_F(songexport, onevoiceslotandnonotesgivesthreetracks) {
                                  "2, 0, Start_track",
                                  "2, 0, Program_c, 0, 0",
                                  "2, 0, End_track",
-                                 "3, 0, Start_track",
-                                 "3, 0, Program_c, 9, 0",
-                                 "3, 0, End_track",
                              }));
+}
+
+// The bar in quarters, eighths or sixteenths; a beat division of an eighth, a
+// quarter or a half note that fills the bar gives the beat.
+TEST_F(songexport, timesignaturefromthepatternlengthandbeatdivision) {
+  struct metercase {
+    int boxcount, barcount;
+    const char* line;  // the listing's time signature: numerator, power, clocks a click, 32nds
+  };
+  const metercase cases[] = {
+      {16, 4, "4, 2, 24, 8"}, {12, 3, "3, 2, 24, 8"}, {12, 4, "3, 2, 24, 8"}, {12, 2, "6, 3, 12, 8"},
+      {6, 3, "3, 3, 12, 8"},  {7, 4, "7, 4, 6, 8"},   {16, 8, "2, 1, 48, 8"}, {32, 4, "8, 2, 24, 8"},
+      {20, 5, "5, 2, 24, 8"}, {1, 1, "1, 4, 6, 8"},
+  };
+  for (const metercase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.boxcount) + " steps, division " + std::to_string(c.barcount));
+    control::setboxcount(c.boxcount);
+    control::barcount = c.barcount;
+    const std::vector<std::string> l = exportlisting();
+    EXPECT_EQ(l[2], std::string("1, 0, Time_signature, ") + c.line);
+  }
+}
+
+// Notes take half the slot's volume as their velocity, at least 1 so that a
+// silent slot's note is still a note.
+TEST_F(songexport, velocityfollowstheslotsvolume) {
+  for (const auto& [volume, velocity] : {std::pair{256, 127}, {200, 100}, {101, 50}, {1, 1}, {0, 1}}) {
+    SCOPED_TRACE(volume);
+    control::reset();
+    emptysong();
+    songfixture::setslot(0, 0, 128, 0, volume);
+    control::arrange.addpattern(0, 0, addpattern(0, {{60, 1, 0, 0}}));
+    EXPECT_EQ(noteons(exportlisting()),
+              (std::vector<std::string>{"0, Note_on_c, 0, 60, " + std::to_string(velocity)}));
+  }
+}
+
+// Each channel's track is named after the first slot that plays on it.
+TEST_F(songexport, onenamedtrackperchannel) {
+  emptysong();
+  useslot(0, 40);
+  useslot(1, simplekit);
+  useslot(2, 128);
+  useslot(3, tolvarkit);
+  const smfreadresult r = readsmf(midicontrol::convertvebotomidi());
+  ASSERT_TRUE(r.ok());
+  std::vector<std::string> names;
+  for (const smftrack& t : r.file.tracks)
+    for (const smfevent& e : t.events)
+      if (e.ismeta() && e.metatype == smfmetatrackname)
+        names.emplace_back(e.payload.begin(), e.payload.end());
+  EXPECT_EQ(names, (std::vector<std::string>{slot(0).name, slot(1).name, slot(2).name}));
+  EXPECT_EQ(r.file.tracks.size(), 4u);
 }
 
 TEST_F(songexport, drumsbecometheirkitsgeneralmidinotes) {

@@ -26,10 +26,12 @@ struct csvfile {
   int format = -1;
   int tracks = 0;
   int division = 0;
-  std::vector<long long> tempos;           // microseconds per quarter, in listing order
-  std::vector<std::vector<int>> timesigs;  // numerator, power, clocks, 32nds
-  std::vector<std::string> programs;       // "track, tick, channel, program"
-  std::vector<csvnote> notes;              // in the order they ended
+  std::vector<long long> tempos;                          // microseconds per quarter, in listing order
+  std::vector<std::pair<long long, long long>> tempomap;  // tick, microseconds per quarter
+  std::vector<std::vector<int>> timesigs;                 // numerator, power, clocks, 32nds
+  std::vector<std::string> programs;                      // "track, tick, channel, program"
+  std::vector<std::string> titles;                        // "track, name" of each track name
+  std::vector<csvnote> notes;                             // in the order they ended
   // Every note-on and note-off (or note-on of velocity 0): tick, channel, pitch.
   // What a file says for certain, where two notes of one pitch overlap on a
   // channel and the pairing of their ends is a reader's choice.
@@ -70,10 +72,14 @@ inline csvfile midicsvnotes(const std::filesystem::path& midi, const std::filesy
       out.division = static_cast<int>(num(5));
     } else if (type == "Tempo") {
       out.tempos.push_back(num(3));
+      out.tempomap.emplace_back(num(1), num(3));
     } else if (type == "Time_signature") {
       out.timesigs.push_back({int(num(3)), int(num(4)), int(num(5)), int(num(6))});
     } else if (type == "Program_c") {
       out.programs.push_back(f[0] + ", " + f[1] + ", " + f[3] + ", " + f[4]);
+    } else if (type == "Title_t") {
+      const auto quote = line.find('"');
+      out.titles.push_back(f[0] + ", " + line.substr(quote + 1, line.rfind('"') - quote - 1));
     } else if (type == "Note_on_c" || type == "Note_off_c") {
       const long long tick = num(1);
       const int ch = static_cast<int>(num(3));

@@ -224,9 +224,11 @@ TEST(singleinstance, socketplace) {
   const std::string runtime = dir / "run";
   std::filesystem::create_directory(runtime);
   ::chmod(runtime.c_str(), 0700);
+  envsetting wayland("WAYLAND_DISPLAY", std::nullopt);
+  envsetting x11("DISPLAY", ":7.0");
   {
     envsetting r("XDG_RUNTIME_DIR", runtime);
-    EXPECT_EQ(platform::instancesocketpath().path, runtime + "/zavolirrum.sock");
+    EXPECT_EQ(platform::instancesocketpath().path, runtime + "/zavolirrum-_7.0.sock");
   }
   ::chmod(runtime.c_str(), 0755);  // open to others: not used, the private /tmp folder is
   for (const std::optional<std::string>& r :
@@ -234,13 +236,87 @@ TEST(singleinstance, socketplace) {
     envsetting env("XDG_RUNTIME_DIR", r);
     const auto place = platform::instancesocketpath();
     const std::string folder = "/tmp/zavolirrum-" + std::to_string(::geteuid());
-    ASSERT_EQ(place.path, folder + "/instance.sock") << place.error;
+    ASSERT_EQ(place.path, folder + "/instance-_7.0.sock") << place.error;
     struct stat st {};
     ASSERT_EQ(::lstat(folder.c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(st.st_uid, ::geteuid());
   }
+}
+
+// One copy per display: each display has its socket, so a start on another display
+// finds nobody and opens its own window.
+TEST(singleinstance, eachdisplayhasitsown) {
+  testfolder dir;
+  const std::string runtime = dir / "run";
+  std::filesystem::create_directory(runtime);
+  ::chmod(runtime.c_str(), 0700);
+  envsetting r("XDG_RUNTIME_DIR", runtime);
+  envsetting wayland("WAYLAND_DISPLAY", std::nullopt);
+  const struct {
+    const char* display;
+    const char* name;
+  } names[] = {{":0", "_0"}, {":1", "_1"}, {"host/../x:0", "host_.._x_0"}};
+  std::vector<std::string> paths;
+  for (const auto& n : names) {
+    envsetting x11("DISPLAY", n.display);
+    EXPECT_EQ(platform::displayname(), n.name);
+    paths.push_back(platform::instancesocketpath().path);
+  }
+  EXPECT_NE(paths[0], paths[1]);
+  {
+    envsetting x11("DISPLAY", std::nullopt);
+    envsetting w("WAYLAND_DISPLAY", "wayland-0");
+    EXPECT_EQ(platform::displayname(), "wayland-wayland-0");
+  }
+  auto first = platform::listenforhandovers(paths[0]);
+  ASSERT_NE(first.listener, nullptr) << first.error;
+  EXPECT_EQ(platform::handovertorunning(paths[1], "/a.vebo").outcome, handoveroutcome::norunning);
+  EXPECT_FALSE(first.listener->poll().has_value());
+}
+
+// The path sent is the file the kernel opens: ".." after a link goes up from where the
+// link points, not from the link itself.
+TEST(singleinstance, pathsareresolvedthroughlinks) {
+  testfolder dir;
+  const std::string sock = dir / "zl.sock";
+  std::filesystem::create_directories(dir / "real/deep");
+  std::filesystem::create_directory_symlink(dir / "real/deep", dir / "L");
+  platformtest::writefile(dir / "real/song.vebo", "1");
+  auto first = platform::listenforhandovers(sock);
+  ASSERT_NE(first.listener, nullptr) << first.error;
+  const std::string real = std::filesystem::canonical(dir.path()).string();
+  const struct {
+    std::string given, sent;
+  } cases[] = {
+      {dir / "L/../song.vebo", real + "/real/song.vebo"},
+      {dir / "L/./new name.vebo", real + "/real/deep/new name.vebo"},  // not there yet
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    auto sent = secondstart(sock, c.given);
+    EXPECT_EQ(pollfor(*first.listener), c.sent);
+    EXPECT_EQ(sent.get().outcome, handoveroutcome::delivered);
+  }
+}
+
+// Connections that stay silent never keep a hand-over out.
+TEST(singleinstance, idleconnectionsblocknobody) {
+  testfolder dir;
+  const std::string sock = dir / "zl.sock";
+  auto first = platform::listenforhandovers(sock);
+  ASSERT_NE(first.listener, nullptr) << first.error;
+  std::vector<int> idle;
+  for (int i = 0; i < 40; ++i) {
+    idle.push_back(rawclient(sock, i % 2 ? "ZAVOLIRRUM-OPEN 1\n/half" : ""));
+    ASSERT_GE(idle.back(), 0);
+    first.listener->poll();  // taken in as the main loop would
+  }
+  auto sent = secondstart(sock, "/wanted.vebo");
+  EXPECT_EQ(pollfor(*first.listener), "/wanted.vebo");
+  EXPECT_EQ(sent.get().outcome, handoveroutcome::delivered);
+  for (int fd : idle) ::close(fd);
 }
 
 TEST(singleinstance, socketisforitsuseronly) {

@@ -53,7 +53,7 @@ spur worstspur(const std::vector<float>& x, double f) {
 
 bool melodicfm(const std::string& key) {
   if (synth::findpreset(key).kind != synth::sourcekind::fm) return false;
-  if (key.starts_with("fm.se.")) return false;  // sound effects are noise by design
+  if (key.starts_with("fm.se.")) return false;                        // sound effects are noise by design
   if (key.starts_with("gm.")) return std::stoi(key.substr(3)) < 112;  // percussive and effects
   return true;
 }
@@ -64,7 +64,11 @@ TEST(bankaliasing, melodicpresetshavenospuraboveminus60dbupToc8) {
     if (!melodicfm(key)) continue;
     for (int pitch : {96, 108}) {  // C7 and C8
       SCOPED_TRACE(key + " at " + std::to_string(pitch));
-      const synth::renderednote n = synth::rendernote(key, pitch, 0.8, 0.1);
+      // The operators alone: a noise layer is noise on purpose, not a folded partial.
+      synth::preset quiet = synth::findpreset(key);
+      quiet.breath = 0.0;
+      synth::registerpreset("test.alias", quiet);
+      const synth::renderednote n = synth::rendernote("test.alias", pitch, 0.8, 0.1);
       const double f = 440.0 * std::exp2((pitch - 69) / 12.0);
       const spur s = worstspur(n.mid(), f);
       EXPECT_LT(s.db, -60.0) << "at " << s.hz << " Hz";

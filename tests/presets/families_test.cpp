@@ -101,8 +101,8 @@ TEST(presetfamilies, bellsareinharmonicandwindsandstringsharmonic) {
 // presets that sound below their note on purpose (a sub-octave, noise) are left out.
 TEST(presetfamilies, highnotesfoldlittlebelowthefundamental) {
   const std::vector<std::string> below = {
-      "gm.19",  "gm.101", "gm.116",     "gm.119",     "gm.120",        "gm.121",  "gm.122",    "gm.125",
-      "gm.126", "gm.127", "fm.lead.13", "fm.lead.35", "fm.strings.10", "fm.se.3", "chip.noise"};
+      "gm.16",  "gm.19",  "gm.101", "gm.116",     "gm.119",     "gm.120",        "gm.121",  "gm.122",
+      "gm.125", "gm.126", "gm.127", "fm.lead.13", "fm.lead.35", "fm.strings.10", "fm.se.3", "chip.noise"};
   constexpr int pitch = 84;  // C6, 1047 Hz
   const double f0 = 440.0 * std::exp2((pitch - 69) / 12.0);
   for (const auto& key : melodickeys()) {

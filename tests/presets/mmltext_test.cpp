@@ -41,10 +41,12 @@ TEST(presetmml, everyfmpresetsurvivesitsdefinitiontext) {
   }
 }
 
-// A melodic slot's voice is written out as its patch alone, so its preset must be nothing
-// more than the patch: played from the exported text, a note comes out sample for sample as
-// the instrument plays it.
+// A melodic slot's voice is written out as its patch: played from the exported text, a note
+// comes out sample for sample as the instrument plays it, unless the preset has more than the
+// dialect can say (a noise layer), which the text then names in a comment. The FM bank's
+// voices are patches alone, every one of them exact.
 TEST(presetmml, melodicfmpresetsplayfromtheirtextasthemselves) {
+  int exact = 0, layered = 0;
   for (const auto& key : melodickeys()) {
     const synth::preset& p = synth::findpreset(key);
     if (p.kind != synth::sourcekind::fm) continue;
@@ -59,10 +61,24 @@ TEST(presetmml, melodicfmpresetsplayfromtheirtextasthemselves) {
     const auto b = direct.mid();
     const std::size_t n = std::min(a.size(), b.size());
     ASSERT_GT(n, std::size_t(0.25 * 44100));
-    float worst = 0.0f;
-    for (std::size_t i = 0; i < n; ++i) worst = std::max(worst, std::fabs(a[i] - b[i]));
-    EXPECT_LT(worst, 1e-6f);
+    float worst = 0.0f, loudest = 0.0f;
+    for (std::size_t i = 0; i < n; ++i) {
+      worst = std::max(worst, std::fabs(a[i] - b[i]));
+      loudest = std::max(loudest, std::fabs(b[i]));
+    }
+    if (synth::mmlleftout(p).empty()) {
+      EXPECT_LT(worst, 1e-6f);
+      EXPECT_FALSE(key.starts_with("gm.") && p.breath > 0.0);
+      ++exact;
+    } else {
+      EXPECT_TRUE(key.starts_with("gm.")) << "the FM bank stays exact";
+      EXPECT_GT(worst, 0.0f);
+      EXPECT_LT(worst, 0.5f * loudest) << "the text is the nearest FM voice, not another sound";
+      ++layered;
+    }
   }
+  EXPECT_GT(exact, 200);
+  EXPECT_GT(layered, 0);
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ TEST_F(buffersize, startupreadsthestoredsizeorwrites2048back) {
       {"buffersize=4096\n", 4096, "buffersize=4096\n", 0},
       {"buffersize=8192\n", 8192, "buffersize=8192\n", 0},
       {"buffersize=2048\n", 2048, "buffersize=2048\n", 0},
+      {"buffersize=1024\n", 1024, "buffersize=1024\n", 0},
+      {"buffersize=512\n", 512, "buffersize=512\n", 0},
+      {"buffersize=256\n", 2048, "buffersize=2048\n", 1},
       {"buffersize= 4096 \n", 4096, "buffersize=4096\n", 0},
       {"buffersize=1234\n", 2048, "buffersize=2048\n", 1},
       {"buffersize=0\n", 2048, "buffersize=2048\n", 1},
@@ -54,7 +57,7 @@ TEST_F(buffersize, choosingasizestoresitandleavestherunningonealone) {
   control::currentbuffersize = 2048;
   struct choosecase {
     int entry, want;
-  } cases[] = {{1, 4096}, {2, 8192}, {0, 2048}, {3, 2048}, {-1, 2048}, {1, 4096}, {9, 4096}};
+  } cases[] = {{1, 4096}, {2, 8192}, {0, 2048}, {3, 1024}, {4, 512}, {-1, 512}, {1, 4096}, {9, 4096}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry);
     const int flushes = store.flushes();

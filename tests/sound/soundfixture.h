@@ -104,6 +104,7 @@ class soundtestbase : public ::testing::Test {
     control::swingoff = 0;
     control::nowexporting = false;
     control::mutedchannels = 0;
+    control::soloedchannels = 0;
     control::musicsynth = nullptr;
     control::settings = nullptr;
     control::buffersize = control::currentbuffersize = control::defaultbuffersize;

@@ -92,8 +92,9 @@ TEST(enginemixing, bufferlistenerseeseveryblockonceinorderaftereffects) {
 }
 
 TEST(enginemixing, buffersizefallsbackto2048) {
-  const std::pair<int, int> cases[] = {{2048, 2048},  {4096, 4096}, {8192, 8192}, {0, 2048},
-                                       {-4096, 2048}, {1024, 2048}, {16384, 2048}};
+  const std::pair<int, int> cases[] = {{2048, 2048}, {4096, 4096}, {8192, 8192},  {1024, 1024},
+                                       {512, 512},   {0, 2048},    {-4096, 2048}, {768, 2048},
+                                       {256, 2048},  {16384, 2048}};
   for (auto [asked, got] : cases) {
     synth::synthesizer s(asked);
     EXPECT_EQ(s.buffersize(), got) << asked;

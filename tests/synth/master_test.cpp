@@ -137,7 +137,7 @@ TEST(masterstage, synthesizerrunsitonlywhenturnedon) {
     synth::synthesizer s(2048);
     s.setmaster(on);
     synth::voice v("gm.81");
-    for (int k = 0; k < 24; ++k) s.startnote(v, 36 + 2 * k, 16);
+    for (int k = 0; k < 32; ++k) s.startnote(v, 36 + 2 * k, 16);
     std::vector<float> out(2 * 8192);
     s.render(out.data(), 8192);
     return out;
@@ -146,7 +146,7 @@ TEST(masterstage, synthesizerrunsitonlywhenturnedon) {
   float drypeak = 0.0f, wetpeak = 0.0f;
   for (float x : dry) drypeak = std::max(drypeak, std::fabs(x));
   for (float x : mastered) wetpeak = std::max(wetpeak, std::fabs(x));
-  EXPECT_GT(drypeak, 1.0f);  // two dozen saw leads at full velocity clip without it
+  EXPECT_GT(drypeak, 1.0f);  // 32 saw leads at full velocity clip without it
   EXPECT_LE(wetpeak, masterstage::ceiling);
   EXPECT_EQ(mastered[0], 0.0f);
 }

@@ -28,13 +28,11 @@ TEST(climidi, exportmidwritesthesong) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("SONG EXPORTED AS MIDI"), std::string::npos) << r.out;
   const std::string want =
-      bytes({'M',  'T',  'h',  'd', 0,    0,    0,    6,    0,    1,    0,    3, 0,    0x78,           //
-             'M',  'T',  'r',  'k', 0,    0,    0,    0x13, 0,    0xFF, 0x58, 4, 4,    2,    0x18, 8,  //
-             0,    0xFF, 0x51, 3,   0x09, 0x27, 0xC0, 0,    0xFF, 0x2F, 0,                             //
-             'M',  'T',  'r',  'k', 0,    0,    0,    0x0F, 0,    0xC0, 5,    0, 0x90, 60,   0x7F, 60,
-             0x90, 60,   0,        //
-             0,    0xFF, 0x2F, 0,  //
-             'M',  'T',  'r',  'k', 0,    0,    0,    7,    0,    0xC9, 0,    0, 0xFF, 0x2F, 0});
+      bytes({'M', 'T',  'h',  'd', 0,    0,    0,    6,    0,    1,    0,    2,   0, 0x78,           //
+             'M', 'T',  'r',  'k', 0,    0,    0,    0x13, 0,    0xFF, 0x58, 4,   4, 2,    0x18, 8,  //
+             0,   0xFF, 0x51, 3,   0x09, 0x27, 0xC0, 0,    0xFF, 0x2F, 0,                            //
+             'M', 'T',  'r',  'k', 0,    0,    0,    0x23, 0,    0xFF, 0x03, 0x10}) +
+      "Electric Piano 2" + bytes({0, 0xC0, 5, 0, 0x90, 60, 0x7F, 60, 0x90, 60, 0, 0, 0xFF, 0x2F, 0});
   EXPECT_EQ(slurp(f.at("out.mid")), want);
 }
 

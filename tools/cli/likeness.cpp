@@ -26,12 +26,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* usage =
-    "usage: zavolirrum-cli likeness [--soundfont FILE] [--cache DIR] [--programs] [--self]\n"
+    "usage: zavolirrum-cli likeness [--soundfont FILE] [--cache DIR] [--programs] [--detail] [--self]\n"
     "Renders C4 (velocity 100, held 1 s) of each of the 128 General MIDI programs with our\n"
     "synthesizer and, through fluidsynth, with the sound font FILE (default the Debian\n"
     "FluidR3 set), and counts per family the programs whose nearest reference program is of\n"
     "their own family. --cache keeps the reference render in DIR for the next run; --programs\n"
-    "lists each program's nearest; --self measures our voices against themselves (a check of\n"
+    "lists each program's nearest, --detail its brightness and envelope against the reference's;\n"
+    "--self measures our voices against themselves (a check of\n"
     "the measure: every program finds itself). Exit status 1 when the reference cannot be made.";
 
 constexpr const char* defaultfont = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
@@ -189,6 +190,26 @@ int runlikeness(const clicommand::arguments& args) {
     total += hit ? 1 : 0;
     if (args.has("programs"))
       std::printf("program %3d nearest %3d %s\n", p, near[std::size_t(p)], hit ? "family" : "-");
+    if (args.has("detail")) {
+      const likeness::summary a = likeness::summarise(ours[std::size_t(p)]);
+      const likeness::summary b = likeness::summarise(reference[std::size_t(p)]);
+      std::printf(
+          "  ours: %5.0f Hz attack %2d levels %4.0f %4.0f %4.0f %4.0f | reference: %5.0f Hz attack %2d "
+          "levels %4.0f %4.0f %4.0f %4.0f\n",
+          a.centroidhz, a.attackslice, a.levels[0], a.levels[1], a.levels[2], a.levels[3], b.centroidhz,
+          b.attackslice, b.levels[0], b.levels[1], b.levels[2], b.levels[3]);
+    }
+  }
+  if (args.has("bands")) {
+    const int p = args.integer("bands", 0, 0, likeness::programs - 1);
+    std::printf("program %d, band dB and slice dB, ours / reference:\n", p);
+    for (int k = 0; k < likeness::featurecount; ++k)
+      std::printf("%s%3.0f/%3.0f",
+                  k == likeness::bands ? "\n"
+                  : k % 10 == 0 && k   ? "\n"
+                                       : " ",
+                  ours[std::size_t(p)][std::size_t(k)], reference[std::size_t(p)][std::size_t(k)]);
+    std::printf("\n");
   }
   std::printf("likeness against %s\n", args.has("self") ? "our own voices" : font.c_str());
   for (int f = 0; f < 16; ++f)
@@ -204,7 +225,9 @@ const clicommand::registrar reg(
      .options = {{"soundfont", 0, "FILE", "the reference sound font"},
                  {"cache", 0, "DIR", "keep the reference render here"},
                  {"programs", 0, "", "list each program's nearest reference"},
-                 {"self", 0, "", "measure against our own voices"}},
+                 {"self", 0, "", "measure against our own voices"},
+                 {"detail", 0, "", "print brightness and envelope figures per program"},
+                 {"bands", 0, "N", "print program N's features, ours and the reference's"}},
      .run = runlikeness});
 
 }  // namespace

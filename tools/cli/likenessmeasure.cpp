@@ -100,6 +100,21 @@ std::vector<int> nearest(const std::vector<features>& ours, const std::vector<fe
   return out;
 }
 
+summary summarise(const features& f) {
+  summary s;
+  double weighted = 0.0, total = 0.0;
+  for (int b = 0; b < bands; ++b) {
+    const double centre = lowhz * std::pow(highhz / lowhz, (b + 0.5) / bands);
+    const double p = std::pow(10.0, f[std::size_t(b)] / 10.0);
+    weighted += centre * p;
+    total += p;
+  }
+  s.centroidhz = total > 0.0 ? weighted / total : 0.0;
+  while (s.attackslice < slices - 1 && f[std::size_t(bands + s.attackslice)] < -3.0) ++s.attackslice;
+  for (int k = 0; k < 4; ++k) s.levels[std::size_t(k)] = f[std::size_t(bands + 4 * (k + 1))];
+  return s;
+}
+
 const std::array<std::string, 16>& familynames() {
   static const std::array<std::string, 16> names{"piano",         "chromatic percussion",
                                                  "organ",         "guitar",

@@ -29,6 +29,16 @@ features measure(const std::vector<float>& mono);
 // over `reference` (a feature that does not vary there is left unscaled).
 std::vector<int> nearest(const std::vector<features>& ours, const std::vector<features>& reference);
 
+// A few readable figures of a note's features, for a person comparing two notes: the power
+// centroid of the bands in Hz, the slice (of 0.125 s) where the level first comes within 3 dB
+// of its loudest, and the level in dB at 0.5, 1.0, 1.5 and 2.0 s.
+struct summary {
+  double centroidhz = 0.0;
+  int attackslice = 0;
+  std::array<double, 4> levels{};
+};
+summary summarise(const features& f);
+
 // The General MIDI family names, by program / 8: "piano", "chromatic percussion", ...
 const std::array<std::string, 16>& familynames();
 
