@@ -49,9 +49,6 @@ void renderonthreads(benchmark::State& state) {
   state.counters["realtime"] = benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate);
   state.SetLabel(state.range(0) == 0 ? "demo" : "dense");
 }
-BENCHMARK(renderonthreads)
-    ->ArgsProduct({{0, 1}, {1, 2, 4, 8}})
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(renderonthreads)->ArgsProduct({{0, 1}, {1, 2, 4, 8}})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -23,7 +23,7 @@ std::vector<float> play(int threads) {
   s.seteffect(0, synth::makeeffect(synth::effectkind::reverb, reverb));
   s.setmaster(true);
   static const char* const keys[] = {"test.fmbright", "chip.saw", "chip.noisesnare", "gm.0",
-                                     "chip.pulse",    "gm.33",    "fm.bass.1",            "chip.square"};
+                                     "chip.pulse",    "gm.33",    "fm.bass.1",       "chip.square"};
   std::vector<synth::voice> voices;
   for (const char* k : keys) voices.emplace_back(k);
   voices[1].setvelocity(200, true);  // follows later changes
@@ -63,7 +63,8 @@ TEST(enginethreads, everythreadcountgivestheonethreadbits) {
 TEST(enginethreads, threadcountsareheldtotheparts) {
   synth::synthesizer s(2048);
   EXPECT_EQ(s.threads(), 1);
-  const std::pair<int, int> cases[] = {{4, 4}, {0, 1}, {-3, 1}, {16, 16}, {99, synth::synthesizer::mixparts}, {1, 1}};
+  const std::pair<int, int> cases[] = {{4, 4}, {0, 1}, {-3, 1}, {16, 16}, {99, synth::synthesizer::mixparts},
+                                       {1, 1}};
   for (auto [asked, got] : cases) {
     s.setthreads(asked);
     EXPECT_EQ(s.threads(), got) << asked;
