@@ -7,8 +7,8 @@
 #include "files/filecommands.h"
 #include "model/control.h"
 #include "model/history/history.h"
-#include "platform/paths.h"
 #include "platform/dialogservice.h"
+#include "platform/paths.h"
 
 bool files::askfile(const platform::dialogrequest& asked_for, void (*chosen)(const std::string& path)) {
   // The dialogs start where the current song lives, once it has a file.

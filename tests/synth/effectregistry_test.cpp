@@ -1,13 +1,12 @@
 // The effect registry: one row per kind, in the kinds' order, each making its own effect
 // from the parameters it gives for a strength, and makeeffect going through the same rows.
-#include "synth/effects/registry.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
 #include "synth/effect.h"
+#include "synth/effects/registry.h"
 
 namespace {
 
