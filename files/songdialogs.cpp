@@ -9,16 +9,12 @@
 #include "model/history/history.h"
 #include "platform/dialogservice.h"
 #include "platform/paths.h"
-<<<<<<< HEAD
-=======
 
-    std::string
-    files::dialogfolder() {
+std::string files::dialogfolder() {
   if (history::songfile().empty()) return {};
   const std::string folder = std::filesystem::path(history::songfile()).parent_path().string();
   return platform::isfolder(folder) ? folder : std::string();
 }
->>>>>>> main
 
 bool files::askfile(const platform::dialogrequest& asked_for, void (*chosen)(const std::string& path)) {
   platform::dialogrequest request = asked_for;
