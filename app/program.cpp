@@ -13,8 +13,8 @@
 #include "platform/dialogs.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
-#include "render/appicon.h"
 #include "platform/tempfiles.h"
+#include "render/appicon.h"
 
 namespace {
 
