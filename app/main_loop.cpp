@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/main.h"
+#include "export/exportjob.h"
 #include "export/wavexport.h"
 #include "model/control.h"
 #include "platform/dialogservice.h"
@@ -40,12 +41,15 @@ void Main::mainloop() {
     else
       wavexport::pump();
   }
+  // A background export's end: the save dialog, or its files placed where it chose.
+  exportjob::logicstep();
   if (idleframes() && stepsrun % idlestride != 0) return;
   {
     soundlock hold;
     _render();
   }
   updatetitle();
+  autosave();
   present();
 }
 

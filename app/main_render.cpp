@@ -165,6 +165,7 @@ void Main::render() {
   // 4 to 8.
   if (!control::nowexporting && control::currentbox > -1) call(mainhooks::drawpatterneditor_cursor);
   call(mainhooks::drawbuttons);
+  call(mainhooks::drawexportpanel);
   drawmessage();
   call(mainhooks::drawlist);
   drawdeletebox();

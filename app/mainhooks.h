@@ -20,15 +20,17 @@ struct mainhooks {
   static inline void (*drawtimeline_cursor)() = nullptr;
   static inline void (*drawpatternmanager_cursor)() = nullptr;
   static inline void (*drawpatterneditor_cursor)() = nullptr;
-  static inline void (*drawbuttons)() = nullptr;  // toolkit elements and help windows
-  static inline void (*drawlist)() = nullptr;     // the open dropdown lists
+  static inline void (*drawbuttons)() = nullptr;      // toolkit elements and help windows
+  static inline void (*drawlist)() = nullptr;         // the open dropdown lists
+  static inline void (*drawexportpanel)() = nullptr;  // a background export's progress
   static inline void (*drawmusicbox)(int x, int y, int pattern) = nullptr;  // a pattern thumbnail
 
   // ---- Input step stages (numbers as in Main::input) ----
-  static inline void (*checkinput)(KeyPoll& key) = nullptr;      // 6: buttons, controls, help windows
-  static inline bool (*helpwindowdragged)() = nullptr;           // 6: a help window is being dragged
-  static inline void (*hover)(KeyPoll& key) = nullptr;           // 4 and 7: hover results reset, then found
-  static inline void (*copypaste)(KeyPoll& key) = nullptr;       // 8
+  static inline void (*checkinput)(KeyPoll& key) = nullptr;        // 6: buttons, controls, help windows
+  static inline bool (*helpwindowdragged)() = nullptr;             // 6: a help window is being dragged
+  static inline bool (*exportpanelclick)(KeyPoll& key) = nullptr;  // 6: the export panel took the click
+  static inline void (*hover)(KeyPoll& key) = nullptr;             // 4 and 7: hover results reset, then found
+  static inline void (*copypaste)(KeyPoll& key) = nullptr;         // 8
   static inline bool (*ongridcell)() = nullptr;                  // 9: the pattern-editor cursor is on a cell
   static inline void (*patternediting)(KeyPoll& key) = nullptr;  // 9
   static inline bool (*listclick)(KeyPoll& key) = nullptr;    // 9: second list, then first; true when taken

@@ -1,10 +1,12 @@
 #include "app/toolkithooks.h"
 
+#include "app/audioexporthooks.h"
 #include "app/hookfill.h"
 #include "app/mainhooks.h"
 #include "export/exportcommands.h"
 #include "export/wavexport.h"
 #include "gui/actions/seams.h"
+#include "gui/exportpanel/exportpanel.h"
 #include "gui/lists/lists.h"
 #include "gui/toolkit/guiclass.h"
 #include "midi/midicontrol.h"
@@ -13,6 +15,8 @@
 void installtoolkit() {
   fill(mainhooks::checkinput, &guiclass::checkinput);
   fill(mainhooks::drawbuttons, &guiclass::drawbuttons);
+  fill(mainhooks::drawexportpanel, &exportpanel::draw);
+  fill(mainhooks::exportpanelclick, &exportpanel::click);
   fill<bool (*)()>(mainhooks::helpwindowdragged, [] { return guiclass::windowdrag; });
   fill<void (*)(const char*)>(mainhooks::helpcondition_set,
                               [](const char* condition) { guiclass::helpcondition_set = condition; });
@@ -20,7 +24,7 @@ void installtoolkit() {
   fill<bool (*)()>(guiseams::listisopen, &listopen);
   fill<void (*)()>(guiseams::openmidi, &midicontrol::openfile);
   // The export list's rows.
-  fill<void (*)()>(listactions::exportwav, &wavexport::exportwav);
+  fill<void (*)(audioexportrow)>(listactions::exportaudio, &startaudioexport);
   fill<void (*)()>(listactions::exportmid, &midicontrol::savemidi);
   fill<void (*)()>(listactions::exportxm, &exports::exportxm);
   fill<void (*)()>(listactions::exportmml, &exports::exportmml);

@@ -5,6 +5,7 @@
 
 #include "files/filecommands.h"
 #include "model/control.h"
+#include "sound/songcopy.h"
 #include "synth/effect.h"
 
 namespace audioexport {
@@ -86,6 +87,11 @@ void renderedexport::render(const exportrequest& request, const std::string& fol
       return;
     }
     const std::unique_ptr<songsource> source = make(channel < 0 ? 0 : 0xff & ~(1 << channel));
+    if (!source) {
+      parts_.clear();
+      result_ = {platform::fileerror::ioerror, "CANNOT EXPORT: NO COPY OF THE SONG LEFT TO PLAY"};
+      return;
+    }
     const songwritten w = writesong(*source, keep ? p.file.get() : nullptr, settings, [&](double done) {
       return !progress || progress(channel, (double(i) + done) / files);
     });
@@ -141,6 +147,19 @@ void renderedexport::discard() {
   cancelled_ = false;
 }
 
+sourcemaker copyofsong(const exportrequest& request, int buffersize) {
+  int files = 1;
+  if (request.stems)
+    for (int k = 0; k < channels; ++k) files += (request.noteschannels >> k) & 1;
+  auto copies = std::make_shared<std::vector<std::unique_ptr<songcopy>>>();
+  for (int i = 0; i < files; ++i) copies->push_back(std::make_unique<songcopy>());
+  auto next = std::make_shared<std::size_t>(0);
+  return [copies, next, buffersize](int muted) -> std::unique_ptr<songsource> {
+    if (*next >= copies->size()) return nullptr;
+    return std::make_unique<copysource>(std::move((*copies)[(*next)++]), muted, buffersize);
+  };
+}
+
 controlexport exportcontrolsong(exportrequest request, const std::string& path,
                                 const exportprogress& progress, int buffersize) {
   controlexport out;
@@ -149,15 +168,8 @@ controlexport exportcontrolsong(exportrequest request, const std::string& path,
   const std::filesystem::path target(path);
   const std::string folder = target.parent_path().string();
   renderedexport r;
-  const int muted = control::mutedchannels;
-  r.render(
-      request, folder.empty() ? "." : folder, target.filename().string(),
-      [buffersize](int mask) {
-        control::mutedchannels = mask;
-        return std::make_unique<controlsource>(buffersize);
-      },
-      progress);
-  control::mutedchannels = muted;
+  r.render(request, folder.empty() ? "." : folder, target.filename().string(),
+           copyofsong(request, buffersize), progress);
   if (!r.result().ok()) {
     out.result = r.result();
     out.failedpath = path;

@@ -89,8 +89,14 @@ int channelswithnotes();
 // Off, delay, chorus, reverb, low boost and high pass: the stems add up to the mix.
 bool lineareffect(int effecttype, int effectvalue);
 
-// The song in control exported to `path` (and its stems), rendered beside it with the offline
-// renderer: the command line's export. Not while the live sound plays (controlsource).
+// A source maker over copies of the song in control, taken now: one for the mix and one for
+// each stem the request asks (a render plays its copy's transport and slots, so each file
+// starts from a copy of its own). Interface thread; the maker may be called on any one
+// thread, once per file in the order render asks them, `buffersize` as the synthesizer's.
+sourcemaker copyofsong(const exportrequest& request, int buffersize = 2048);
+
+// The song in control exported to `path` (and its stems), rendered beside it from copies:
+// the command line's export.
 struct controlexport {
   platform::writeresult result;
   std::string failedpath;                                   // where the failure was, if any

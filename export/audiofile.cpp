@@ -24,7 +24,7 @@ sf_count_t vtell(void* user) { return self(user).tell(); }
 SF_VIRTUAL_IO virtualfile = {&vlength, &vseek, &vread, &vwrite, &vtell};
 
 // libsndfile's format for each of ours, and its compression level (0 best quality, 1
-// smallest; -1 none) with the bit rate it gives the demo song.
+// smallest; -1 none) with the bit rate it gave the demo song.
 struct codec {
   audioformat format;
   int sndformat;
@@ -36,9 +36,9 @@ constexpr codec codecs[] = {
     {audioformat::wavfloat, SF_FORMAT_WAV | SF_FORMAT_FLOAT, -1},
     {audioformat::flac16, SF_FORMAT_FLAC | SF_FORMAT_PCM_16, -1},
     {audioformat::flac24, SF_FORMAT_FLAC | SF_FORMAT_PCM_24, -1},
-    {audioformat::vorbis, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.4},        // Vorbis quality 6, about 160 kbit/s
-    {audioformat::opus, SF_FORMAT_OGG | SF_FORMAT_OPUS, 0.5},            // about 128 kbit/s
-    {audioformat::mp3, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 0.2},  // VBR quality 2, about 190 kbit/s
+    {audioformat::vorbis, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 0.4},        // Vorbis quality 6: 177 kbit/s
+    {audioformat::opus, SF_FORMAT_OGG | SF_FORMAT_OPUS, 0.75},           // 127 kbit/s
+    {audioformat::mp3, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 0.4},  // constant 192 kbit/s
 };
 
 const codec& codecof(audioformat f) {
@@ -82,8 +82,8 @@ platform::writeresult audiofile::create(const std::string& folder, const std::st
     return {platform::fileerror::ioerror, "CANNOT WRITE " + std::string(infoof(f).name) + ": " + why};
   }
   if (double level = codecof(f).level; level >= 0) {
-    if (f == audioformat::mp3 || f == audioformat::opus) {
-      int mode = SF_BITRATE_MODE_VARIABLE;
+    if (f == audioformat::mp3) {
+      int mode = SF_BITRATE_MODE_CONSTANT;  // lame's variable rate at this level gives a thin 120 kbit/s
       sf_command(sf_, SFC_SET_BITRATE_MODE, &mode, sizeof mode);
     }
     sf_command(sf_, SFC_SET_COMPRESSION_LEVEL, &level, sizeof level);

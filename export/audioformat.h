@@ -14,9 +14,9 @@ enum class audioformat {
   wavfloat,  // WAV, 32-bit IEEE float, not clipped
   flac16,    // FLAC, 16-bit: decodes to exactly the samples of wav16
   flac24,    // FLAC, 24-bit: decodes to exactly the samples of wav24
-  vorbis,    // Ogg Vorbis, variable bit rate at about 160 kbit/s
-  opus,      // Ogg Opus at 48000 Hz, variable bit rate at about 128 kbit/s
-  mp3,       // MPEG layer III, variable bit rate at about 190 kbit/s
+  vorbis,    // Ogg Vorbis, variable bit rate at about 170 kbit/s
+  opus,      // Ogg Opus at 48000 Hz, about 128 kbit/s
+  mp3,       // MPEG layer III, 192 kbit/s
 };
 
 struct formatinfo {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/control.h"
 #include "sound/offlinerender.h"
+#include "sound/songcopy.h"
 #include "synth/synthesizer.h"
 
 namespace audioexport {
@@ -17,25 +17,27 @@ const std::int64_t quietframes = std::int64_t(quietseconds * rate);
 
 }  // namespace
 
-controlsource::controlsource(int buffersize) {
-  const int bars = startsongonce();
-  render_ = std::make_unique<offlinerender>(buffersize);
-  control::SetSwing();
+copysource::copysource(std::unique_ptr<songcopy> copy, int muted, int buffersize) : copy_(std::move(copy)) {
+  copy_->mutedchannels = muted;
+  const songview view = copy_->view();
+  const int bars = startsongonce(view);
+  render_ = std::make_unique<offlinerender>(view, buffersize);
+  render_->player().setswing();
   render_->beginbars(bars);
 }
 
-controlsource::~controlsource() {
+copysource::~copysource() {
   render_.reset();
-  endsongonce();
+  endsongonce(copy_->view());
 }
 
-void controlsource::render(std::vector<float>& out) {
+void copysource::render(std::vector<float>& out) {
   render_->render(render_->synthesizer().buffersize(), out);
 }
 
-std::int64_t controlsource::songframes() const { return render_->endedat(); }
+std::int64_t copysource::songframes() const { return render_->endedat(); }
 
-double controlsource::done() const { return render_->barsdone(); }
+double copysource::done() const { return render_->barsdone(); }
 
 bool tailgate::take(std::span<const float> x, const std::function<void(std::span<const float>)>& keep) {
   std::int64_t frames = std::int64_t(x.size() / 2);

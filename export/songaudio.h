@@ -17,6 +17,7 @@
 #include "platform/files.h"
 
 class offlinerender;
+class songcopy;
 
 namespace audioexport {
 
@@ -37,19 +38,19 @@ class songsource {
   virtual double done() const = 0;
 };
 
-// The song in control played by the offline renderer, as rendersongonce plays it: loop
-// region the whole song (at least bar 1), playback from step 0 of bar 0; when it goes, the
-// transport stands stopped at step 0 of bar 0 with the region left so. It plays control's own
-// song and transport: a tool's only thread, not while the live sound plays.
-class controlsource : public songsource {
+// A copy of the song played by the offline renderer, as rendersongonce plays it: loop region
+// the whole song (at least bar 1), playback from step 0 of bar 0, the channels of `muted` (a
+// mask) silent. Runs on any one thread while the live song plays; the copy is its own.
+class copysource : public songsource {
  public:
-  explicit controlsource(int buffersize = 2048);
-  ~controlsource() override;
+  copysource(std::unique_ptr<songcopy> copy, int muted, int buffersize = 2048);
+  ~copysource() override;
   void render(std::vector<float>& out) override;
   std::int64_t songframes() const override;
   double done() const override;
 
  private:
+  std::unique_ptr<songcopy> copy_;
   std::unique_ptr<offlinerender> render_;
 };
 

@@ -59,14 +59,18 @@ writeresult spoolfile::create(const std::string& folder, const std::string& name
   discard();
   for (int attempt = 0; attempt < 16; ++attempt) {
     const std::string temp = tempname(folder.empty() ? "." : folder, name, attempt);
+    // Watched before it exists, so a signal that comes between the two cannot miss it.
+    const int ticket = watchtempfile(temp);
     const int fd = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
     if (fd >= 0) {
       fd_ = fd;
       path_ = temp;
-      ticket_ = watchtempfile(temp);
+      ticket_ = ticket;
       return {};
     }
-    if (errno != EEXIST) return writefailure(fromerrno(errno));
+    const int err = errno;
+    forgettempfile(ticket);
+    if (err != EEXIST) return writefailure(fromerrno(err));
   }
   return writefailure(fileerror::ioerror);
 }

@@ -84,6 +84,11 @@ void control::filllist(int t) {
     case LIST_MOREEXPORTS:
       list.additem("EXPORT .xm (wip)");
       list.additem("EXPORT .mml (wip)");
+      list.additem("EXPORT .flac");
+      list.additem("EXPORT .ogg");
+      list.additem("EXPORT .mp3");
+      list.additem("EXPORT stems");
+      list.additem("EXPORT .wav (exact loop)");
       break;
     case LIST_EFFECTS:
       for (const std::string& n : effectname) list.additem(n);

@@ -1,4 +1,5 @@
 // The lists' share of the input step: the hovered row, and what a click chooses.
+#include <array>
 #include <string>
 
 #include "gui/lists/listclass.h"
@@ -12,6 +13,11 @@ namespace {
 
 constexpr int voicesperpage = 15;
 constexpr int lastpage = 15;  // ">> Next Page" from here goes back to the first
+
+// The audio rows of the "> More" list, after its XM and MML rows (filllist's order).
+constexpr std::array<audioexportrow, 5> morerows = {audioexportrow::flac, audioexportrow::ogg,
+                                                    audioexportrow::mp3, audioexportrow::stems,
+                                                    audioexportrow::wavexact};
 
 void hoverone(listclass& l) {
   l.selection = -1;
@@ -84,11 +90,14 @@ void choose(int row) {
       break;
     case control::LIST_MOREEXPORTS:
       l.close();
-      call(row == 0 ? listactions::exportxm : listactions::exportmml);
+      if (row == 0) call(listactions::exportxm);
+      if (row == 1) call(listactions::exportmml);
+      if (row >= 2 && row < 2 + int(morerows.size()) && listactions::exportaudio)
+        listactions::exportaudio(morerows[std::size_t(row - 2)]);
       break;
     case control::LIST_EXPORTS:
       l.close();
-      if (row == 0) call(listactions::exportwav);
+      if (row == 0 && listactions::exportaudio) listactions::exportaudio(audioexportrow::wav);
       if (row == 1) call(listactions::exportmid);
       if (row == 2) openlist(control::LIST_MOREEXPORTS);
       break;

@@ -28,13 +28,19 @@ bool listclick(KeyPoll& key);
 
 void drawlist();  // both lists, when open, over everything drawn before
 
+// The audio files the export rows make: EXPORT .wav, and under "> More" the rest.
+enum class audioexportrow { wav, flac, ogg, mp3, stems, wavexact };
+
 // What the export rows start; set by the export actions, skipped when unset.
 struct listactions {
-  static inline void (*exportwav)() = nullptr;
+  static inline void (*exportaudio)(audioexportrow row) = nullptr;
   static inline void (*exportmid)() = nullptr;
   static inline void (*exportxm)() = nullptr;
   static inline void (*exportmml)() = nullptr;
-  static void reset() { exportwav = exportmid = exportxm = exportmml = nullptr; }
+  static void reset() {
+    exportaudio = nullptr;
+    exportmid = exportxm = exportmml = nullptr;
+  }
 };
 
 // Both lists cleared and no group open (install and tests); the export actions stay.

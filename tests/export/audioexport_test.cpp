@@ -14,6 +14,7 @@
 #include "export/resampler.h"
 #include "export/songaudio.h"
 #include "sound/offlinerender.h"
+#include "sound/songcopy.h"
 #include "synth/wavfile.h"
 #include "tests/export/audioread.h"
 #include "tests/export/wavexportfixture.h"
@@ -36,7 +37,7 @@ class audioexporttest : public soundtest::soundtestbase {
     exporttest::makesong(c);
     audioexport::audiofile file;
     EXPECT_TRUE(file.create(dir.path(), name, f).ok());
-    audioexport::controlsource source;
+    audioexport::copysource source(std::make_unique<songcopy>(), 0);
     audioexport::songsettings s;
     s.exact = exact;
     audioexport::songwritten w = audioexport::writesong(source, &file, s);

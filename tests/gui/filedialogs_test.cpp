@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "export/exportjob.h"
 #include "files/songtext.h"
 #include "midi/midicontrol.h"
 #include "tests/gui/guifixture.h"
@@ -218,6 +219,55 @@ TEST_F(filedialogs, exportlistrowssavetheirfiles) {
     EXPECT_FALSE(written.empty());
     EXPECT_EQ(written.substr(0, std::string(c.head).size()), c.head);
     EXPECT_EQ(control::message, c.status);
+    TearDown();
+    SetUp();
+    dialogs = platform::scripteddialogs();
+  }
+}
+
+// The export list's audio rows: each renders a copy of the song in the background while the
+// window runs on, then asks for the file; the files hold the song in the row's format, the
+// song as it stands is untouched, and a cancelled dialog leaves nothing.
+TEST_F(filedialogs, audiorowsrenderinthebackgroundthenask) {
+  const struct {
+    std::vector<int> rows;  // y of each row clicked, the "> More" list after the first
+    const char *title, *proposed, *status;
+    std::vector<std::string> files;
+  } cases[] = {
+      {{76}, "Export .wav File", "*.wav", "SONG EXPORTED AS WAV", {"song.wav"}},
+      {{116, 116}, "Export .flac File", "*.flac", "SONG EXPORTED AS FLAC", {"song.flac"}},
+      {{116, 136}, "Export .ogg File", "*.ogg", "SONG EXPORTED AS OGG", {"song.ogg"}},
+      {{116, 156}, "Export .mp3 File", "*.mp3", "SONG EXPORTED AS MP3", {"song.mp3"}},
+      {{116, 176},
+       "Export Stems as .wav Files",
+       "*.wav",
+       "2 STEMS EXPORTED AS WAV",
+       {"song-ch1.wav", "song-ch3.wav"}},
+      {{116, 196}, "Export .wav File (Exact Loop)", "*.wav", "SONG EXPORTED AS WAV", {"song.wav"}},
+  };
+  const auto idle = [] { return exportjob::state() == exportjob::phase::idle; };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.title);
+    go();
+    makesong();
+    const std::string song = files::makefilestring();
+    const platformtest::testfolder spool;
+    exportjob::spoolfolder = spool.path();
+    dialogs.answerpath(folder.path() + "/song");
+    click(670, 50);  // EXPORT...
+    for (int y : c.rows) click(640, y);
+    EXPECT_FALSE(idle()) << "rendering";
+    for (int i = 0; i < 3000 && !idle(); ++i) steps(1);
+    ASSERT_TRUE(idle());
+    ASSERT_EQ(dialogs.requests().size(), 1u);
+    EXPECT_EQ(dialogs.requests()[0].title, c.title);
+    EXPECT_EQ(dialogs.requests()[0].proposedname, c.proposed);
+    EXPECT_EQ(control::message, c.status);
+    EXPECT_EQ(folder.names(), c.files);
+    EXPECT_EQ(spool.names(), std::vector<std::string>{});
+    EXPECT_EQ(files::makefilestring(), song) << "the export played a copy";
+    for (const auto& f : c.files) std::filesystem::remove(folder.path() + "/" + f);
+    exportjob::spoolfolder.clear();
     TearDown();
     SetUp();
     dialogs = platform::scripteddialogs();

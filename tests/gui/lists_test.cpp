@@ -14,7 +14,10 @@ class lists : public editorfixture {
   static inline std::vector<std::string> exports;
   void SetUp() override {
     exports.clear();
-    listactions::exportwav = [] { exports.emplace_back("wav"); };
+    listactions::exportaudio = [](audioexportrow r) {
+      static const char* const names[] = {"wav", "flac", "ogg", "mp3", "stems", "wav exact"};
+      exports.emplace_back(names[int(r)]);
+    };
     listactions::exportmid = [] { exports.emplace_back("mid"); };
     listactions::exportxm = [] { exports.emplace_back("xm"); };
     listactions::exportmml = [] { exports.emplace_back("mml"); };
@@ -44,7 +47,7 @@ TEST_F(lists, everylistopensatitsplacewithitsrows) {
        "512 (live playing, needs a fast machine)", 210, 84},
       {control::LIST_EFFECTS, 7, "DELAY", "HIGH PASS", 768 - 280, 77},
       {control::LIST_EXPORTS, 3, "EXPORT .wav", "> More", 768 - 170, 66},
-      {control::LIST_MOREEXPORTS, 2, "EXPORT .xm (wip)", "EXPORT .mml (wip)", 768 - 170, 66},
+      {control::LIST_MOREEXPORTS, 7, "EXPORT .xm (wip)", "EXPORT .wav (exact loop)", 768 - 170, 66},
       {control::LIST_MIDIINSTRUMENT, 16, "> Piano", "> Effects", 470, 66},
   };
   for (const auto& c : cases) {
@@ -88,7 +91,13 @@ TEST_F(lists, achosenrowactsandclosesthelist) {
       {control::LIST_BUFFERSIZE, 1, [] { return control::buffersize == 4096; }},
       {control::LIST_EFFECTS, 2, [] { return control::effecttype == 2; }},
       {control::LIST_EXPORTS, 1, [] { return exports == std::vector<std::string>{"mid"}; }},
+      {control::LIST_EXPORTS, 0, [] { return exports == std::vector<std::string>{"wav"}; }},
       {control::LIST_MOREEXPORTS, 0, [] { return exports == std::vector<std::string>{"xm"}; }},
+      {control::LIST_MOREEXPORTS, 2, [] { return exports == std::vector<std::string>{"flac"}; }},
+      {control::LIST_MOREEXPORTS, 3, [] { return exports == std::vector<std::string>{"ogg"}; }},
+      {control::LIST_MOREEXPORTS, 4, [] { return exports == std::vector<std::string>{"mp3"}; }},
+      {control::LIST_MOREEXPORTS, 5, [] { return exports == std::vector<std::string>{"stems"}; }},
+      {control::LIST_MOREEXPORTS, 6, [] { return exports == std::vector<std::string>{"wav exact"}; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);

@@ -1,0 +1,30 @@
+#pragma once
+// The progress panel of an audio export rendering in the background: over the bottom right
+// of the screen, its label, a bar of the share done, the share and the time left
+// ("37%  0:12 LEFT") and a CANCEL button. The rest of the screen works as ever meanwhile.
+// Interface thread only.
+#include <string>
+
+class KeyPoll;
+
+namespace exportpanel {
+
+struct box {
+  int x, y, w, h;
+  bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+};
+
+bool shown();  // an export renders
+box panel();   // where the panel is on the current screen
+box cancelbutton();
+
+// The time left as the panel shows it: "0:12 LEFT", "1:02:03 LEFT"; "" while unknown.
+std::string timeleft(double seconds);
+
+// The input step's share: a click on CANCEL cancels the export and is taken (true); any
+// other click on the panel is taken too, so nothing under it acts.
+bool click(KeyPoll& key);
+// Drawn every frame while shown, over the editors and buttons.
+void draw();
+
+}  // namespace exportpanel
