@@ -8,18 +8,9 @@ E2E_BIN=$1
 source "$(dirname "$0")/harness.sh"
 
 songs=$E2E_HOME/songs
-mkdir -p "$songs" "$E2E_HOME/fakebin" "$E2E_HOME/home/Desktop"
-cat >"$E2E_HOME/fakebin/zenity" <<FAKE
-#!/bin/sh
-printf '%s\n' "\$*" >>"$E2E_HOME/zenity.log"
-answer=\$(cat "$E2E_HOME/answer")
-[ -n "\$answer" ] || exit 1
-printf '%s\n' "\$answer"
-FAKE
-chmod +x "$E2E_HOME/fakebin/zenity"
-export PATH=$E2E_HOME/fakebin:$PATH HOME=$E2E_HOME/home XDG_CACHE_HOME=$E2E_HOME/cache
-
-answer() { printf '%s' "$1" >"$E2E_HOME/answer"; }
+mkdir -p "$songs"
+e2e_fakedialogs
+export XDG_CACHE_HOME=$E2E_HOME/cache
 
 # A version-2 song of BARS bars at 130 bpm: a piano and a drum kit, both patterns in every
 # bar (1.846 s a bar).
@@ -38,7 +29,7 @@ e2e_start "$songs/short.vebo"
 e2e_window
 
 # EXPORT .wav: rendered, then the dialog, then the file, all within a few seconds.
-answer "$songs/short"
+e2e_answer "$songs/short"
 began=$(date +%s%N)
 e2e_click 670 50  # EXPORT...
 e2e_click 640 76  # EXPORT .wav
@@ -56,7 +47,7 @@ echo "e2e: 32 bars ($seconds s of sound) exported in $took ms"
 XDG_CONFIG_HOME=$E2E_HOME/config XDG_RUNTIME_DIR=$E2E_HOME SDL_AUDIODRIVER=dummy "$E2E_BIN" "$songs/long.vebo" ||
   e2e_fail "handing the long song over failed"
 sleep 0.5
-answer "$songs/long"
+e2e_answer "$songs/long"
 e2e_click 670 50   # EXPORT...
 e2e_click 640 116  # > More
 e2e_click 640 116  # EXPORT .flac
