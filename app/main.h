@@ -14,6 +14,7 @@
 // The file work of a step (a handed-over song, a dialog's answer, the WAV capture's
 // disk writes) runs after the step's hold, unlocked, and takes the lock only for its
 // swap (files/songcontrol.h).
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,9 @@
 #include "platform/singleinstance.h"
 
 class windowbridge;
+namespace files {
+class recoverywriter;
+}
 
 class Main {
  public:
@@ -42,7 +46,10 @@ class Main {
     // Headless runs go without: no synthesizer, nothing to lock.
     bool sound = true;
     std::string invokefile = "null";  // a song path from the command line, "null" for none
-    std::string startmessage;         // a status text for the first frames (settings moved aside)
+    // Where recovery copies are written and looked for at start (the program passes
+    // files::recoveryfolder()); empty: no copies at all (headless tests).
+    std::string recoveryfolder;
+    std::string startmessage;  // a status text for the first frames (settings moved aside)
   };
 
   static constexpr int TARGET_FPS = 30;
@@ -94,6 +101,9 @@ class Main {
   // The window's title follows the song: its file's name, or "untitled", then
   // " - Zavo Lirrum", with a leading "*" while it has changes not saved.
   void updatetitle();
+  // A recovery copy of the song within 10 s of a change, never more often than every
+  // 2 s, written by the recovery worker from a copy taken under the audio lock.
+  void autosave();
   static std::string windowtitle(const std::string& songfile, bool modified);
 
   void loadscreensettings();  // fullscreen, scale mode and window size from the store
@@ -144,7 +154,13 @@ class Main {
   bool quit_ = false;
   bool firstrun_ = false;
   bool framepending_ = false;
-  bool active_ = true;                     // the window has the focus
-  std::string title_;                      // the title the window was given last
-  static inline Main* running_ = nullptr;  // the one Main alive, for gfx's present hook
+  bool active_ = true;                               // the window has the focus
+  std::string title_;                                // the title the window was given last
+  std::unique_ptr<files::recoverywriter> recovery_;  // null without a recovery folder
+  std::uint64_t seenchange_ = 0;                     // history::changecount() when autosave last looked
+  double lastchange_ = -1;                           // ms of the last change seen, -1 for none
+  double pendingsince_ = -1;                         // ms of the first change not yet in a copy, -1 for none
+  double lastcopy_ = -1e9;                           // ms of the last copy handed to the worker
+  std::string shownerror_;                           // the worker's failure last shown
+  static inline Main* running_ = nullptr;            // the one Main alive, for gfx's present hook
 };

@@ -1,6 +1,7 @@
 // Main: the input step, its keyboard stage and the menu bar.
 #include "app/main.h"
 #include "app/mainhooks.h"
+#include "gui/helptour/recoverydialog.h"
 #include "gui/shortcuts/shortcuts.h"
 #include "model/control.h"
 #include "model/history/history.h"
@@ -98,6 +99,12 @@ void Main::input() {
   // 10 to 13: end of a drag, the wheel, keyboard scrolling and play, the help tour.
   if (mainhooks::dragrelease) mainhooks::dragrelease(key);
   if (mainhooks::wheel) mainhooks::wheel(key);
+  // Enter answers the recovery question with YES, and does not start the music.
+  if (control::press_enter && !control::keyheld && recoverydialog::shown()) {
+    recoverydialog::answer(true);
+    control::keyheld = true;
+    control::press_enter = false;
+  }
   if (mainhooks::keyboard) mainhooks::keyboard(key);
   if (mainhooks::helptour) mainhooks::helptour();
   // A gesture (a paint drag, a held button) is one undo step, ended when every

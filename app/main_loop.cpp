@@ -49,6 +49,7 @@ void Main::mainloop() {
     _render();
   }
   updatetitle();
+  autosave();
   present();
 }
 

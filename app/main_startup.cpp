@@ -13,6 +13,10 @@
 #include "app/windowbridge.h"
 #include "export/exportjob.h"
 #include "files/filecommands.h"
+#include "files/recovery.h"
+#include "files/recoverywriter.h"
+#include "files/songcontrol.h"
+#include "gui/helptour/recoverydialog.h"
 #include "model/control.h"
 #include "model/history/history.h"
 #include "platform/dialogservice.h"
@@ -104,11 +108,22 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
     history::marksaved(handed);
   }
   updatetitle();
+  // 13: autosave's worker, and the question for a recovery copy left by an earlier run.
+  if (!parts_.recoveryfolder.empty()) {
+    recovery_ = std::make_unique<files::recoverywriter>(parts_.recoveryfolder);
+    if (const auto copy = files::recoverytooffer(parts_.recoveryfolder))
+      recoverydialog::offer(copy->string());
+  }
   if (!parts_.startmessage.empty()) control::showmessage(parts_.startmessage);
   parts_.window->show();
 }
 
 Main::~Main() {
+  // Changes not yet in a copy get one before the program ends; the worker writes it.
+  if (recovery_ && pendingsince_ >= 0 && history::modified()) {
+    recovery_->submit(files::capturesong(), history::songfile());
+  }
+  recovery_.reset();
   exportjob::reset();  // a background export stops, its files go
   if (parts_.sound) livesound::shutdown();
   if (control::settings == parts_.settings) control::settings = nullptr;

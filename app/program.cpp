@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/main.h"
+#include "files/recovery.h"
 #include "platform/appwindow.h"
 #include "platform/commandline.h"
 #include "platform/dialogs.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
   parts.handovers = listener.get();
   parts.invokefile = songpath.empty() ? "null" : songpath;
   parts.startmessage = settings.loadmessage();
+  parts.recoveryfolder = files::recoveryfolder().string();
   {
     Main app(parts);
     app.run();

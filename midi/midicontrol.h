@@ -94,6 +94,9 @@ class midicontrol {
   // song as it was and shows the reader's status text; otherwise the new song
   // replaces the old one and "MIDI IMPORTED" shows, or, when the time
   // signature's bar is not 1 to 32 steps long, "MIDI IMPORTED, n/d AS 16-STEP BARS";
+  // the song takes the tempo that holds for most of the file's playing time and
+  // the time signature that holds for most of its ticks, and says what it
+  // approximated ("MIDI IMPORTED, 3 TEMPOS AS 140 BPM, 2 METERS AS 4/4");
   // a file cut short gives what was read before the cut and cutshortmessage.
   static files::filestatus importmidi(std::span<const std::uint8_t> bytes);
   // importmidi in two halves, so the slow one runs without the audio lock:
@@ -112,10 +115,13 @@ class midicontrol {
   static int reversechannelinstrument(int t);
 
   // Builds importsong from midinotes and the channel tables. `ticksperquarter`
-  // is the file's resolution, `bpm` its first tempo (0 for none),
-  // `numerator`/`denominator` its first time signature (0/0 for none). Gives
-  // the status text of the import.
-  static std::string convertmiditovebo(int ticksperquarter, double bpm, int numerator, int denominator);
+  // is the file's resolution, `bpm` the song's tempo (0 for none; held to 10..220
+  // and rounded), `numerator`/`denominator` the song's time signature (0/0 for
+  // none), `tempos` the file's tempo map, through which every note's ticks are
+  // moved to where they sound at the song's tempo. Gives the status text of the
+  // import: what was held and how many notes past bar 1000 were left out.
+  static std::string convertmiditovebo(int ticksperquarter, double bpm, int numerator, int denominator,
+                                       const std::vector<smftempo>& tempos = {});
   // Places one note in importsong: bar, step within the bar, pitch (or drum),
   // length in steps, MIDI channel. Dropped when it finds no row, no pattern or
   // no room in its pattern, or lies at bar 1000 or later.

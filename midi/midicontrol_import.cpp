@@ -8,6 +8,7 @@
 
 #include "files/filecommands.h"
 #include "files/songcontrol.h"
+#include "midi/importtiming.h"
 #include "midi/midicontrol.h"
 #include "model/control.h"
 #include "model/history/history.h"
@@ -19,7 +20,6 @@ constexpr int stepsperquarter = 4;
 constexpr int defaultsteps = 16;  // a bar of 4/4, and the pattern length of a new song
 constexpr int defaultbarcount = 4;
 constexpr int defaultbpm = 120;
-constexpr int bpmstep = 5;     // tempos are rounded down to a multiple of it
 constexpr int pianorow = 0;    // "Grand Piano": the voice of a channel that plays without a program
 constexpr int noiserow = 132;  // "Noise": the voice of a channel without program or notes
 constexpr int drumrow = 7;     // the arrangement row drums take when they can
@@ -111,17 +111,6 @@ int& cell(int bar, int row) {
 }
 
 files::patternrecord& box(int p) { return mc::importsong.patterns[static_cast<std::size_t>(p)]; }
-
-// The earliest time signature; of several on that tick the last one, which is the one in force.
-std::pair<int, int> firsttimesignature(const smfnotes& n) {
-  if (n.timesigs.empty()) return {0, 0};
-  const std::int64_t first = n.timesigs.front().tick;
-  const smftimesig* in = &n.timesigs.front();
-  for (const smftimesig& t : n.timesigs) {
-    if (t.tick == first) in = &t;
-  }
-  return {in->numerator, in->denominator};
-}
 
 // A key of the slot and every note's pitch, position and length, in order
 // (FNV-1a): patterns that match have equal keys.
@@ -269,7 +258,8 @@ bool midicontrol::musicboxmatch(int a, int b) {
   return true;
 }
 
-std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int numerator, int denominator) {
+std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int numerator, int denominator,
+                                           const std::vector<smftempo>& tempos) {
   files::songrecord& song = importsong;
   song = files::songrecord{};
   channelhaspattern.fill(false);
@@ -284,8 +274,14 @@ std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int 
   song.barcount = defaultbarcount;
 
   // Held to the tempo control's range, as a song file's tempo is.
-  const int rounded = static_cast<int>(bpm - std::fmod(bpm, bpmstep));
-  song.bpm = bpm <= 0 ? defaultbpm : std::clamp(rounded, control::minbpm, control::maxbpm);
+  // Held to the tempo control's range, as a song file's tempo is; the notes are
+  // placed at the tempo held to, so they sound when the file plays them.
+  const double songbpm =
+      bpm <= 0 ? defaultbpm : std::clamp(bpm, double{control::minbpm}, double{control::maxbpm});
+  song.bpm = static_cast<int>(std::lround(songbpm));
+  if (bpm > control::maxbpm) status += ", TEMPO HELD TO 220";
+  if (bpm > 0 && bpm < control::minbpm) status += ", TEMPO HELD TO 10";
+  const importtiming::tickwarp warp(tempos, song.bpm);
 
   // Steps are sixteenth notes whatever the time signature; a bar holds
   // numerator x 16 / denominator of them.
@@ -305,17 +301,24 @@ std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int 
   song.bars.assign(maxbars, {});
   for (auto& b : song.bars) b.fill(barclass::empty);
 
+  int pastend = 0;  // notes from bar 1000 on
   for (const smfnote& n : midinotes) {
-    const std::int64_t step = n.start * stepsperquarter / tpq;
+    const std::int64_t start = warp.at(n.start);
+    const std::int64_t step = start * stepsperquarter / tpq;
     const std::int64_t bar = step / numnotes;
-    if (bar >= maxbars) continue;
+    if (bar >= maxbars) {
+      ++pastend;
+      continue;
+    }
     const auto position = static_cast<int>(step % numnotes);
     // (ticks - 1) x 4 / tpq + 1 steps, truncated: a note of one step's ticks is one step long.
-    const std::int64_t length = ((n.length - 1) * stepsperquarter + tpq) / tpq;
+    const std::int64_t ticks = warp.at(n.start + n.length) - start;
+    const std::int64_t length = ((ticks - 1) * stepsperquarter + tpq) / tpq;
     const int steps = static_cast<int>(std::clamp<std::int64_t>(length, 0, INT_MAX));
     const int pitch = n.channel == percussionchannel ? drumofmidinote(n.pitch) : n.pitch;
     addnotetovebo(static_cast<int>(bar), position, pitch, steps, n.channel);
   }
+  if (pastend > 0) status += ", " + std::to_string(pastend) + " NOTES PAST BAR 1000 LEFT OUT";
 
   // Repeated bars: every pattern with the same notes as an earlier one gives
   // way to the first of them. Patterns are compared only within one content key.
@@ -392,8 +395,14 @@ files::filestatus midicontrol::readmidi(std::span<const std::uint8_t> bytes) {
   setchannellevels(r.file);
   channelinstrument[percussionchannel] = simpledrumkitrow();
 
-  const auto [numerator, denominator] = firsttimesignature(n);
-  std::string status = convertmiditovebo(n.ticksperquarter, n.firstbpm(), numerator, denominator);
+  // One tempo and one bar length for the song: those that hold longest.
+  const importtiming::prevailing p = importtiming::findprevailing(n);
+  std::string status = convertmiditovebo(n.ticksperquarter, p.bpm, p.numerator, p.denominator, n.tempos);
+  if (p.tempos > 1)
+    status += ", " + std::to_string(p.tempos) + " TEMPOS AS " + std::to_string(importsong.bpm) + " BPM";
+  if (p.meters > 1)
+    status += ", " + std::to_string(p.meters) + " METERS AS " + std::to_string(p.numerator) + "/" +
+              std::to_string(p.denominator);
   if (r.cutshort) status = std::string(cutshortmessage);
   return files::filestatus::success(status);
 }

@@ -92,8 +92,8 @@ void sdlwindow::keeponscreen() {
 
 void sdlwindow::seticon(const std::vector<std::uint32_t>& pixels, int size) {
   if (pixels.size() != std::size_t(size) * std::size_t(size)) return;
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), size, size, 32,
-                                                         size * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(pixels.data()), size,
+                                                         size, 32, size * 4, SDL_PIXELFORMAT_ARGB8888);
   if (icon == nullptr) return;
   SDL_SetWindowIcon(window_, icon);  // SDL keeps a copy
   SDL_FreeSurface(icon);

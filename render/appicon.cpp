@@ -16,8 +16,9 @@ struct block {
 // Four channels of an arrangement: a bass line of long blocks under shorter ones, in the
 // blue, purple, red and green of the pattern palette.
 constexpr block blocks[] = {
-    {0.00, 0.46, 0, 0x3c3ce6}, {0.54, 1.00, 0, 0x3c3ce6}, {0.00, 0.21, 1, 0x9a46d8}, {0.29, 0.71, 1, 0x9a46d8},
-    {0.29, 0.71, 2, 0xe04848}, {0.79, 1.00, 2, 0xe04848}, {0.00, 1.00, 3, 0x3cc060},
+    {0.00, 0.46, 0, 0x3c3ce6}, {0.54, 1.00, 0, 0x3c3ce6}, {0.00, 0.21, 1, 0x9a46d8},
+    {0.29, 0.71, 1, 0x9a46d8}, {0.29, 0.71, 2, 0xe04848}, {0.79, 1.00, 2, 0xe04848},
+    {0.00, 1.00, 3, 0x3cc060},
 };
 
 constexpr std::uint32_t tile = 0x344246;    // the screen behind the panels
@@ -47,7 +48,8 @@ std::vector<std::uint32_t> draw(int size) {
       const double x = px + 0.5, y = py + 0.5;
       const double ux = (x - centre) / half, uy = (y - centre) / half;
       if (!inrounded(ux, uy, 0.3)) continue;
-      std::uint32_t c = inrounded(ux * half / (half - rimwidth), uy * half / (half - rimwidth), 0.3) ? tile : rim;
+      std::uint32_t c =
+          inrounded(ux * half / (half - rimwidth), uy * half / (half - rimwidth), 0.3) ? tile : rim;
       if (c == tile && x >= inner0 && x < inner1 && y >= inner0 && y < inner1) {
         const int row = std::min(3, int((y - inner0) / rowh));
         const double inrow = y - inner0 - row * rowh;

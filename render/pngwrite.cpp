@@ -93,7 +93,9 @@ std::vector<uint8_t> encodeany(const uint32_t* pixels, int w, int h, bool alpha)
 }  // namespace
 
 std::vector<uint8_t> encode(const uint32_t* pixels, int w, int h) { return encodeany(pixels, w, h, false); }
-std::vector<uint8_t> encodealpha(const uint32_t* pixels, int w, int h) { return encodeany(pixels, w, h, true); }
+std::vector<uint8_t> encodealpha(const uint32_t* pixels, int w, int h) {
+  return encodeany(pixels, w, h, true);
+}
 
 bool save(const std::string& path, const uint32_t* pixels, int w, int h) {
   const std::vector<uint8_t> bytes = encode(pixels, w, h);

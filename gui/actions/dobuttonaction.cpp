@@ -4,6 +4,7 @@
 #include <string>
 
 #include "gui/actions/seams.h"
+#include "gui/helptour/recoverydialog.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
@@ -163,6 +164,8 @@ void guiclass::dobuttonaction(int i) {
     control::forceresize = true;
     control::clicklist = true;
     changetab(control::MENUTAB_ADVANCED);
+  } else if (a == "recoveryyes" || a == "recoveryno") {
+    recoverydialog::answer(a == "recoveryyes");
   } else if (a == "closewindow" || a == "endhelp") {
     closepage();
   } else if (a == "help1") {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gui/helptour/recoverydialog.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -180,6 +181,7 @@ std::string withctrl(std::string_view text) {
 
 bool buildpage(const std::string& name, bool initalise) {
   if (name == "firstrun") return buildwelcome(initalise);
+  if (name == recoverydialog::page) return recoverydialog::build(initalise);
   const helppage* found = findpage(name);
   if (found == nullptr) return false;
   const helppage& p = *found;

@@ -10,12 +10,31 @@ bool inpatterns(int t) { return t >= 0 && t < control::maxpatterns; }
 
 musicphraseclass& phrase(int t) { return control::musicbox[static_cast<std::size_t>(t)]; }
 
+// Field by field, leaving out the view row (no part of the song) and the play mark,
+// which the step callback writes on the audio thread: what is read here only the
+// interface thread writes, so a capture needs no lock. An image that differs only
+// in the two is the same image.
 patternimage patternat(int t) {
-  patternimage p{t, phrase(t)};
-  // Where the editor's view stands and what the sequencer marked are no part of
-  // the song: an image that differs only in them is the same image.
-  p.phrase.start = 0;
-  p.phrase.isplayed = false;
+  patternimage p;
+  p.index = t;
+  const musicphraseclass& from = phrase(t);
+  musicphraseclass& to = p.phrase;
+  to.numnotes = from.numnotes;
+  to.recordfilter = from.recordfilter;
+  to.topnote = from.topnote;
+  to.bottomnote = from.bottomnote;
+  to.notespan = from.notespan;
+  to.key = from.key;
+  to.scale = from.scale;
+  to.instr = from.instr;
+  to.palette = from.palette;
+  to.hash = from.hash;
+  to.notes = from.notes;
+  to.cutoffgraph = from.cutoffgraph;
+  to.resonancegraph = from.resonancegraph;
+  to.volumegraph = from.volumegraph;
+  to.start = 0;
+  to.isplayed = false;
   return p;
 }
 

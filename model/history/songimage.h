@@ -2,7 +2,9 @@
 // Images of parts of the song in control: what one edit may change, captured
 // before and after it, so the edit can be taken back and done again. A part not
 // named in a `touch` is neither captured nor restored.
-// Interface thread, holding the audio lock (the step callback reads the song).
+// Interface thread. capture reads only what the interface thread alone writes (not
+// the patterns' play marks, the transport or the voices), so it needs no lock;
+// apply rewrites what the step callback reads and runs holding the audio lock.
 #include <array>
 #include <cstddef>
 #include <vector>

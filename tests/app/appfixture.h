@@ -36,6 +36,7 @@ class appfixture : public ::testing::Test {
     parts.clock = [this] { return now; };
     parts.sound = false;
     parts.handovers = handovers;
+    parts.recoveryfolder = recoveryfolder;
     return parts;
   }
 
@@ -95,5 +96,6 @@ class appfixture : public ::testing::Test {
   platform::handoversource* handovers = nullptr;
   double now = 1000;
   bool welcomedialog = false;
+  std::string recoveryfolder;  // empty: no recovery copies
   std::unique_ptr<Main> app;
 };

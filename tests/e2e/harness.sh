@@ -39,6 +39,8 @@ elif [ "${E2E_AUTOSCALE:-}" != 1 ]; then
   # Still a first run, but at scale 1x whatever the screen: the pictures are made at 1x.
   echo scalemode=0 >"$E2E_HOME/config/zavolirrum/zavolirrum_settings"
 fi
+# Recovery copies of every start of the program go to the test's own folder.
+export XDG_STATE_HOME=$E2E_HOME/state
 E2E_PID=
 E2E_WIN=
 E2E_WM=
@@ -64,7 +66,7 @@ E2E_WM=$!
 sleep 0.5
 
 e2e_start() {
-  XDG_CONFIG_HOME=$E2E_HOME/config XDG_STATE_HOME=$E2E_HOME/state XDG_RUNTIME_DIR=$E2E_HOME SDL_AUDIODRIVER=dummy \
+  XDG_CONFIG_HOME=$E2E_HOME/config XDG_RUNTIME_DIR=$E2E_HOME SDL_AUDIODRIVER=dummy \
     "$E2E_BIN" "$@" >"$E2E_HOME/program.log" 2>&1 &
   E2E_PID=$!
 }

@@ -52,7 +52,9 @@ e2e_key Escape
 e2e_waitexit
 [ "$(e2e_setting firstrun)" = 1 ] || e2e_fail "first run not recorded"
 
-# A second start: no dialog.
+# A second start: no dialog. (The tour's new pattern was not saved, so the first run
+# left a recovery copy, whose question is not what this start is about.)
+rm -rf "$E2E_HOME/state"
 e2e_start
 e2e_window
 xdotool mousemove --window "$E2E_WIN" 700 100

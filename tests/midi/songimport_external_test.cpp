@@ -52,65 +52,57 @@ std::vector<heardnote> heard() {
   return out;
 }
 
-// What the import should make of the file's notes, bar by bar, worked out
-// from midicsv's listing: the notes at step resolution, and whether each bar
-// is one the import places whole (at most 8 rows, 128 notes a pattern).
-struct expectation {
-  std::map<long long, std::vector<heardnote>> bars;
-  std::set<long long> whole;
-  int steps = 16;
-  int bpm = 120;
+// The seconds at which each tick of a file sounds, from midicsv's tempo events (of
+// several on one tick the last holds; 120 bpm before the first).
+struct filetime {
+  std::vector<std::pair<long long, long long>> map;  // tick, microseconds per quarter
+  long long tpq;
+  double at(long long tick) const {
+    double seconds = 0;
+    long long from = 0, tempo = 500000;
+    for (const auto& [t, us] : map) {
+      if (t >= tick) break;
+      seconds += static_cast<double>(t - from) * tempo / (1e6 * tpq);
+      from = t;
+      tempo = us;
+    }
+    return seconds + static_cast<double>(tick - from) * tempo / (1e6 * tpq);
+  }
 };
 
-expectation expect(const csvfile& csv) {
-  expectation e;
-  if (!csv.timesigs.empty()) {
-    const long long s = csv.timesigs[0][0] * 16LL / (1LL << csv.timesigs[0][1]);
-    if (s >= 1 && s <= 32) e.steps = static_cast<int>(s);
-  }
-  if (!csv.tempos.empty()) {
-    const double bpm = 60'000'000.0 / static_cast<double>(csv.tempos[0]);
-    const int r = static_cast<int>(bpm - std::fmod(bpm, 5.0));
-    e.bpm = r <= 10 ? 120 : r;
-  }
+// A note as heard: its slot's catalogue row, pitch or drum, and when it starts.
+using timednote = std::tuple<int, int, double>;
+
+// The file's notes, as the import would voice them, each at the second it sounds.
+std::vector<timednote> filenotes(const csvfile& csv) {
+  std::vector<std::pair<long long, long long>> map = csv.tempomap;
+  std::stable_sort(map.begin(), map.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  const filetime time{map, csv.division};
   std::array<int, 16> program;
   program.fill(-1);
   for (const std::string& p : csv.programs) {  // "track, tick, channel, program"
     const std::vector<std::string> f = csvfields(p);
     program[static_cast<std::size_t>(std::atoi(f[2].c_str()))] = std::atoi(f[3].c_str());
   }
-  const long long tpq = csv.division;
-  // Per bar, the rows: keyed by program (the drums by their kit), or by channel without one.
-  std::map<long long, std::map<int, int>> rows;
+  std::vector<timednote> out;
   for (const csvnote& n : csv.notes) {
-    const long long step = n.start * 4 / tpq;
-    const long long bar = step / e.steps;
-    if (bar >= 1000) continue;
     const bool drums = n.channel == 9;
-    const int row = drums ? 363
-                          : (program[static_cast<std::size_t>(n.channel)] == -1
-                                 ? 0
-                                 : program[static_cast<std::size_t>(n.channel)]);
-    const long long len = std::max(0LL, ((n.length - 1) * 4 + tpq) / tpq);
-    e.bars[bar].push_back(
-        {step, row, drums ? midicontrol::drumofmidinote(n.pitch) : n.pitch, static_cast<int>(len)});
-    const int key =
-        drums ? 1000 : (program[static_cast<std::size_t>(n.channel)] == -1 ? 2000 + n.channel : row);
-    ++rows[bar][key];
+    const int p = program[static_cast<std::size_t>(n.channel)];
+    out.emplace_back(drums ? 363 : (p == -1 ? 0 : p), drums ? midicontrol::drumofmidinote(n.pitch) : n.pitch,
+                     time.at(n.start));
   }
-  for (const auto& [bar, keys] : rows) {
-    bool fits = keys.size() <= 8;
-    for (const auto& [key, count] : keys) fits = fits && count <= 128;
-    if (fits) e.whole.insert(bar);
-  }
-  for (auto& [bar, notes] : e.bars) std::sort(notes.begin(), notes.end());
-  return e;
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
-std::map<long long, std::vector<heardnote>> bybar(const std::vector<heardnote>& notes, int steps) {
-  std::map<long long, std::vector<heardnote>> out;
-  for (const heardnote& n : notes) out[n.step / steps].push_back(n);
-  return out;
+// The second at which the file's last note ends.
+double fileend(const csvfile& csv) {
+  std::vector<std::pair<long long, long long>> map = csv.tempomap;
+  std::stable_sort(map.begin(), map.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  const filetime time{map, csv.division};
+  double end = 0;
+  for (const csvnote& n : csv.notes) end = std::max(end, time.at(n.start + n.length));
+  return end;
 }
 
 // The listing of a format-1 file as one track of format 0, for csvmidi.
@@ -162,39 +154,45 @@ struct importcounts {
 
 class songimportexternal : public midisong {
  protected:
-  // Imports the file and compares the song, bar by bar, with midicsv's notes.
+  // Imports the file and compares the song with midicsv's notes: every note the song
+  // plays starts within one step of where the file sounds it, and the song's music ends
+  // within 2% of the file's.
   static void importmatchesmidicsv(const std::filesystem::path& path, const std::filesystem::path& dir,
                                    importcounts& counts) {
     const csvfile csv = midicsvnotes(path, dir);
     ASSERT_TRUE(csv.ok);
-    const expectation e = expect(csv);
     control::reset();
     ASSERT_TRUE(midicontrol::onloadmidi(path.string()).ok) << control::message;
-    EXPECT_EQ(control::boxcount, e.steps);
-    EXPECT_EQ(control::bpm, e.bpm);
     EXPECT_EQ(control::numinstrument, 16);
     EXPECT_EQ(slot(9).index, 363);
-    const auto got = bybar(heard(), e.steps);
-    for (const auto& [bar, want] : e.bars) {
-      const auto it = got.find(bar);
-      const std::vector<heardnote> have = it == got.end() ? std::vector<heardnote>{} : it->second;
-      ++counts.bars;
-      counts.notes += want.size();
-      counts.placed += have.size();
-      for (const heardnote& n : want) counts.drums += n.row == 363;
-      if (e.whole.count(bar)) {
-        ++counts.wholebars;
-        EXPECT_EQ(have, want) << "bar " << bar;
-      } else {
-        // A crowded bar: what is placed is the file's, and no more.
-        EXPECT_TRUE(std::includes(want.begin(), want.end(), have.begin(), have.end())) << "bar " << bar;
-      }
+    const double step = 15.0 / control::bpm;  // seconds
+    const std::vector<timednote> want = filenotes(csv);
+    const std::vector<heardnote> got = heard();
+    counts.notes += want.size();
+    counts.placed += got.size();
+    double songend = 0;
+    std::size_t late = 0;
+    for (const heardnote& n : got) {
+      counts.drums += n.row == 363;
+      const double at = static_cast<double>(n.step) * step;
+      songend = std::max(songend, at + n.length * step);
+      const auto from =
+          std::lower_bound(want.begin(), want.end(), timednote{n.row, n.pitch, at - step * 1.01});
+      const bool near = from != want.end() && std::get<0>(*from) == n.row && std::get<1>(*from) == n.pitch &&
+                        std::get<2>(*from) <= at + step * 1.01;
+      late += near ? 0 : 1;
     }
-    for (const auto& [bar, have] : got) EXPECT_TRUE(e.bars.count(bar)) << "bar " << bar;
+    EXPECT_EQ(late, 0u) << "notes more than a step from where the file sounds them";
+    const double end = fileend(csv);
+    EXPECT_NEAR(songend, end, end * 0.02) << control::message;
+    ++counts.bars;
+    counts.wholebars += got.size() * 10 >= want.size() * 9;  // a file of which 90% of the notes are placed
+    std::cout << path.filename().string() << ": " << control::message << ", " << got.size() << " of "
+              << want.size() << " notes, " << songend << " s of " << end << " s\n";
   }
 };
 
-TEST_F(songimportexternal, realfilesgivetheirnotesatstepresolution) {
+TEST_F(songimportexternal, realfilessoundwheretheirnotessound) {
   const auto files = realfiles();
   if (files.empty()) GTEST_SKIP() << "no MIDI files in " << realfolder;
   if (!havetool("midicsv")) GTEST_SKIP() << "midicsv not installed";
@@ -205,14 +203,14 @@ TEST_F(songimportexternal, realfilesgivetheirnotesatstepresolution) {
     importmatchesmidicsv(path, dir, c);
   }
   std::cout << files.size() << " files: " << c.notes << " notes, " << c.placed << " placed, " << c.drums
-            << " drum notes; " << c.wholebars << " of " << c.bars << " bars whole\n";
+            << " drum notes; " << c.wholebars << " files with 90% of their notes placed\n";
   EXPECT_GT(c.drums, 0u);
   EXPECT_GT(c.wholebars, c.bars * 9 / 10);
   std::filesystem::remove_all(dir);
 }
 
 // The same files rewritten by csvmidi as format 0, every event in one track.
-TEST_F(songimportexternal, formatzerofilesgivetheirnotesatstepresolution) {
+TEST_F(songimportexternal, formatzerofilessoundwheretheirnotessound) {
   const auto files = realfiles();
   if (files.empty()) GTEST_SKIP() << "no MIDI files in " << realfolder;
   if (!havetool("midicsv") || !havetool("csvmidi")) GTEST_SKIP() << "midicsv or csvmidi not installed";
@@ -231,7 +229,7 @@ TEST_F(songimportexternal, formatzerofilesgivetheirnotesatstepresolution) {
     importmatchesmidicsv(dir / "f0.mid", dir, c);
   }
   std::cout << files.size() << " files as format 0: " << c.notes << " notes, " << c.placed << " placed; "
-            << c.wholebars << " of " << c.bars << " bars whole\n";
+            << c.wholebars << " files with 90% of their notes placed\n";
   EXPECT_GT(c.wholebars, c.bars * 9 / 10);
   std::filesystem::remove_all(dir);
 }

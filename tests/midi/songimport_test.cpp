@@ -133,35 +133,72 @@ TEST_F(songimport, barsfollowthetimesignature) {
   }
 }
 
-TEST_F(songimport, tempoisroundeddowntofives) {
+// The song's tempo is the file's, to the nearest whole bpm, held to the tempo control's range.
+TEST_F(songimport, tempoisthenearestwholebpmheldtotherange) {
   struct tempocase {
     double bpm;  // 0: no tempo event
     int want;
+    std::string status;
   };
-  for (const tempocase& c : {tempocase{123.7, 120},
-                             {12, 10},
-                             {0, 120},
-                             {15, 15},
-                             {10.5, 10},
-                             {3.6, 10},
-                             {222, 220},
-                             {300, 220},
-                             {99.99, 95}}) {
+  for (const tempocase& c : {tempocase{123.7, 124, "MIDI IMPORTED"},
+                             {12, 12, "MIDI IMPORTED"},
+                             {0, 120, "MIDI IMPORTED"},
+                             {10.6, 11, "MIDI IMPORTED"},
+                             {3.6, 10, "MIDI IMPORTED, TEMPO HELD TO 10"},
+                             {222, 220, "MIDI IMPORTED, TEMPO HELD TO 220"},
+                             {300, 220, "MIDI IMPORTED, TEMPO HELD TO 220"},
+                             {99.99, 100, "MIDI IMPORTED"}}) {
     SCOPED_TRACE(c.bpm);
     smfbuilder b = midifilebuilder(96, c.bpm);
     b.note(0, 60, 90, 0, 24);
-    importbuilt(b);
+    EXPECT_EQ(importbuilt(b).message, c.status);
     EXPECT_EQ(control::bpm, c.want);
   }
 }
 
-TEST_F(songimport, laterfirsttempoandtempochanges) {
-  smfbuilder b = midifilebuilder(96);
-  b.tempo(96, 60'000'000 / 140);  // the first tempo is the song's even when it comes late
-  b.tempo(960, 60'000'000 / 60);
-  b.note(0, 60, 90, 0, 24);
-  importbuilt(b);
+// A song mostly at one tempo takes it, and the notes of the parts at other tempos land
+// where they sound: an intro of 2 bars at 120 before 8 bars at 140 puts the first note
+// at 140 bpm after 4 s, 37.33 steps in.
+TEST_F(songimport, tempothatholdslongestandnotesthroughthetempomap) {
+  smfbuilder b = midifilebuilder(96, 120, 4);
+  b.tempo(96 * 8, 60'000'000 / 140);
+  for (int q = 0; q < 40; ++q) b.note(0, 60 + q % 12, 90, q * 96, 24);  // a quarter note each beat
+  EXPECT_EQ(importbuilt(b).message, "MIDI IMPORTED, 2 TEMPOS AS 140 BPM");
   EXPECT_EQ(control::bpm, 140);
+  const std::vector<playednote> notes = songnotes();
+  ASSERT_EQ(notes.size(), 40u);
+  for (int q = 0; q < 40; ++q) {
+    // 0.5 s a beat for the first 8 beats, then 3/7 s; a step lasts 15/140 s.
+    const double seconds = q < 8 ? q * 0.5 : 4.0 + (q - 8) * 60.0 / 140;
+    const double step = seconds * 140 / 15;
+    EXPECT_NEAR(static_cast<double>(notes[static_cast<std::size_t>(q)].step), step, 1.0) << q;
+  }
+  EXPECT_EQ(notes[8].step, 37);
+  EXPECT_EQ(notes[9].step, 41);  // from here on, on the beat of 4 steps
+}
+
+// An intro in 1/8 at 60 bpm makes neither the bars nor the tempo of the song.
+TEST_F(songimport, ashortintroinanothermeterandtempo) {
+  smfbuilder b = midifilebuilder(96, 60, 1, 3);
+  b.selecttrack(0);
+  b.tempo(48, 500000);
+  b.timesignature(48, 4, 2);
+  b.selecttrack(1);
+  b.note(0, 50, 90, 0, 48);
+  for (int q = 0; q < 3990; ++q) b.note(0, 60 + q % 5, 90, 48 + q * 96, 24);
+  EXPECT_EQ(importbuilt(b).message, "MIDI IMPORTED, 2 TEMPOS AS 120 BPM, 2 METERS AS 4/4");
+  EXPECT_EQ(control::bpm, 120);
+  EXPECT_EQ(control::boxcount, 16);
+  EXPECT_EQ(songnotes().size(), 3991u);  // 1000 bars of 4/4 hold every note
+  EXPECT_EQ(songnotes()[1].step, 4);     // half a second: an eighth at 60 bpm
+}
+
+// Notes from bar 1000 on are left out, and the status says how many.
+TEST_F(songimport, notespastbar1000arecounted) {
+  smfbuilder b = midifilebuilder(96, 120, 4);
+  for (int bar = 998; bar < 1003; ++bar) b.note(0, 60, 90, bar * 16 * 24, 24);
+  EXPECT_EQ(importbuilt(b).message, "MIDI IMPORTED, 3 NOTES PAST BAR 1000 LEFT OUT");
+  EXPECT_EQ(songnotes().size(), 2u);
 }
 
 // All 16 channels become the 16 slots: programs give catalogue rows, channel

@@ -26,11 +26,12 @@ struct csvfile {
   int format = -1;
   int tracks = 0;
   int division = 0;
-  std::vector<long long> tempos;           // microseconds per quarter, in listing order
-  std::vector<std::vector<int>> timesigs;  // numerator, power, clocks, 32nds
-  std::vector<std::string> programs;       // "track, tick, channel, program"
-  std::vector<std::string> titles;         // "track, name" of each track name
-  std::vector<csvnote> notes;              // in the order they ended
+  std::vector<long long> tempos;                          // microseconds per quarter, in listing order
+  std::vector<std::pair<long long, long long>> tempomap;  // tick, microseconds per quarter
+  std::vector<std::vector<int>> timesigs;                 // numerator, power, clocks, 32nds
+  std::vector<std::string> programs;                      // "track, tick, channel, program"
+  std::vector<std::string> titles;                        // "track, name" of each track name
+  std::vector<csvnote> notes;                             // in the order they ended
   // Every note-on and note-off (or note-on of velocity 0): tick, channel, pitch.
   // What a file says for certain, where two notes of one pitch overlap on a
   // channel and the pairing of their ends is a reader's choice.
@@ -71,6 +72,7 @@ inline csvfile midicsvnotes(const std::filesystem::path& midi, const std::filesy
       out.division = static_cast<int>(num(5));
     } else if (type == "Tempo") {
       out.tempos.push_back(num(3));
+      out.tempomap.emplace_back(num(1), num(3));
     } else if (type == "Time_signature") {
       out.timesigs.push_back({int(num(3)), int(num(4)), int(num(5)), int(num(6))});
     } else if (type == "Program_c") {
