@@ -63,7 +63,9 @@ prevailing findprevailing(const smfnotes& n) {
   if (!n.timesigs.empty()) {
     std::map<std::pair<int, int>, double> ticks;
     eachspan(n.timesigs, end, std::pair{4, 4}, &meterof,
-             [&](std::int64_t a, std::int64_t b, std::pair<int, int> m) { ticks[m] += static_cast<double>(b - a); });
+             [&](std::int64_t a, std::int64_t b, std::pair<int, int> m) {
+               ticks[m] += static_cast<double>(b - a);
+             });
     std::pair<int, int> meter = longest(ticks, p.meters);
     if (p.meters == 0) meter = meterof(n.timesigs.back());
     p.numerator = meter.first;

@@ -12,11 +12,11 @@
 namespace importtiming {
 
 struct prevailing {
-  double bpm = 0;          // beats per minute of the tempo that holds longest; 0 for a file without one
-  int tempos = 0;          // distinct tempos that hold for some time
-  int numerator = 0;       // of the time signature that holds longest; 0/0 for a file without one
+  double bpm = 0;     // beats per minute of the tempo that holds longest; 0 for a file without one
+  int tempos = 0;     // distinct tempos that hold for some time
+  int numerator = 0;  // of the time signature that holds longest; 0/0 for a file without one
   int denominator = 0;
-  int meters = 0;          // distinct time signatures that hold for some ticks
+  int meters = 0;  // distinct time signatures that hold for some ticks
 };
 
 // What holds for most of the file up to its last tick.

@@ -167,8 +167,9 @@ void instancelistener::accepting() {
       continue;
     }
     if (connections_.size() >= maxconnections) {
-      const auto oldest = std::min_element(connections_.begin(), connections_.end(),
-                                           [](const connection& a, const connection& b) { return a.since < b.since; });
+      const auto oldest =
+          std::min_element(connections_.begin(), connections_.end(),
+                           [](const connection& a, const connection& b) { return a.since < b.since; });
       ::close(oldest->fd);
       connections_.erase(oldest);
     }
@@ -222,7 +223,8 @@ handoverresult handovertorunning(const std::string& socketpath, const std::strin
   if (songpath.empty()) return {handoveroutcome::failed, "empty song path"};
   // The file the kernel would open here: links and ".." resolved as the file system has
   // them (a name that does not exist yet is kept below its real folder).
-  const std::filesystem::path p = std::filesystem::weakly_canonical(std::filesystem::absolute(songpath, ec), ec);
+  const std::filesystem::path p =
+      std::filesystem::weakly_canonical(std::filesystem::absolute(songpath, ec), ec);
   if (ec) return {handoveroutcome::failed, "cannot resolve the song path: " + ec.message()};
   const std::string absolute = p.string();
   if (absolute.size() > maxhandoverpath || absolute.find('\0') != std::string::npos)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test; non-zero exit on any failure.
-#   test.sh          release tests, then the ASan+UBSan run, then the ThreadSanitizer run
+#   test.sh          release tests, then the ASan+UBSan run, the ThreadSanitizer run and
+#                    the fuzz corpora replayed
 #   test.sh release  only the release build's tests (quick)
 #   test.sh asan     only the ASan+UBSan build's tests
 #   test.sh tsan     only the threaded tests under ThreadSanitizer
+#   test.sh fuzz     only the libFuzzer targets (clang), replaying their corpora
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 what=${1:-all}
@@ -24,10 +26,11 @@ run() {  # flavour, ctest arguments...
   passed=$((passed + ${n:-0}))
 }
 case "$what" in
-  all)     run release; run asan -LE 'e2e|slow'; run tsan -L tsan --no-tests=ignore ;;
+  all)     run release; run asan -LE 'e2e|slow'; run tsan -L tsan --no-tests=ignore; run fuzz -L fuzz ;;
   release) run release ;;
   asan)    run asan -LE 'e2e|slow' ;;
   tsan)    run tsan -L tsan --no-tests=ignore ;;
-  *) echo "usage: test.sh [all|release|asan|tsan]" >&2; exit 2 ;;
+  fuzz)    run fuzz -L fuzz ;;
+  *) echo "usage: test.sh [all|release|asan|tsan|fuzz]" >&2; exit 2 ;;
 esac
 echo "all flavours: $passed passed, 0 failed"

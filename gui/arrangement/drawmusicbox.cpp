@@ -1,5 +1,6 @@
 // The pattern thumbnail: a frame in the pattern's colours, its notes as short
 // bars over a 20-pixel note area, and its number in the label block.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -12,13 +13,21 @@ namespace {
 constexpr int thumbheight = 24;
 constexpr int labelwidth = 40;
 
+// A pixel count held to what a frame can show, so that a note of any length, pitch
+// or place (a song file's values are held on reading, but the arithmetic must not
+// trust them) converts to int without overflow.
+int pixels(double v) {
+  constexpr double limit = 1 << 20;
+  return static_cast<int>(std::clamp(v, -limit, limit));
+}
+
 // Level 1 to 10 of pitch p in the note area, from the pattern's pitch span.
 int notelevel(const musicphraseclass& m, int p) {
-  const double v = p - m.bottomnote;
-  if (m.notespan > 10) return int(v * 8 / m.notespan + 2);
+  const double v = static_cast<double>(p) - m.bottomnote;
+  if (m.notespan > 10) return pixels(v * 8 / m.notespan + 2);
   double level = v + 1;
   if (m.notespan < 6) level += 6 - m.notespan;
-  return int(level);
+  return pixels(level);
 }
 
 }  // namespace
@@ -36,15 +45,19 @@ void drawmusicbox(int x, int y, int pattern, int forcezoom) {
   gfx::fillrect(x + 44, y + 2, t - 46, 20, c + 1);
   for (int i = 0; i < m.numnotes && i < musicphraseclass::maxnotes; i++) {
     const noterecord& n = m.notes[size_t(i)];
-    const int s = n.position;
-    int d = int(std::ceil(n.length * z));
-    if (s + n.length > boxcount) {
+    // In doubles, held to the frame: the note's start and length in pixels.
+    const double s = n.position;
+    const double length = n.length;
+    double d = std::ceil(length * z);
+    if (s + length > boxcount) {
       // It runs past the pattern's end: to the thumbnail's right edge and on by
       // the part that lies beyond, over the next bar's thumbnail.
-      d = int(int(t / 2 - (21 + int(s * z))) + (t / 2.0) * (n.length - (boxcount - s)) / boxcount);
+      d = std::trunc(t / 2 - (21 + std::trunc(s * z))) + (t / 2.0) * (length - (boxcount - s)) / boxcount;
     }
     const int v = notelevel(m, n.pitch);
-    if (v >= 1 && v < 11) gfx::fillrect(x + 42 + int(2 * s * z), y + 22 - 2 * v, 2 * d, 2, c + 5);
+    const int left = pixels(x + 42 + std::trunc(2 * s * z));
+    const int width = pixels(std::min(2 * std::trunc(d), static_cast<double>(gfx::screenwidth) * 4));
+    if (v >= 1 && v < 11) gfx::fillrect(left, y + 22 - 2 * v, width, 2, c + 5);
   }
   gfx::fillrect(x, y, labelwidth, thumbheight, c + 1);
   gfx::fillrect(x, y, labelwidth, 16, c);

@@ -96,6 +96,43 @@ TEST_F(instrumenteditor, recordingwritesthegraphsatthecurrentstep) {
   EXPECT_EQ(p.cutoffgraph[5], 64);
 }
 
+// A kit slot's filter and volume reach every drum of its kit: set on the slot, and while a
+// pattern records, the kit keeps the slot's own filter as the voices do.
+TEST_F(instrumenteditor, padandsliderreacheverydrumofakitslot) {
+  starton(control::MENUTAB_INSTRUMENT);
+  struct kitcase {
+    int row;  // the kit's catalogue row
+    bool recording;
+    int cutoff, resonance, volume;  // what every drum voice then has
+  };
+  const kitcase cases[] = {
+      {363, false, 64, 4, 128},
+      {364, false, 64, 4, 128},
+      {365, false, 64, 4, 128},
+      {363, true, instrumentclass::defaultcutoff, instrumentclass::defaultresonance, 128},
+  };
+  for (const kitcase& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + (c.recording ? " recording" : ""));
+    control::currentinstrument = 0;
+    control::changeinstrumentvoice(c.row);
+    instrumentclass& slot = control::instrument[0];
+    slot.setfilter(instrumentclass::defaultcutoff, instrumentclass::defaultresonance);
+    slot.setvolume(instrumentclass::defaultvolume);
+    control::musicbox[0].instr = 0;
+    control::musicbox[0].recordfilter = c.recording ? 1 : 0;
+    const drumkitclass* kit = slot.kit(control::drumkit);
+    ASSERT_NE(kit, nullptr);
+    hold(480, 125);  // cutoff 64, resonance 4
+    hold(740, 135);  // volume 128
+    ASSERT_FALSE(kit->voicelist.empty());
+    for (const synth::voice& v : kit->voicelist) {
+      EXPECT_EQ(v.filter().cutoff, c.cutoff);
+      EXPECT_EQ(v.filter().resonance, c.resonance);
+      EXPECT_EQ(v.velocity(), c.volume);
+    }
+  }
+}
+
 TEST_F(instrumenteditor, listselectsandscrolls) {
   starton(control::MENUTAB_INSTRUMENT);
   while (control::numinstrument < control::maxinstruments) control::addinstrument();

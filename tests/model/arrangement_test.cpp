@@ -170,34 +170,61 @@ TEST_F(arrangement, deletebaronafullsong) {
   EXPECT_EQ(a.lastbar, 999);
 }
 
-TEST_F(arrangement, copythenpasteatthestart) {
-  song(4);
-  a.loopstart = 2;
-  a.loopend = 4;
-  a.copy();
-  ASSERT_EQ(a.copybuffersize, 2);
-  a.paste(0, 200);
-  EXPECT_EQ(column(0, 6), (cells{2, 3, 0, 1, 2, 3}));
-  EXPECT_EQ(a.bar[1].channel[7], 103);
-  EXPECT_EQ(a.lastbar, 6);
-}
-
-TEST_F(arrangement, pastepasttheendextendsthesong) {
-  song(4);
-  a.loopstart = 0;
-  a.loopend = 2;
-  a.copy();
-  a.paste(10, 200);
-  EXPECT_EQ(a.lastbar, 12);
-  EXPECT_TRUE(emptybars(4, 10));
-  EXPECT_EQ(column(10, 2), (cells{0, 1}));
-}
-
-TEST_F(arrangement, pastingnothingchangesnothing) {
-  song(3);
-  a.paste(1, 200);
-  EXPECT_EQ(a.lastbar, 3);
-  EXPECT_EQ(column(0, 3), (cells{0, 1, 2}));
+// Copy the loop region of a song of `bars` bars, then paste it at bar `at` into the song
+// (or into a new one when `cleared`), with `patterns` patterns in the song.
+TEST_F(arrangement, pastecases) {
+  struct pastecase {
+    const char* name;
+    int bars, loopstart, loopend;
+    bool copied, cleared;
+    int at, patterns;
+    int wantlastbar;
+    int from;            // first bar of channel 0 checked
+    cells wantcolumn;    // channel 0 from there on
+    cells wantchannel7;  // channel 7 from there on, when not empty
+  };
+  const pastecase cases[] = {
+      {"at the start",
+       4,
+       2,
+       4,
+       true,
+       false,
+       0,
+       200,
+       6,
+       0,
+       {2, 3, 0, 1, 2, 3},
+       {102, 103, 100, 101, 102, 103}},
+      {"past the end extends the song",
+       4,
+       0,
+       2,
+       true,
+       false,
+       10,
+       200,
+       12,
+       4,
+       {-1, -1, -1, -1, -1, -1, 0, 1},
+       {}},
+      {"nothing copied changes nothing", 3, 0, 1, false, false, 1, 200, 3, 0, {0, 1, 2}, {100, 101, 102}},
+      {"no patterns past the song's count", 3, 0, 3, true, true, 0, 2, 4, 0, {0, 1, -1}, {-1, -1, -1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    a = arrangementclass{};
+    song(c.bars);
+    a.loopstart = c.loopstart;
+    a.loopend = c.loopend;
+    if (c.copied) a.copy();
+    if (c.cleared) a.clear();
+    a.paste(c.at, c.patterns);
+    EXPECT_EQ(a.lastbar, c.wantlastbar);
+    EXPECT_EQ(column(c.from, static_cast<int>(c.wantcolumn.size())), c.wantcolumn);
+    for (std::size_t i = 0; i < c.wantchannel7.size(); ++i)
+      EXPECT_EQ(a.bar[static_cast<std::size_t>(c.from) + i].channel[7], c.wantchannel7[i]) << i;
+  }
 }
 
 TEST_F(arrangement, copytakesatmost100bars) {
@@ -234,18 +261,6 @@ TEST_F(arrangement, copyclampstheloopregiontothebars) {
       EXPECT_EQ(a.copybuffer[0].channel[0], c.wantfirst);
     }
   }
-}
-
-TEST_F(arrangement, pastewritesnopatternsbeyondthesongscount) {
-  song(3);
-  a.addpattern(1, 4, -1);
-  a.loopstart = 0;
-  a.loopend = 3;
-  a.copy();
-  a.clear();  // a new song with two patterns
-  a.paste(0, 2);
-  EXPECT_EQ(column(0, 3), (cells{0, 1, -1}));
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(a.bar[i].channel[7], -1) << i;
 }
 
 TEST_F(arrangement, pastenearthelastbar) {

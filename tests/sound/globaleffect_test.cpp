@@ -1,6 +1,9 @@
 // The song's global effect: the parameter table and what updateeffects does to the sound.
 #include "sound/globaleffect.h"
 
+#include <cmath>
+#include <memory>
+
 #include "soundfixture.h"
 
 namespace {
@@ -87,24 +90,41 @@ TEST_F(globaleffecttest, uptofiveandunknownkindsleavetheoutputdry) {
   }
 }
 
+// What an effect makes of a click followed by a falling tone, 4096 frames.
+std::vector<float> response(synth::effect& e) {
+  std::vector<float> left(4096), right(4096);
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    left[i] = (i == 0 ? 1.0f : 0.0f) + 0.3f * static_cast<float>(std::sin(0.05 * i + 1e-5 * i * i));
+    right[i] = 0.5f * left[i];
+  }
+  e.process(left.data(), right.data(), static_cast<int>(left.size()));
+  left.insert(left.end(), right.begin(), right.end());
+  return left;
+}
+
 TEST_F(globaleffecttest, updateeffectsreplacesorclearsslotzero) {
   offlinerender r;
   synth::synthesizer& s = r.synthesizer();
-  control::effecttype = 2;
-  control::effectvalue = 80;
-  control::updateeffects();
-  const synth::effect* first = s.effectat(0);
-  EXPECT_NE(first, nullptr);
-  control::effecttype = 4;
-  control::updateeffects();
-  EXPECT_NE(s.effectat(0), nullptr);
-  control::effectvalue = 3;
-  control::updateeffects();
-  EXPECT_EQ(s.effectat(0), nullptr);
-  control::effectvalue = 100;
-  control::effecttype = 12;
-  control::updateeffects();
-  EXPECT_EQ(s.effectat(0), nullptr);
+  struct slotcase {
+    int type, value;
+    bool present;  // slot 0 holds the effect settingfor(type, value) gives
+  } cases[] = {{2, 80, true}, {4, 80, true}, {4, 3, false}, {3, 130, true}, {12, 100, false}, {0, 6, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.type << " at " << c.value);
+    control::effecttype = c.type;
+    control::effectvalue = c.value;
+    control::updateeffects();
+    synth::effect* stored = s.effectat(0);
+    if (!c.present) {
+      EXPECT_EQ(stored, nullptr);
+      continue;
+    }
+    ASSERT_NE(stored, nullptr);
+    const globaleffect::setting want = globaleffect::settingfor(c.type, c.value);
+    const std::unique_ptr<synth::effect> fresh = synth::makeeffect(want.kind, want.passed());
+    stored->reset();
+    EXPECT_EQ(response(*stored), response(*fresh));
+  }
 }
 
 TEST_F(globaleffecttest, thenameshownstayswithinthesevennames) {
