@@ -51,6 +51,9 @@ void deleteinstrument(int slot);
 void setvoice(int row);  // the current slot plays catalogue row `row`
 void nextvoice();        // the next or previous row of its category
 void previousvoice();
+// The filter pad and volume slider write the current pattern's graphs: it is
+// played by the current slot and records.
+bool recordinggraphs();
 // The current slot's filter, or while its pattern records, this step's graph
 // entries. Gesture (the filter pad).
 void setslotfilter(int cutoff, int resonance);

@@ -31,21 +31,13 @@ history::touch slots() {
   return w;
 }
 
-// The pattern whose graphs the filter pad and volume slider write while it
-// records: the current one, played by the current slot, recording on.
-bool recording() {
-  if (!patterninuse(control::currentbox)) return false;
-  const musicphraseclass& p = phrase(control::currentbox);
-  return p.recordfilter == 1 && p.instr == control::currentinstrument;
-}
-
 int recordedstep() {
   const int boxcount = control::boxcount > 0 ? control::boxcount : 1;
   return std::clamp(control::looptime % boxcount, 0, musicphraseclass::graphsteps - 1);
 }
 
 history::touch slotorgraph() {
-  return recording() ? history::touch::pattern(control::currentbox).with(slots()) : slots();
+  return recordinggraphs() ? history::touch::pattern(control::currentbox).with(slots()) : slots();
 }
 
 void voiceedit(int row) {
@@ -55,6 +47,12 @@ void voiceedit(int row) {
 }
 
 }  // namespace
+
+bool recordinggraphs() {
+  if (!patterninuse(control::currentbox)) return false;
+  const musicphraseclass& p = phrase(control::currentbox);
+  return p.recordfilter == 1 && p.instr == control::currentinstrument;
+}
 
 bool addinstrument() {
   const history::scopededit edit("ADD INSTRUMENT", slots());
@@ -84,7 +82,7 @@ void setslotfilter(int cutoff, int resonance) {
   history::gesture("INSTRUMENT FILTER", slotorgraph());
   instrumentclass& s = current();
   drumkitclass* kit = s.kit(std::span<drumkitclass>(control::drumkit));
-  if (recording()) {
+  if (recordinggraphs()) {
     musicphraseclass& p = phrase(control::currentbox);
     const auto step = static_cast<std::size_t>(recordedstep());
     p.cutoffgraph[step] = cutoff;
@@ -102,7 +100,7 @@ void setslotvolume(int volume) {
   if (!slotinuse(control::currentinstrument)) return;
   history::gesture("INSTRUMENT VOLUME", slotorgraph());
   instrumentclass& s = current();
-  if (recording()) {
+  if (recordinggraphs()) {
     phrase(control::currentbox).volumegraph[static_cast<std::size_t>(recordedstep())] = volume;
     s.changevolumeto(volume);
   } else {

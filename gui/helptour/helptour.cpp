@@ -87,14 +87,7 @@ void addbuttons(const helppage& p) {
 
 bool buildwelcome(bool initalise) {
   const int ls = gfx::linesize;
-  if (initalise) {
-    const int height = ls * 6 + 35;
-    guiclass::windowx = gfx::screenwidthmid - 350;
-    guiclass::windowy = gfx::screenheightmid - height / 2;
-    guiclass::windowwidth = 700;
-    guiclass::windowheight = height;
-    guiclass::windowtext = "Welcome!";
-  }
+  if (initalise) placedialog("Welcome!");
   const int wx = guiclass::windowx, wy = guiclass::windowy, ww = guiclass::windowwidth;
   const welcometext& t = welcome();
   guiclass::addblackout();
@@ -108,6 +101,15 @@ bool buildwelcome(bool initalise) {
 }
 
 }  // namespace
+
+void placedialog(std::string_view title) {
+  const int height = gfx::linesize * 6 + 35;
+  guiclass::windowx = gfx::screenwidthmid - 350;
+  guiclass::windowy = gfx::screenheightmid - height / 2;
+  guiclass::windowwidth = 700;
+  guiclass::windowheight = height;
+  guiclass::windowtext = std::string(title);
+}
 
 int place(coordinate c) {
   switch (c.from) {

@@ -19,6 +19,10 @@ bool buildpage(const std::string& name, bool initalise);
 // nothing, however it was closed. The signal is spent either way.
 void checkconditions();
 
+// Places a dialog in the welcome's style: 700 wide, six rows high, in the middle
+// of the screen, titled `title`.
+void placedialog(std::string_view title);
+
 // Opens the welcome dialog (the caller rebuilds the tab and spends the press).
 void openfirstrun();
 

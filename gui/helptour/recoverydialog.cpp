@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "files/recovery.h"
+#include "gui/helptour/helptour.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -37,14 +38,7 @@ bool shown() { return guiclass::helpwindow == page; }
 
 bool build(bool initalise) {
   const int ls = gfx::linesize;
-  if (initalise) {
-    const int height = ls * 6 + 35;
-    guiclass::windowx = gfx::screenwidthmid - 350;
-    guiclass::windowy = gfx::screenheightmid - height / 2;
-    guiclass::windowwidth = 700;
-    guiclass::windowheight = height;
-    guiclass::windowtext = "Recovery";
-  }
+  if (initalise) helptour::placedialog("Recovery");
   const int wx = guiclass::windowx, wy = guiclass::windowy, ww = guiclass::windowwidth;
   guiclass::addblackout();
   guiclass::addwindow(wx, wy, ww, guiclass::windowheight, guiclass::windowtext);

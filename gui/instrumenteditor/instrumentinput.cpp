@@ -45,12 +45,7 @@ int slidervalue(int y) {
   return v * 256 / padrange;
 }
 
-bool recordingfilter() {
-  const int b = control::currentbox;
-  if (b < 0 || b >= control::numboxes || b >= control::maxpatterns) return false;
-  const musicphraseclass& p = control::musicbox[size_t(b)];
-  return p.recordfilter == 1 && p.instr == control::currentinstrument;
-}
+bool recordingfilter() { return songedit::recordinggraphs(); }
 
 void instrumenthover() {
   if (!oninstrumenttab() || !inpanel() || control::mx >= listwidth) return;

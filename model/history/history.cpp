@@ -146,43 +146,37 @@ void commitreplace(std::string_view file, bool saved) {
   commit();
 }
 
+namespace {
+
 // Undo and redo come from the keys, between edits: whatever is open ends here.
 void closeall() {
   s().nested = 0;
   commit();
 }
 
-bool undo(stepinfo& shown) {
+// Moves the newest step of `from` onto `to`, putting the song as it was before the
+// step (undo) or after it (redo).
+bool shift(std::deque<step>& from, std::deque<step>& to, bool after, stepinfo& shown) {
   closeall();
-  if (s().undolist.empty()) return false;
-  step t = std::move(s().undolist.back());
-  s().undolist.pop_back();
-  apply(t.before);
+  if (from.empty()) return false;
+  step t = std::move(from.back());
+  from.pop_back();
+  apply(after ? t.after : t.before);
   if (t.replace) {
-    s().file = t.filebefore;
-    s().savedid = t.savedbefore;
+    s().file = after ? t.fileafter : t.filebefore;
+    s().savedid = after ? t.savedafter : t.savedbefore;
   }
   shown = t.info;
-  s().redolist.push_back(std::move(t));
+  to.push_back(std::move(t));
   ++s().changes;
   return true;
 }
 
-bool redo(stepinfo& shown) {
-  closeall();
-  if (s().redolist.empty()) return false;
-  step t = std::move(s().redolist.back());
-  s().redolist.pop_back();
-  apply(t.after);
-  if (t.replace) {
-    s().file = t.fileafter;
-    s().savedid = t.savedafter;
-  }
-  shown = t.info;
-  s().undolist.push_back(std::move(t));
-  ++s().changes;
-  return true;
-}
+}  // namespace
+
+bool undo(stepinfo& shown) { return shift(s().undolist, s().redolist, false, shown); }
+
+bool redo(stepinfo& shown) { return shift(s().redolist, s().undolist, true, shown); }
 
 const std::string& songfile() { return s().file; }
 
