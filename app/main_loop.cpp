@@ -38,6 +38,10 @@ void Main::mainloop() {
     // audio lock itself only to swap in what it prepared.
     if (parts_.handovers != nullptr)
       if (auto path = parts_.handovers->poll()) onInvokeEvent(*path);
+    if (!droppedfiles_.empty()) {
+      onDropFile(droppedfiles_.front());
+      droppedfiles_.pop_front();
+    }
     platform::pumpdialogs();
     // The WAV capture to disk, and its save dialog once the song has played through.
     if (parts_.dialogs != nullptr)

@@ -1,7 +1,9 @@
 // Main: the start-up sequence, the real loop and window events.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,6 +19,7 @@
 #include "files/recoverywriter.h"
 #include "files/songcontrol.h"
 #include "gui/helptour/recoverydialog.h"
+#include "midi/midicontrol.h"
 #include "model/control.h"
 #include "model/history/history.h"
 #include "platform/dialogservice.h"
@@ -190,6 +193,9 @@ void Main::pumpevents() {
       case eventkind::quit:
         quit_ = true;
         break;
+      case eventkind::dropfile:
+        droppedfiles_.push_back(e.path);  // opened in the next logic step
+        break;
     }
   }
 }
@@ -202,6 +208,19 @@ void Main::activate(bool active) {
 void Main::setframerate(int fps) {
   // An inactive window stays at one frame a second, whatever the frame would choose.
   gfx::changeframerate(active_ ? fps : 1);
+}
+
+void Main::onDropFile(const std::string& path) {
+  // A MIDI file imports as IMPORT .mid does; anything else opens as LOAD does.
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  if (extension == ".mid" || extension == ".midi")
+    midicontrol::onloadmidi(path);
+  else
+    files::invokevebo(path);
+  gfx::updatebackground = 5;
+  if (control::rebuildtab) control::rebuildtab();
 }
 
 void Main::onInvokeEvent(const std::string& path) {

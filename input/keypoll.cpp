@@ -169,6 +169,7 @@ void KeyPoll::handle(const platform::windowevent& e) {
     case eventkind::motion:
     case eventkind::resized:
     case eventkind::quit:
+    case eventkind::dropfile:
       break;
   }
 }

@@ -163,6 +163,9 @@ std::optional<windowevent> translate(const SDL_Event& e) {
     case SDL_QUIT:
       out.kind = eventkind::quit;
       return out;
+    case SDL_DROPFILE:
+      if (e.drop.file == nullptr) return std::nullopt;
+      return windowevent::dropped(e.drop.file);
     default:
       return std::nullopt;
   }

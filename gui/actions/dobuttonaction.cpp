@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "files/recentsongs.h"
 #include "gui/actions/seams.h"
 #include "gui/helptour/recoverydialog.h"
 #include "gui/patterneditor/keyboardpiano.h"
@@ -111,6 +112,11 @@ void guiclass::dobuttonaction(int i) {
     if (control::musicplaying) control::pausemusic();
   } else if (a == "stop") {
     if (control::musicplaying) control::stopmusic();
+  } else if (a == "recentlist") {
+    if (recentsongs::list().empty())
+      control::showmessage("NO RECENT SONGS");
+    else
+      openlist(control::LIST_RECENT, 290 + m, 6 * ls + 30);
   } else if (a == "exportlist") {
     openlist(guiseams::LIST_EXPORTS, sw - 170 - m, 4 * ls - 14);
   } else if (a == "loadvebo") {

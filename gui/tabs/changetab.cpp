@@ -51,6 +51,7 @@ void filetab() {
   guiclass::addtextlabel(20 + m, 7 * ls + 2, "www.zavolirrum.example", grey);
   guiclass::addbutton(20 + m, 9 * ls - 6, 120, "CREDITS", "creditstab");
   guiclass::addbutton(154 + m, 9 * ls - 6, 120, "HELP", "helptab");
+  guiclass::addbutton(290 + m, 6 * ls + 4, 100, "RECENT", "recentlist");
   guiclass::addbutton(sw - 340 - m, 2 * ls, 150, "NEW SONG", "newsong");
   guiclass::addbutton(sw - 170 - m, 2 * ls, 150, "EXPORT...", "exportlist");
   guiclass::addbutton(sw - 340 - m, 4 * ls + 10, 150, "LOAD .vebo", "loadvebo");
