@@ -25,12 +25,15 @@ bool anydirectionkey() {
 void Main::generickeypoll() {
   // With Control held the letters are shortcuts (Ctrl+S saves), not scrolling; while the
   // keyboard plays notes they do not scroll either.
+  // A key pressed with Control stays a shortcut until it is let go, whichever of the
+  // two comes up first (Ctrl+Up transposes and Ctrl+S saves; neither scrolls after).
   const bool modifier = key.isDown(keycommand) || key.isDown(keycontrol);
   const bool letters = !modifier && !keyboardpiano::on();
-  control::press_left = key.isDown(keyleft) || (letters && key.isDown(keya));
-  control::press_right = key.isDown(keyright) || (letters && key.isDown(keyd));
-  control::press_up = key.isDown(keyup) || (letters && key.isDown(keyw));
-  control::press_down = key.isDown(keydown) || (letters && key.isDown(keys));
+  const auto plain = [&](int code) { return key.isDown(code) && !key.isshortcut(code); };
+  control::press_left = plain(keyleft) || (letters && plain(keya));
+  control::press_right = plain(keyright) || (letters && plain(keyd));
+  control::press_up = plain(keyup) || (letters && plain(keyw));
+  control::press_down = plain(keydown) || (letters && plain(keys));
   control::press_space = key.isDown(keyspace);
   control::press_enter = key.isDown(keyenter);
 

@@ -43,6 +43,7 @@ void clearall(bits& down, bits& unseen, bits& later) {
 void KeyPoll::reset() {
   clearall(places, placesunseen, placesreleaselater);
   clearall(states, unseen, releaselater);
+  chorded.fill(0);
   press = click = hasclicked = hasreleased = false;
   rightpress = rightclick = hasrightclicked = false;
   middlepress = middleclick = hasmiddleclicked = hasmiddlereleased = false;
@@ -52,7 +53,10 @@ void KeyPoll::reset() {
 
 void KeyPoll::keyDownListener(int code) {
   if (code < 0 || code > 255) return;
+  const bool modifier = ctrlheld || isDown(commandkey);
   setdown(states, unseen, releaselater, code);
+  if (modifier && code != controlkey && code != commandkey && code != shiftkey)
+    chorded[std::size_t(code >> 3)] |= std::uint8_t(1u << (code & 7));
   if (code == shiftkey) shiftheld = true;
   if (code == controlkey) ctrlheld = true;
 }
@@ -60,6 +64,7 @@ void KeyPoll::keyDownListener(int code) {
 void KeyPoll::keyUpListener(int code) {
   if (code < 0 || code > 255) return;
   setup(states, unseen, releaselater, code);
+  if (!isDown(unsigned(code))) chorded[std::size_t(code >> 3)] &= std::uint8_t(~(1u << (code & 7)));
   if (code == shiftkey) shiftheld = false;
   if (code == controlkey) ctrlheld = false;
 }
@@ -68,6 +73,7 @@ void KeyPoll::activateListener() {
   // Keys pressed or released while another window had the focus were never seen.
   clearall(places, placesunseen, placesreleaselater);
   clearall(states, unseen, releaselater);
+  chorded.fill(0);
   shiftheld = ctrlheld = false;
 }
 
@@ -77,6 +83,7 @@ void KeyPoll::deactivateListener() {
   // click, and a button held would keep a drag going after the user let go.
   clearall(places, placesunseen, placesreleaselater);
   clearall(states, unseen, releaselater);
+  chorded.fill(0);
   shiftheld = ctrlheld = false;
   releaseall();
 }
@@ -179,6 +186,11 @@ bool KeyPoll::isDown(unsigned code) const {
   return (states[code >> 3] >> (code & 7)) & 1u;
 }
 
+bool KeyPoll::isshortcut(unsigned code) const {
+  if (code > 255) return false;
+  return (chorded[code >> 3] >> (code & 7)) & 1u;
+}
+
 bool KeyPoll::isDownAt(unsigned position) const {
   if (position > 255) return false;
   return (places[position >> 3] >> (position & 7)) & 1u;
@@ -195,6 +207,8 @@ void KeyPoll::releaseall() {
 void KeyPoll::stepdone() {
   settle(places, placesunseen, placesreleaselater);
   settle(states, unseen, releaselater);
+  // A shortcut's key tapped before the step has now been let go as well.
+  for (std::size_t i = 0; i < chorded.size(); i++) chorded[i] &= states[i];
   if (hasclicked) click = false;
   if (hasrightclicked) rightclick = false;
   if (hasmiddleclicked) middleclick = false;

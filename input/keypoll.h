@@ -22,6 +22,7 @@ class KeyPoll {
  public:
   static constexpr int shiftkey = 16;
   static constexpr int controlkey = 17;
+  static constexpr int commandkey = 15;
   static constexpr int escapekey = 27;
 
   KeyPoll() { reset(); }
@@ -53,6 +54,10 @@ class KeyPoll {
   bool leftheld() const { return press || click; }
   bool rightheld() const { return rightpress || rightclick; }
   bool isUp(unsigned code) const { return !isDown(code); }
+  // The key went down while Control (or Command) was held and is still down: it is part
+  // of a shortcut until it is let go, even when the modifier is let go first (a hand
+  // rarely lets go of both at once), so it never reads as a plain key in between.
+  bool isshortcut(unsigned code) const;
   // A release of all three buttons: every press and click flag false, hasreleased and
   // hasmiddlereleased true (even when nothing was held, so the release handling runs once).
   void releaseall();
@@ -63,6 +68,7 @@ class KeyPoll {
   std::array<std::uint8_t, 32> states{};        // bit (code & 7) of byte (code >> 3): key code down
   std::array<std::uint8_t, 32> unseen{};        // went down since the last step ended
   std::array<std::uint8_t, 32> releaselater{};  // came up before a step saw them down
+  std::array<std::uint8_t, 32> chorded{};       // went down with Control or Command held
   // The same three by keyboard place.
   std::array<std::uint8_t, 32> places{}, placesunseen{}, placesreleaselater{};
   bool press = false, click = false, hasclicked = false, hasreleased = false;

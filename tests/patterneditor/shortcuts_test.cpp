@@ -2,10 +2,15 @@
 #include "gui/shortcuts/shortcuts.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "files/filecommands.h"
+#include "model/history/history.h"
 #include "tests/patterneditor/editorfixture.h"
 
 namespace {
@@ -185,6 +190,55 @@ TEST_F(keys, heldkeysactatonceandtheneverythirdstep) {
     moveto(300, c.mousey);
     EXPECT_EQ(hold(c.code, c.shift, 7, c.value), c.want);
   }
+}
+
+// A key pressed while Control is held stays a shortcut until it is let go: when Control
+// comes up first (a step or more before the key), the key does not scroll in between.
+// Let go again and pressed alone, the same key scrolls as usual.
+TEST_F(keys, akeypressedwithcontrolstaysashortcutuntilletgo) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("zlchord-" + std::to_string(::getpid()) + ".vebo")).string();
+  ASSERT_TRUE(files::onsavevebo(path).ok);  // Ctrl+S saves to it, with no dialog
+  struct kase {
+    const char* name;
+    int code;
+    std::function<int()> value;
+    int alone;  // the value after the key alone, held for one step
+  } cases[] = {
+      {"Up", codeup, viewrow, 47},        {"Down", codedown, viewrow, 45},  {"W", codew, viewrow, 47},
+      {"S", codes, viewrow, 45},          {"Left", codeleft, viewstart, 4}, {"A", codea, viewstart, 4},
+      {"Right", coderight, viewstart, 6}, {"D", coded, viewstart, 6},
+  };
+  for (const kase& c : cases) {
+    for (const bool sameinstant : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) +
+                   (sameinstant ? ", Control up before any step" : ", Control up a step later"));
+      steps(3);  // the previous case's delay runs out
+      control::musicbox[0].start = 46;
+      control::arrange.viewstart = 5;
+      moveto(300, 400);
+      const int before = c.value();
+      keydown(codectrl);
+      keydown(c.code);
+      if (!sameinstant) steps(1);
+      keyup(codectrl);
+      for (int i = 0; i < 4; i++) {  // past the repeat delay
+        steps(1);
+        EXPECT_EQ(c.value(), before) << "step " << i << " after Control came up";
+      }
+      keyup(c.code);
+      steps(1);
+      EXPECT_EQ(c.value(), before);
+      steps(3);
+      keydown(c.code);
+      steps(1);
+      keyup(c.code);
+      steps(1);
+      EXPECT_EQ(c.value(), c.alone) << "alone, the key scrolls";
+    }
+  }
+  history::clear();
+  std::filesystem::remove(path);
 }
 
 // Up never moves the view down: on a roll shorter than the screen it does nothing.
