@@ -15,6 +15,7 @@
 // disk writes) runs after the step's hold, unlocked, and takes the lock only for its
 // swap (files/songcontrol.h).
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "input/keypoll.h"
 #include "platform/appwindow.h"
 #include "platform/dialogs.h"
+#include "platform/midiinput.h"
 #include "platform/settings.h"
 #include "platform/singleinstance.h"
 
@@ -49,6 +51,7 @@ class Main {
     // Where recovery copies are written and looked for at start (the program passes
     // files::recoveryfolder()); empty: no copies at all (headless tests).
     std::string recoveryfolder;
+    platform::midiinputs* midi = nullptr;  // the MIDI keyboards; null: none
     std::string startmessage;  // a status text for the first frames (settings moved aside)
   };
 
@@ -94,6 +97,9 @@ class Main {
   // the audio lock (the load takes it for its swap): kept for the end of start-up, or
   // loaded at once.
   void onInvokeEvent(const std::string& path);
+  // A file dropped on the window, within a logic step: a .mid or .midi file imports, any
+  // other opens as a song; either is one undoable step.
+  void onDropFile(const std::string& path);
   void activate(bool active);   // the window gained (true) or lost the focus
   void changescalemode(int t);  // scale 1x, 1.5x, 2x or 3x (0 to 3); resize forced next step
   void changetab(int t);        // shows tab t (control::MENUTAB_...)
@@ -111,6 +117,7 @@ class Main {
 
   void generickeypoll();  // input stage 1: the six direction and action keys, Ctrl+F
   void menubarclick();    // a click in the menu bar
+  void connectmidi();     // every MIDI input present connected; the ADVANCED tab's list kept
 
   KeyPoll key;
   bool quitting() const { return quit_; }
@@ -156,6 +163,7 @@ class Main {
   bool framepending_ = false;
   bool active_ = true;                               // the window has the focus
   std::string title_;                                // the title the window was given last
+  std::deque<std::string> droppedfiles_;             // dropped since the last logic step, one a step
   std::unique_ptr<files::recoverywriter> recovery_;  // null without a recovery folder
   std::uint64_t seenchange_ = 0;                     // history::changecount() when autosave last looked
   double lastchange_ = -1;                           // ms of the last change seen, -1 for none

@@ -1,8 +1,10 @@
 // Main: the input step, its keyboard stage and the menu bar.
 #include "app/main.h"
 #include "app/mainhooks.h"
+#include "gui/patterneditor/keyboardpiano.h"
 #include "gui/helptour/recoverydialog.h"
 #include "gui/shortcuts/shortcuts.h"
+#include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "model/history/history.h"
 #include "render/gfx.h"
@@ -21,9 +23,10 @@ bool anydirectionkey() {
 }  // namespace
 
 void Main::generickeypoll() {
-  // With Control held the letters are shortcuts (Ctrl+S saves), not scrolling.
+  // With Control held the letters are shortcuts (Ctrl+S saves), not scrolling; while the
+  // keyboard plays notes they do not scroll either.
   const bool modifier = key.isDown(keycommand) || key.isDown(keycontrol);
-  const bool letters = !modifier;
+  const bool letters = !modifier && !keyboardpiano::on();
   control::press_left = key.isDown(keyleft) || (letters && key.isDown(keya));
   control::press_right = key.isDown(keyright) || (letters && key.isDown(keyd));
   control::press_up = key.isDown(keyup) || (letters && key.isDown(keyw));
@@ -69,17 +72,25 @@ void Main::input() {
   }
   // 6: buttons, controls and help windows; a window being dragged takes the press.
   if (mainhooks::checkinput) mainhooks::checkinput(key);
+  // The floating window hides what lies under it: while the pointer is over it, or it
+  // is dragged, no editor, list or panel sees the pointer, its buttons or the wheel.
+  // The buttons keep their state, so that a hold begun on the window can still drag it.
+  const bool underwindow = guiclass::overwindow || guiclass::windowdrag;
+  if (underwindow) key.mousewheel = 0;
   if (mainhooks::helpwindowdragged && mainhooks::helpwindowdragged()) key.click = key.press = false;
-  if (mainhooks::exportpanelclick && mainhooks::exportpanelclick(key)) key.click = key.press = false;
+  if (!underwindow && mainhooks::exportpanelclick && mainhooks::exportpanelclick(key))
+    key.click = key.press = false;
   // 7: what the mouse is over.
-  if (mainhooks::hover) mainhooks::hover(key);
+  if (mainhooks::hover && !underwindow) mainhooks::hover(key);
   // 8: copy and paste keys.
   if (mainhooks::copypaste) mainhooks::copypaste(key);
   shortcuts::historykeys(key);
   shortcuts::savekeys(key);
   // 9: editing in the pattern editor, or a click elsewhere, then the held presses.
-  const bool ongrid = mainhooks::ongridcell && mainhooks::ongridcell();
-  if (ongrid && control::currentbox > -1 && !control::clicklist) {
+  const bool ongrid = !underwindow && mainhooks::ongridcell && mainhooks::ongridcell();
+  if (underwindow) {
+    // Nothing beneath the window takes part in this step.
+  } else if (ongrid && control::currentbox > -1 && !control::clicklist) {
     if (mainhooks::patternediting) mainhooks::patternediting(key);
   } else {
     if (key.click) {

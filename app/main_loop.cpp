@@ -1,14 +1,18 @@
 // Main: the fixed-step loop and the per-step counters.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "app/main.h"
 #include "export/exportjob.h"
 #include "export/wavexport.h"
+#include "gui/tabs/midiinputnames.h"
 #include "model/control.h"
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
+#include "sound/liveplay.h"
 #include "sound/soundlock.h"
 
 void Main::mainloop() {
@@ -34,6 +38,10 @@ void Main::mainloop() {
     // audio lock itself only to swap in what it prepared.
     if (parts_.handovers != nullptr)
       if (auto path = parts_.handovers->poll()) onInvokeEvent(*path);
+    if (!droppedfiles_.empty()) {
+      onDropFile(droppedfiles_.front());
+      droppedfiles_.pop_front();
+    }
     platform::pumpdialogs();
     // The WAV capture to disk, and its save dialog once the song has played through.
     if (parts_.dialogs != nullptr)
@@ -87,7 +95,21 @@ bool countdown(int& counter, int by) {
 
 }  // namespace
 
+void Main::connectmidi() {
+  if (parts_.midi == nullptr) {
+    midiinputnames::names.clear();
+    return;
+  }
+  parts_.midi->connectall([](const platform::midinote& n) { liveplay::midikey(n.on, n.note, n.velocity); });
+  std::vector<std::string> names = parts_.midi->connected();
+  if (names == midiinputnames::names) return;
+  midiinputnames::names = std::move(names);
+  if (control::currenttab == control::MENUTAB_ADVANCED) changetab(control::MENUTAB_ADVANCED);
+}
+
 void Main::logic() {
+  // A keyboard plugged in is connected within a second.
+  if (stepsrun % TARGET_FPS == 0) connectmidi();
   if (control::arrangescrolldelay > 0) control::arrangescrolldelay--;
   control::messagedelay = std::max(0, control::messagedelay - 2);
   control::doubleclickcheck = std::max(0, control::doubleclickcheck - 2);

@@ -1,7 +1,9 @@
 // Main: the start-up sequence, the real loop and window events.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,11 +19,13 @@
 #include "files/recoverywriter.h"
 #include "files/songcontrol.h"
 #include "gui/helptour/recoverydialog.h"
+#include "midi/midicontrol.h"
 #include "model/control.h"
 #include "model/history/history.h"
 #include "platform/dialogservice.h"
 #include "render/gfx.h"
 #include "render/help.h"
+#include "sound/liveplay.h"
 #include "sound/livesound.h"
 #include "sound/soundlock.h"
 
@@ -78,6 +82,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   gfx::loadpictures();
   installarrangement();
   installhelptour();
+  connectmidi();
   changetab(control::MENUTAB_FILE);
   control::fixlengths([](std::string_view text) { return gfx::len(std::string(text)); });
 
@@ -119,6 +124,7 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
 }
 
 Main::~Main() {
+  liveplay::detach();
   // Changes not yet in a copy get one before the program ends; the worker writes it.
   if (recovery_ && pendingsince_ >= 0 && history::modified()) {
     recovery_->submit(files::capturesong(), history::songfile());
@@ -187,6 +193,9 @@ void Main::pumpevents() {
       case eventkind::quit:
         quit_ = true;
         break;
+      case eventkind::dropfile:
+        droppedfiles_.push_back(e.path);  // opened in the next logic step
+        break;
     }
   }
 }
@@ -199,6 +208,19 @@ void Main::activate(bool active) {
 void Main::setframerate(int fps) {
   // An inactive window stays at one frame a second, whatever the frame would choose.
   gfx::changeframerate(active_ ? fps : 1);
+}
+
+void Main::onDropFile(const std::string& path) {
+  // A MIDI file imports as IMPORT .mid does; anything else opens as LOAD does.
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return char(std::tolower(c)); });
+  if (extension == ".mid" || extension == ".midi")
+    midicontrol::onloadmidi(path);
+  else
+    files::invokevebo(path);
+  gfx::updatebackground = 5;
+  if (control::rebuildtab) control::rebuildtab();
 }
 
 void Main::onInvokeEvent(const std::string& path) {

@@ -5,6 +5,8 @@
 
 #include "app/hookfill.h"
 #include "app/mainhooks.h"
+#include "gui/patterneditor/keyboardpiano.h"
+#include "gui/patterneditor/liverecord.h"
 #include "gui/patterneditor/noteselection.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/shortcuts/shortcuts.h"
@@ -50,6 +52,8 @@ void chain(keyhook& earlier, keyhook& entry, keyhook mine) {
 
 void installpatterneditor() {
   noteselection::reset();
+  keyboardpiano::reset();
+  liverecord::reset();
   fill(mainhooks::drawpatterneditor, &patterneditor::drawpatterneditor);
   fill(mainhooks::drawpatterneditor_cursor, &patterneditor::drawpatterneditor_cursor);
   fill(mainhooks::ongridcell, &patterneditor::ongridcell);

@@ -91,6 +91,8 @@ int main(int argc, char** argv) {
   parts.dialogs = &dialogs;
   parts.settings = &settings;
   parts.handovers = listener.get();
+  const std::unique_ptr<platform::midiinputs> midi = platform::makertmidiinputs("zavolirrum");
+  parts.midi = midi.get();
   parts.invokefile = songpath.empty() ? "null" : songpath;
   parts.startmessage = settings.loadmessage();
   parts.recoveryfolder = files::recoveryfolder().string();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "files/recentsongs.h"
 #include "files/songcontrol.h"
 #include "files/songreader.h"
 #include "files/songtext.h"
@@ -49,7 +50,10 @@ filestatus onsavevebo(const std::string& file) {
   if (control::nowexporting) return refusedwhileexporting();
   const platform::writeresult w = platform::atomicwrite(songfilepath(file), makefilestring());
   const filestatus status = w.ok() ? filestatus::success("SONG SAVED") : filestatus::failure(w.message);
-  if (status.ok) history::marksaved(songfilepath(file));
+  if (status.ok) {
+    history::marksaved(songfilepath(file));
+    recentsongs::add(songfilepath(file));
+  }
   control::showmessage(status.message);
   return status;
 }
@@ -68,6 +72,7 @@ filestatus invokevebo(const std::string& t) {
     history::beginreplace("LOAD SONG");
     applysong(song);
     history::commitreplace(t, true);
+    recentsongs::add(t);
     if (restartplayback != nullptr) restartplayback();
     status = filestatus::success(loadedmessage(status));
   }

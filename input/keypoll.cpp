@@ -2,10 +2,47 @@
 
 #include <cstddef>
 
-void KeyPoll::reset() {
-  states.fill(0);
+namespace {
+
+using bits = std::array<std::uint8_t, 32>;
+
+void setdown(bits& down, bits& unseen, bits& later, int code) {
+  const auto bit = std::uint8_t(1u << (code & 7));
+  down[std::size_t(code >> 3)] |= bit;
+  unseen[std::size_t(code >> 3)] |= bit;
+  later[std::size_t(code >> 3)] &= std::uint8_t(~bit);
+}
+
+// A key let go before any step saw it down stays down until the end of the next
+// step, so a quick tap still acts once.
+void setup(bits& down, const bits& unseen, bits& later, int code) {
+  const auto bit = std::uint8_t(1u << (code & 7));
+  const std::size_t i = std::size_t(code >> 3);
+  if (unseen[i] & bit)
+    later[i] |= bit;
+  else
+    down[i] &= std::uint8_t(~bit);
+}
+
+void settle(bits& down, bits& unseen, bits& later) {
+  for (std::size_t i = 0; i < down.size(); i++) {
+    down[i] &= std::uint8_t(~later[i]);
+    later[i] = 0;
+    unseen[i] = 0;
+  }
+}
+
+void clearall(bits& down, bits& unseen, bits& later) {
+  down.fill(0);
   unseen.fill(0);
-  releaselater.fill(0);
+  later.fill(0);
+}
+
+}  // namespace
+
+void KeyPoll::reset() {
+  clearall(places, placesunseen, placesreleaselater);
+  clearall(states, unseen, releaselater);
   press = click = hasclicked = hasreleased = false;
   rightpress = rightclick = hasrightclicked = false;
   middlepress = middleclick = hasmiddleclicked = hasmiddlereleased = false;
@@ -15,33 +52,22 @@ void KeyPoll::reset() {
 
 void KeyPoll::keyDownListener(int code) {
   if (code < 0 || code > 255) return;
-  const auto bit = std::uint8_t(1u << (code & 7));
-  states[std::size_t(code >> 3)] |= bit;
-  unseen[std::size_t(code >> 3)] |= bit;
-  releaselater[std::size_t(code >> 3)] &= std::uint8_t(~bit);
+  setdown(states, unseen, releaselater, code);
   if (code == shiftkey) shiftheld = true;
   if (code == controlkey) ctrlheld = true;
 }
 
-// A key let go before any step saw it down stays down until the end of the next
-// step, so a quick tap still acts once.
 void KeyPoll::keyUpListener(int code) {
   if (code < 0 || code > 255) return;
-  const auto bit = std::uint8_t(1u << (code & 7));
-  const std::size_t i = std::size_t(code >> 3);
-  if (unseen[i] & bit)
-    releaselater[i] |= bit;
-  else
-    states[i] &= std::uint8_t(~bit);
+  setup(states, unseen, releaselater, code);
   if (code == shiftkey) shiftheld = false;
   if (code == controlkey) ctrlheld = false;
 }
 
 void KeyPoll::activateListener() {
   // Keys pressed or released while another window had the focus were never seen.
-  states.fill(0);
-  unseen.fill(0);
-  releaselater.fill(0);
+  clearall(places, placesunseen, placesreleaselater);
+  clearall(states, unseen, releaselater);
   shiftheld = ctrlheld = false;
 }
 
@@ -49,9 +75,8 @@ void KeyPoll::deactivateListener() {
   // The releases that happen in another window never arrive here: without this a
   // Shift held while switching away would turn every later click into a middle
   // click, and a button held would keep a drag going after the user let go.
-  states.fill(0);
-  unseen.fill(0);
-  releaselater.fill(0);
+  clearall(places, placesunseen, placesreleaselater);
+  clearall(states, unseen, releaselater);
   shiftheld = ctrlheld = false;
   releaseall();
 }
@@ -109,9 +134,11 @@ void KeyPoll::handle(const platform::windowevent& e) {
   using platform::mousebutton;
   switch (e.kind) {
     case eventkind::keydown:
+      if (e.position > 0 && e.position <= 255) setdown(places, placesunseen, placesreleaselater, e.position);
       keyDownListener(e.key);
       break;
     case eventkind::keyup:
+      if (e.position > 0 && e.position <= 255) setup(places, placesunseen, placesreleaselater, e.position);
       keyUpListener(e.key);
       break;
     case eventkind::focusgained:
@@ -142,6 +169,7 @@ void KeyPoll::handle(const platform::windowevent& e) {
     case eventkind::motion:
     case eventkind::resized:
     case eventkind::quit:
+    case eventkind::dropfile:
       break;
   }
 }
@@ -149,6 +177,11 @@ void KeyPoll::handle(const platform::windowevent& e) {
 bool KeyPoll::isDown(unsigned code) const {
   if (code > 255) return false;
   return (states[code >> 3] >> (code & 7)) & 1u;
+}
+
+bool KeyPoll::isDownAt(unsigned position) const {
+  if (position > 255) return false;
+  return (places[position >> 3] >> (position & 7)) & 1u;
 }
 
 void KeyPoll::releaseall() {
@@ -160,11 +193,8 @@ void KeyPoll::releaseall() {
 }
 
 void KeyPoll::stepdone() {
-  for (std::size_t i = 0; i < states.size(); i++) {
-    states[i] &= std::uint8_t(~releaselater[i]);
-    releaselater[i] = 0;
-    unseen[i] = 0;
-  }
+  settle(places, placesunseen, placesreleaselater);
+  settle(states, unseen, releaselater);
   if (hasclicked) click = false;
   if (hasrightclicked) rightclick = false;
   if (hasmiddleclicked) middleclick = false;

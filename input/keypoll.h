@@ -45,6 +45,9 @@ class KeyPoll {
   void handle(const platform::windowevent& e);
 
   bool isDown(unsigned code) const;  // codes past 255 are never down
+  // The key at keyboard place `position` (windowevent::position) is down; a tap between two
+  // steps reads as down for one step, as with isDown.
+  bool isDownAt(unsigned position) const;
   // The left (right) button is held, or was pressed and let go since the last step (a tap):
   // what a held press does, a tap does once.
   bool leftheld() const { return press || click; }
@@ -60,6 +63,8 @@ class KeyPoll {
   std::array<std::uint8_t, 32> states{};        // bit (code & 7) of byte (code >> 3): key code down
   std::array<std::uint8_t, 32> unseen{};        // went down since the last step ended
   std::array<std::uint8_t, 32> releaselater{};  // came up before a step saw them down
+  // The same three by keyboard place.
+  std::array<std::uint8_t, 32> places{}, placesunseen{}, placesreleaselater{};
   bool press = false, click = false, hasclicked = false, hasreleased = false;
   bool rightpress = false, rightclick = false, hasrightclicked = false;
   bool middlepress = false, middleclick = false, hasmiddleclicked = false, hasmiddlereleased = false;

@@ -177,6 +177,13 @@ placed pastenotes(int pattern, const noteclip& clip, int at, int boxcount) {
   return out;
 }
 
+void recordnote(int pattern, int step, int pitch, int length) {
+  if (!patterninuse(pattern) || phrase(pattern).numnotes >= maxnotes) return;
+  history::begin("RECORD NOTE", history::touch::pattern(pattern));
+  phrase(pattern).addnote(step, pitch, length);
+  history::commit();
+}
+
 placed duplicatenotes(int pattern, const noteset& sel, int boxcount) {
   const noteclip clip = copynotes(pattern, sel);
   if (clip.empty()) return {};

@@ -57,6 +57,8 @@ noteclip copynotes(int pattern, const noteset& sel);
 noteclip cutnotes(int pattern, const noteset& sel);
 // The clip's notes from step `at` on, pitches kept.
 placed pastenotes(int pattern, const noteclip& clip, int at, int boxcount);
+// A note played live and recorded: `pitch` at `step`, `length` steps; ignored when full.
+void recordnote(int pattern, int step, int pitch, int length);
 // A copy of the selected notes right after themselves (from the step where the
 // last of them ends).
 placed duplicatenotes(int pattern, const noteset& sel, int boxcount);

@@ -127,8 +127,10 @@ bool sdlwindow::pollevent(windowevent& e) {
       lastpresent_ = -1e9;
       refreshuntil_ = milliseconds() + 500.0;
     }
-    if (auto t = translate(ev)) {
-      e = *t;
+    std::optional<windowevent> t = translate(ev);
+    if (ev.type == SDL_DROPFILE) SDL_free(ev.drop.file);
+    if (t) {
+      e = std::move(*t);
       return true;
     }
   }

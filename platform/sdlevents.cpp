@@ -101,9 +101,11 @@ std::optional<windowevent> translate(const SDL_Event& e) {
     case SDL_KEYUP: {
       if (e.type == SDL_KEYDOWN && e.key.repeat != 0) return std::nullopt;
       const int code = virtualkey(e.key.keysym.sym);
-      if (code < 0) return std::nullopt;
+      const int place = int(e.key.keysym.scancode);
+      if (code < 0 && (place <= 0 || place > 255)) return std::nullopt;
       out.kind = e.type == SDL_KEYDOWN ? eventkind::keydown : eventkind::keyup;
       out.key = code;
+      out.position = place > 0 && place <= 255 ? place : -1;
       return out;
     }
     case SDL_MOUSEBUTTONDOWN:
@@ -161,6 +163,9 @@ std::optional<windowevent> translate(const SDL_Event& e) {
     case SDL_QUIT:
       out.kind = eventkind::quit;
       return out;
+    case SDL_DROPFILE:
+      if (e.drop.file == nullptr) return std::nullopt;
+      return windowevent::dropped(e.drop.file);
     default:
       return std::nullopt;
   }

@@ -12,7 +12,8 @@ namespace platform {
 int virtualkey(SDL_Keycode key);
 
 // The program's view of one SDL event; nothing for events it does not use (key
-// repeats among them: held keys are polled, never repeated).
+// repeats among them: held keys are polled, never repeated). The caller still owns
+// what the event holds (SDL_DROPFILE's file name, freed with SDL_free).
 std::optional<windowevent> translate(const SDL_Event& e);
 
 }  // namespace platform

@@ -22,20 +22,20 @@ struct liveevent {
 };
 
 // Single producer, single consumer. push on the producer's thread, pop on the consumer's.
-template <std::size_t capacity>
+template <typename item, std::size_t capacity>
 class spscring {
   static_assert((capacity & (capacity - 1)) == 0, "a power of two");
 
  public:
   // False, and the event is dropped, when the ring is full.
-  bool push(const liveevent& e) {
+  bool push(const item& e) {
     const std::size_t head = head_.load(std::memory_order_relaxed);
     if (head - tail_.load(std::memory_order_acquire) >= capacity) return false;
     slots_[head & (capacity - 1)] = e;
     head_.store(head + 1, std::memory_order_release);
     return true;
   }
-  bool pop(liveevent& e) {
+  bool pop(item& e) {
     const std::size_t tail = tail_.load(std::memory_order_relaxed);
     if (tail == head_.load(std::memory_order_acquire)) return false;
     e = slots_[tail & (capacity - 1)];
@@ -44,7 +44,7 @@ class spscring {
   }
 
  private:
-  std::array<liveevent, capacity> slots_{};
+  std::array<item, capacity> slots_{};
   alignas(64) std::atomic<std::size_t> head_{0};  // next slot to write; written by the producer
   alignas(64) std::atomic<std::size_t> tail_{0};  // next slot to read; written by the consumer
 };

@@ -184,7 +184,7 @@ class synthesizer {
     const voice* v = nullptr;
     int pitch = 0;
   };
-  spscring<256> live_[livesources];
+  spscring<liveevent, 256> live_[livesources];
   std::array<std::array<std::uint32_t, livekeys>, livesources> held_{};  // serial of a key's note, 0: none
   std::array<livekey, livekeys> keymap_{};
   livefunction livefn_ = nullptr;

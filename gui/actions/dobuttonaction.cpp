@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "files/recentsongs.h"
 #include "gui/actions/seams.h"
 #include "gui/helptour/recoverydialog.h"
+#include "gui/patterneditor/keyboardpiano.h"
+#include "gui/patterneditor/liverecord.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
@@ -109,6 +112,11 @@ void guiclass::dobuttonaction(int i) {
     if (control::musicplaying) control::pausemusic();
   } else if (a == "stop") {
     if (control::musicplaying) control::stopmusic();
+  } else if (a == "recentlist") {
+    if (recentsongs::list().empty())
+      control::showmessage("NO RECENT SONGS");
+    else
+      openlist(control::LIST_RECENT, 290 + m, 6 * ls + 30);
   } else if (a == "exportlist") {
     openlist(guiseams::LIST_EXPORTS, sw - 170 - m, 4 * ls - 14);
   } else if (a == "loadvebo") {
@@ -145,6 +153,10 @@ void guiclass::dobuttonaction(int i) {
     songedit::addpattern();
     control::patternmanagerview = std::max(control::numboxes - 6, 0);
     helpcondition_set = "addnew_pattern";
+  } else if (a == "keyboardpiano") {
+    keyboardpiano::toggle();
+  } else if (a == "recordnotes") {
+    liverecord::toggle();
   } else if (a == "footer_instrumentlist") {
     openfooterlist(guiseams::LIST_SELECTINSTRUMENT, 20, control::numinstrument);
   } else if (a == "footer_scalelist") {

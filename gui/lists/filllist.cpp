@@ -1,7 +1,9 @@
 // control::filllist: the rows of every list type, and the lists' storage.
 #include <array>
+#include <filesystem>
 #include <string>
 
+#include "files/recentsongs.h"
 #include "gui/lists/listclass.h"
 #include "model/control.h"
 
@@ -92,6 +94,11 @@ void control::filllist(int t) {
       break;
     case LIST_EFFECTS:
       for (const std::string& n : effectname) list.additem(n);
+      break;
+    case LIST_RECENT:
+      // File names alone; the folder is in the settings store.
+      for (const std::string& path : recentsongs::list())
+        list.additem(std::filesystem::path(path).filename().string());
       break;
     case LIST_EXPORTS:
       list.additem("EXPORT .wav");

@@ -1,7 +1,10 @@
 // The lists' share of the input step: the hovered row, and what a click chooses.
 #include <array>
 #include <string>
+#include <vector>
 
+#include "files/filecommands.h"
+#include "files/recentsongs.h"
 #include "gui/lists/listclass.h"
 #include "gui/lists/lists.h"
 #include "input/keypoll.h"
@@ -95,6 +98,16 @@ void choose(int row) {
       if (row >= 2 && row < 2 + int(morerows.size()) && listactions::exportaudio)
         listactions::exportaudio(morerows[std::size_t(row - 2)]);
       break;
+    case control::LIST_RECENT: {
+      l.close();
+      const std::vector<std::string> songs = recentsongs::list();
+      if (row >= 0 && row < int(songs.size())) {
+        files::invokevebo(songs[std::size_t(row)]);
+        gfx::updatebackground = 5;
+        call(control::rebuildtab);
+      }
+      break;
+    }
     case control::LIST_EXPORTS:
       l.close();
       if (row == 0 && listactions::exportaudio) listactions::exportaudio(audioexportrow::wav);

@@ -58,6 +58,9 @@ void openlist(int t) {
     case control::LIST_EFFECTS:
       openlistat(t, sw - 280 - panelshift(), 77);
       break;
+    case control::LIST_RECENT:
+      openlistat(t, 290 + panelshift(), 150);
+      break;
     case control::LIST_EXPORTS:
       openlistat(t, sw - 170 - panelshift(), selectorlisty);
       break;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "gui/patterneditor/keyboardpiano.h"
 #include "gui/patterneditor/noteselection.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "input/keypoll.h"
@@ -59,6 +60,7 @@ bool arrangementkeys(bool shift) {
 }  // namespace
 
 void shortcuts::keyboard(KeyPoll& key) {
+  keyboardpiano::step(key);
   // With Ctrl held the arrow and letter keys are the selection's (Ctrl+Up, Ctrl+A, Ctrl+D).
   if (key.ctrlheld || key.isDown(keycommand)) {
     control::keydelay = 0;

@@ -1,5 +1,8 @@
 // guiclass: rebuilding the screen for a tab: the footer, the tab's own elements and
 // the open help page; and the tab changes of control.
+#include "gui/patterneditor/keyboardpiano.h"
+#include "gui/patterneditor/liverecord.h"
+#include "gui/tabs/midiinputnames.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -24,6 +27,11 @@ void footer() {
   const int sw = gfx::screenwidth, y = gfx::screenheight - gfx::linesize;
   guiclass::addrect(0, y, sw, gfx::linesize, footercolour);
   guiclass::addcontrol(10, y, "footer_instrumentlist");
+  // Keyboard playing and recording, lit while on.
+  guiclass::addrect(210, y, 44, gfx::linesize, keyboardpiano::on() ? 16 : stripcolour, "keyboardpiano");
+  guiclass::addcentertextlabel(210, y, 44, "KEYS", 0);
+  guiclass::addrect(258, y, 44, gfx::linesize, liverecord::on() ? 9 : stripcolour, "recordnotes");
+  guiclass::addcentertextlabel(258, y, 44, "REC", 0);
   if (voicepattern()) {
     guiclass::addplusbutton(sw - 460, y, "transposeup");
     guiclass::addminusbutton(sw - 420, y, "transposedown");
@@ -43,6 +51,7 @@ void filetab() {
   guiclass::addtextlabel(20 + m, 7 * ls + 2, "www.zavolirrum.example", grey);
   guiclass::addbutton(20 + m, 9 * ls - 6, 120, "CREDITS", "creditstab");
   guiclass::addbutton(154 + m, 9 * ls - 6, 120, "HELP", "helptab");
+  guiclass::addbutton(290 + m, 6 * ls + 4, 100, "RECENT", "recentlist");
   guiclass::addbutton(sw - 340 - m, 2 * ls, 150, "NEW SONG", "newsong");
   guiclass::addbutton(sw - 170 - m, 2 * ls, 150, "EXPORT...", "exportlist");
   guiclass::addbutton(sw - 340 - m, 4 * ls + 10, 150, "LOAD .vebo", "loadvebo");
@@ -112,9 +121,17 @@ void advancedtab() {
   guiclass::addbutton(sw - 340 - m, 7 * ls, 150, std::string("SCALE ") + gfx::scalename(gfx::scalemode),
                       "changescale");
   guiclass::addbutton(sw - 170 - m, 7 * ls, 150, "IMPORT .mid", "loadmidi");
+  guiclass::addtextlabel(40 + m, 9 * ls - 2, midiinputnames::line());
 }
 
 }  // namespace
+
+std::string midiinputnames::line() {
+  if (names.empty()) return "MIDI IN: NONE";
+  std::string text = "MIDI IN: ";
+  for (std::size_t i = 0; i < names.size(); i++) text += (i > 0 ? ", " : "") + names[i];
+  return text;
+}
 
 void guiclass::changetab(int t) {
   deleteall();

@@ -58,7 +58,7 @@ void guiclass::addcontrol(int x, int y, const std::string& type) {
     addvariable(x, y, "currenteffect", white);
     addhorizontalslider(x + 40, y - 4, 130, "currenteffect");
   } else if (type == "footer_instrumentlist") {
-    footerselector(x, y, 280, type, "currentinstrument");
+    footerselector(x, y, 196, type, "currentinstrument");
   } else if (type == "footer_scalelist") {
     footerselector(x, y, 300, type, "currentscale");
   } else if (type == "footer_keylist") {

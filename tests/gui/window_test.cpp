@@ -47,6 +47,31 @@ TEST_F(floatingwindow, coversthebuttonsbeneathit) {
   EXPECT_EQ(control::swing, 1);
 }
 
+// Over the pattern editor: a click on the window's text, or the wheel, reaches no editor.
+TEST_F(floatingwindow, coverstheeditorsbeneathit) {
+  guiclass::pagebuilder = &testpage;
+  go();
+  guiclass::windowx = 100;
+  guiclass::windowy = 300;
+  guiclass::changewindow("testpage");
+  guiclass::windowx = 100;
+  guiclass::windowy = 300;
+  control::changetab(control::currenttab);
+  ASSERT_GE(control::currentbox, 0);
+  const int notes = control::musicbox[static_cast<std::size_t>(control::currentbox)].numnotes;
+  const int length = control::notelength;
+  moveto(200, 400);
+  steps(1);
+  click(200, 400);
+  window.push(platform::windowevent::wheelturn(1));
+  steps(2);
+  EXPECT_EQ(control::musicbox[static_cast<std::size_t>(control::currentbox)].numnotes, notes);
+  EXPECT_EQ(control::notelength, length);
+  // Outside the window the editor takes the click again.
+  click(600, 460);
+  EXPECT_EQ(control::musicbox[static_cast<std::size_t>(control::currentbox)].numnotes, notes + 1);
+}
+
 TEST_F(floatingwindow, linesmarktheirwordinyellow) {
   open();
   int white = -1, yellow = -1;
