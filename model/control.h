@@ -375,9 +375,9 @@ class control {
   static constexpr int LIST_MIDI_14_PERCUSSIVE = 24;
   static constexpr int LIST_MIDI_15_SOUNDEFFECTS = 25;
   static constexpr int LIST_RECENT = 26;  // the FILE tab's recent songs
-  static listclass list;         // the dropdown list
-  static listclass secondlist;   // the second level of the General MIDI menu
-  static int midilistselection;  // the group whose second level is open, -1 when none
+  static listclass list;                  // the dropdown list
+  static listclass secondlist;            // the second level of the General MIDI menu
+  static int midilistselection;           // the group whose second level is open, -1 when none
   // Fills `list` with the rows of type t; a group type (10 to 25) fills
   // `secondlist` instead and makes `list` the group list's type.
   static void filllist(int t);
