@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "export/wavcapture.h"
+#include "files/askfile.h"
 #include "files/filecommands.h"
 #include "model/control.h"
 #include "platform/paths.h"
@@ -197,7 +198,8 @@ void logicstep(platform::dialogs& d) {
   if (pump() != phase::asking) return;
   if (!s.dialogopen) {
     // Another dialog still open (one started before the export): try again next step.
-    if (d.startsave(std::string(dialogtitle), {}, std::string(proposedname), {"WAV", {"*.wav"}})) {
+    if (d.startsave(std::string(dialogtitle), files::dialogfolder(), std::string(proposedname),
+                    {"WAV", {"*.wav"}})) {
       s.dialogopen = true;
       mouse();
     }

@@ -9,7 +9,12 @@
 
 namespace files {
 
+// The folder the file dialogs start in: the current song's, once it has a file there;
+// empty (the user's desktop) otherwise.
+std::string dialogfolder();
+
 // False, and nothing happens, while another dialog is open. `chosen` gets the path.
+// A request without a folder starts in dialogfolder().
 bool askfile(const platform::dialogrequest& request, void (*chosen)(const std::string& path));
 
 }  // namespace files

@@ -34,8 +34,8 @@ void add(const std::string& path) {
   songs.erase(std::remove(songs.begin(), songs.end(), full), songs.end());
   songs.insert(songs.begin(), full);
   if (songs.size() > std::size_t(maxsongs)) songs.resize(std::size_t(maxsongs));
-  for (int i = 0; i < maxsongs; ++i)
-    control::settings->set(keyof(i), i < int(songs.size()) ? songs[std::size_t(i)] : "");
+  // The list only grows (to maxsongs), so every key past it is unset already.
+  for (std::size_t i = 0; i < songs.size(); ++i) control::settings->set(keyof(int(i)), songs[i]);
   const std::string problem = control::settings->flush();
   if (!problem.empty()) std::fprintf(stderr, "zavolirrum: recent songs not saved: %s\n", problem.c_str());
 }

@@ -7,16 +7,18 @@
 #include "files/filecommands.h"
 #include "model/control.h"
 #include "model/history/history.h"
-#include "platform/paths.h"
 #include "platform/dialogservice.h"
+#include "platform/paths.h"
+
+std::string files::dialogfolder() {
+  if (history::songfile().empty()) return {};
+  const std::string folder = std::filesystem::path(history::songfile()).parent_path().string();
+  return platform::isfolder(folder) ? folder : std::string();
+}
 
 bool files::askfile(const platform::dialogrequest& asked_for, void (*chosen)(const std::string& path)) {
-  // The dialogs start where the current song lives, once it has a file.
   platform::dialogrequest request = asked_for;
-  if (request.folder.empty() && !history::songfile().empty()) {
-    const std::string folder = std::filesystem::path(history::songfile()).parent_path().string();
-    if (platform::isfolder(folder)) request.folder = folder;
-  }
+  if (request.folder.empty()) request.folder = dialogfolder();
   const bool asked = platform::askfile(
       request, chosen, [](const std::string& text) { control::showmessage(text); },
       [] { control::fixmouseclicks = true; });

@@ -3,8 +3,8 @@
 // installed, and refuses a sound font that is not there.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "tests/tools/clirun.h"
@@ -12,6 +12,24 @@
 namespace {
 
 using namespace clirun;
+
+// The count of a family's line of the report ("piano      5/8"), or -1 when the line is missing.
+int familyscore(const std::string& out, const std::string& family) {
+  const auto at = out.find("\n" + family + " ");
+  if (at == std::string::npos) return -1;
+  const auto end = out.find('\n', at + 1);
+  const auto line = out.substr(at + 1, end - at - 1);
+  const auto slash = line.rfind("/8");
+  if (slash == std::string::npos || slash + 2 != line.size() || slash == 0) return -1;
+  const char digit = line[slash - 1];
+  return digit >= '0' && digit <= '8' ? digit - '0' : -1;
+}
+
+// The N of the report's "total N/128" line, or -1.
+int totalscore(const std::string& out) {
+  const auto at = out.find("total ");
+  return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 6);
+}
 
 constexpr const char* font = "/usr/share/sounds/sf2/FluidR3_GM.sf2";
 
@@ -30,11 +48,9 @@ TEST(likeness, reportsthefamiliesagainstthesampledset) {
   const folder f;
   const auto r = cli(f, "likeness --cache '" + f.at("cache") + "'", "mkdir -p '" + f.at("cache") + "' &&");
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* family : {"piano ", "chromatic percussion ", "ensemble ", "synth pad ", "sound effects "})
-    EXPECT_TRUE(std::regex_search(r.out, std::regex(std::string("\n") + family + " *[0-8]/8\n"))) << family;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_search(r.out, m, std::regex("total ([0-9]+)/128")));
-  EXPECT_GT(std::stoi(m[1]), 8) << "chance is 8 of 128";
+  for (const char* family : {"piano", "chromatic percussion", "ensemble", "synth pad", "sound effects"})
+    EXPECT_GE(familyscore(r.out, family), 0) << family << "\n" << r.out;
+  EXPECT_GT(totalscore(r.out), 8) << "chance is 8 of 128";
   EXPECT_TRUE(std::filesystem::exists(f.at("cache") + "/likeness_reference.wav")) << "the cache is kept";
 }
 
