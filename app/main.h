@@ -52,7 +52,7 @@ class Main {
     // files::recoveryfolder()); empty: no copies at all (headless tests).
     std::string recoveryfolder;
     platform::midiinputs* midi = nullptr;  // the MIDI keyboards; null: none
-    std::string startmessage;  // a status text for the first frames (settings moved aside)
+    std::string startmessage;              // a status text for the first frames (settings moved aside)
   };
 
   static constexpr int TARGET_FPS = 30;

@@ -1,8 +1,8 @@
 // Main: the input step, its keyboard stage and the menu bar.
 #include "app/main.h"
 #include "app/mainhooks.h"
-#include "gui/patterneditor/keyboardpiano.h"
 #include "gui/helptour/recoverydialog.h"
+#include "gui/patterneditor/keyboardpiano.h"
 #include "gui/shortcuts/shortcuts.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"

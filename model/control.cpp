@@ -85,9 +85,7 @@ void control::buildtables() {
       "Chord: Sus4",             "Chord: sus2"};
   // clang-format on
   for (std::size_t i = 0; i < scalename.size(); ++i) scalename[i] = names[i];
-  static constexpr std::array<const char*, numeffects> effects{
-      "DELAY", "CHORUS", "REVERB", "DISTORTION", "LOW BOOST", "COMPRESSOR", "HIGH PASS"};
-  for (std::size_t i = 0; i < effectname.size(); ++i) effectname[i] = effects[i];
+  for (std::size_t i = 0; i < effectname.size(); ++i) effectname[i] = synth::effectregistry()[i].name;
 
   scale.fill(1);
   scalesize = 12;

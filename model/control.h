@@ -34,6 +34,7 @@
 #include "model/musicphraseclass.h"
 #include "model/randomsource.h"
 #include "model/voicelistclass.h"
+#include "synth/effects/registry.h"
 
 namespace synth {
 class synthesizer;
@@ -66,18 +67,18 @@ class control {
   static constexpr int maxbpm = 220;
   static constexpr int minswing = -10;
   static constexpr int maxswing = 10;
-  static constexpr int maxboxcount = 32;  // steps per pattern
-  static constexpr int numeffects = 7;
-  static int bpm;                    // beats per minute, default 120
-  static int swing;                  // -10 to 10, 0 for straight time
-  static int effecttype;             // global effect 0 to 6, named by effectname
-  static int effectvalue;            // effect strength 0 to 130; 5 and below is off
+  static constexpr int maxboxcount = 32;                 // steps per pattern
+  static constexpr int numeffects = synth::effectcount;  // the effect registry's rows
+  static int bpm;                                        // beats per minute, default 120
+  static int swing;                                      // -10 to 10, 0 for straight time
+  static int effecttype;                                 // global effect 0 to 6, named by effectname
+  static int effectvalue;                                // effect strength 0 to 130; 5 and below is off
   static int boxcount;               // pattern length in steps, 1 to 32, the same for every pattern
   static int barcount;               // steps per beat division, 1 to 32
   static bool doublesize;            // boxcount > 16: the editor shows 32 step columns
   static int version;                // written at the head of saved songs: 3
   static std::string versionnumber;  // "v2.0", shown on the FILE tab
-  static std::array<std::string, numeffects> effectname;  // by effecttype
+  static std::array<std::string, numeffects> effectname;  // by effecttype, from the registry
 
   // ---- Editor selection and view ----
   static int currentbox;             // pattern in the pattern editor, -1 for none
@@ -375,9 +376,9 @@ class control {
   static constexpr int LIST_MIDI_14_PERCUSSIVE = 24;
   static constexpr int LIST_MIDI_15_SOUNDEFFECTS = 25;
   static constexpr int LIST_RECENT = 26;  // the FILE tab's recent songs
-  static listclass list;         // the dropdown list
-  static listclass secondlist;   // the second level of the General MIDI menu
-  static int midilistselection;  // the group whose second level is open, -1 when none
+  static listclass list;                  // the dropdown list
+  static listclass secondlist;            // the second level of the General MIDI menu
+  static int midilistselection;           // the group whose second level is open, -1 when none
   // Fills `list` with the rows of type t; a group type (10 to 25) fills
   // `secondlist` instead and makes `list` the group list's type.
   static void filllist(int t);

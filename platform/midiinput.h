@@ -14,8 +14,8 @@ namespace platform {
 // A note as a MIDI message gives it.
 struct midinote {
   bool on = true;
-  int channel = 0;  // 0..15
-  int note = 60;    // 0..127
+  int channel = 0;   // 0..15
+  int note = 60;     // 0..127
   int velocity = 0;  // 1..127 for a note on; a note on of velocity 0 is a note off
 };
 

@@ -16,7 +16,7 @@ constexpr int offvalue = 5;  // strengths up to this leave the output dry
 struct setting {
   bool on = false;  // false: slot 0 stays empty
   synth::effectkind kind = synth::effectkind::delay;
-  std::array<double, 6> params{};  // the first `count` are passed, in order
+  std::array<double, synth::maxeffectparams> params{};  // the first `count` are passed, in order
   int count = 0;
   std::span<const double> passed() const { return {params.data(), static_cast<std::size_t>(count)}; }
 };

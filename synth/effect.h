@@ -5,10 +5,9 @@
 #include <memory>
 #include <span>
 
-namespace synth {
+#include "synth/effects/registry.h"
 
-// The seven effect kinds, in the order the song stores them.
-enum class effectkind { delay = 0, chorus, reverb, distortion, lowboost, compressor, highpass };
+namespace synth {
 
 class effect {
  public:
@@ -20,7 +19,8 @@ class effect {
 };
 
 // Makes an effect of the given kind from its positional parameters (meanings are
-// documented beside each kind). Missing parameters take the kind's defaults.
+// documented beside each kind). Missing parameters take the kind's defaults; a kind
+// outside the registry gives nullptr.
 std::unique_ptr<effect> makeeffect(effectkind kind, std::span<const double> params);
 
 }  // namespace synth

@@ -12,9 +12,9 @@ const fmrow rows[] = {
     // Soft nylon pluck: warm, quickly mellowing.
     {"Nylon Guitar", 4, 2, {{
         {31, 10,  6,  7,  8,  14,  1,  1,  0,  0},
-        {31, 11,  8,  7, 15,   3,  1,  1,  0,  0},
+        {31,  9,  8,  7, 15,   3,  1,  1,  0,  0},
         {31, 16,  7,  7, 10,  28,  1,  3,  0,  0},
-        {31, 11,  8,  7, 15,   5,  1,  1,  3,  0}}}, 0.03, 5000},
+        {31,  9,  8,  7, 15,   5,  1,  1,  3,  0}}}, 0.03, 5000},
     // Steel strings: brighter and more metallic, with an octave course.
     {"Steel Guitar", 4, 3, {{
         {31,  8,  5,  4,  6,   6,  1,  1,  0,  0},

@@ -8,37 +8,29 @@ E2E_BIN=$1
 source "$(dirname "$0")/harness.sh"
 
 songs=$E2E_HOME/songs
-mkdir -p "$songs" "$E2E_HOME/fakebin" "$E2E_HOME/home/Desktop"
-cat >"$E2E_HOME/fakebin/zenity" <<FAKE
-#!/bin/sh
-printf '%s\n' "\$*" >>"$E2E_HOME/zenity.log"
-answer=\$(cat "$E2E_HOME/answer")
-[ -n "\$answer" ] || exit 1
-printf '%s\n' "\$answer"
-FAKE
-chmod +x "$E2E_HOME/fakebin/zenity"
-export PATH=$E2E_HOME/fakebin:$PATH HOME=$E2E_HOME/home XDG_CACHE_HOME=$E2E_HOME/cache
+mkdir -p "$songs"
+e2e_fakedialogs
+export XDG_CACHE_HOME=$E2E_HOME/cache
 
-answer() { printf '%s' "$1" >"$E2E_HOME/answer"; }
-
-# A version-2 song of BARS bars at 130 bpm: a piano and a drum kit, both patterns in every
-# bar (1.846 s a bar).
+# A version-2 song of BARS bars at 130 bpm (1.846 s a bar): a piano and a drum kit, their
+# two patterns in every bar on channels 1 and 2, or with ALL on every channel.
 song() {
-  local bars=$1 s b
+  local bars=$1 cells="0,1,-1,-1,-1,-1,-1,-1," s b
+  [ "${2:-}" = all ] && cells="0,1,0,1,0,1,0,1,"
   s="2,-4,130,16,4,2,0,0,0,100,2,180,363,1,20,64,5,90,2,3,1,0,0,1,48,4,0,0,0,0,0,1,20,1,0,1,0,0,1,"
   for _ in $(seq 16); do s+="256,128,0,"; done
   s+="$bars,0,$bars,"
-  for b in $(seq "$bars"); do s+="0,1,-1,-1,-1,-1,-1,-1,"; done
+  for b in $(seq "$bars"); do s+=$cells; done
   printf '%s' "$s"
 }
 song 32 >"$songs/short.vebo"
-song 1000 >"$songs/long.vebo"
+song 1000 all >"$songs/long.vebo"
 
 e2e_start "$songs/short.vebo"
 e2e_window
 
 # EXPORT .wav: rendered, then the dialog, then the file, all within a few seconds.
-answer "$songs/short"
+e2e_answer "$songs/short"
 began=$(date +%s%N)
 e2e_click 670 50  # EXPORT...
 e2e_click 640 76  # EXPORT .wav
@@ -56,17 +48,19 @@ echo "e2e: 32 bars ($seconds s of sound) exported in $took ms"
 XDG_CONFIG_HOME=$E2E_HOME/config XDG_RUNTIME_DIR=$E2E_HOME SDL_AUDIODRIVER=dummy "$E2E_BIN" "$songs/long.vebo" ||
   e2e_fail "handing the long song over failed"
 sleep 0.5
-answer "$songs/long"
+e2e_answer "$songs/long"
 e2e_click 670 50   # EXPORT...
 e2e_click 640 116  # > More
 e2e_click 640 116  # EXPORT .flac
 lit() {  # pixels of the bar's fill in its middle row
   convert "$E2E_OUT/$1.png" -crop 226x1+450+522 txt:- | grep -c "$(e2e_pixel "$1" 450 522 | awk -F, '{printf "(%d,%d,%d", $1, $2, $3}')" || true
 }
+sleep 0.5
 e2e_shot progress1
-sleep 1
+sleep 1.5
 e2e_shot progress2
 e2e_click 60 10   # the FILE tab again: the window works while it renders
+sleep 1
 e2e_shot progress3
 a=$(lit progress1) b=$(lit progress2) c=$(lit progress3)
 echo "e2e: the bar's fill $a, $b, $c pixels"

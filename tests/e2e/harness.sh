@@ -21,6 +21,10 @@
 #   e2e_click X Y, e2e_key KEYS...  mouse and keyboard, in window pixels
 #   e2e_waitexit             wait for the program to end; fails if it does not
 #   e2e_setting KEY          a value of the settings file
+#   e2e_fakedialogs          a stand-in zenity on PATH (HOME becomes $E2E_HOME/home, with a
+#                            Desktop): each dialog logs its arguments to $E2E_HOME/zenity.log
+#                            and answers what e2e_answer last set (nothing: a cancel)
+#   e2e_answer PATH          the file the next dialogs choose ("" cancels them)
 set -euo pipefail
 
 E2E_BIN=${E2E_BIN:?the program to test}
@@ -152,3 +156,20 @@ e2e_waitexit() {
 e2e_setting() {
   sed -n "s/^$1=//p" "$E2E_HOME/config/zavolirrum/zavolirrum_settings"
 }
+
+e2e_fakedialogs() {
+  mkdir -p "$E2E_HOME/fakebin" "$E2E_HOME/home/Desktop"
+  cat >"$E2E_HOME/fakebin/zenity" <<FAKE
+#!/bin/sh
+# One line of arguments per dialog, then the chosen path (exit 0), or a cancel (exit 1).
+printf '%s\n' "\$*" >>"$E2E_HOME/zenity.log"
+answer=\$(cat "$E2E_HOME/answer")
+[ -n "\$answer" ] || exit 1
+printf '%s\n' "\$answer"
+FAKE
+  chmod +x "$E2E_HOME/fakebin/zenity"
+  export PATH=$E2E_HOME/fakebin:$PATH HOME=$E2E_HOME/home
+  e2e_answer ""
+}
+
+e2e_answer() { printf '%s' "$1" >"$E2E_HOME/answer"; }

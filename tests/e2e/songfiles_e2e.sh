@@ -8,19 +8,8 @@ E2E_BIN=$1
 source "$(dirname "$0")/harness.sh"
 
 songs=$E2E_HOME/songs
-mkdir -p "$songs" "$E2E_HOME/fakebin" "$E2E_HOME/home/Desktop"
-cat >"$E2E_HOME/fakebin/zenity" <<FAKE
-#!/bin/sh
-# One line of arguments per dialog, then the chosen path (exit 0), or a cancel (exit 1).
-printf '%s\n' "\$*" >>"$E2E_HOME/zenity.log"
-answer=\$(cat "$E2E_HOME/answer")
-[ -n "\$answer" ] || exit 1
-printf '%s\n' "\$answer"
-FAKE
-chmod +x "$E2E_HOME/fakebin/zenity"
-export PATH=$E2E_HOME/fakebin:$PATH HOME=$E2E_HOME/home
-
-answer() { printf '%s' "$1" >"$E2E_HOME/answer"; }
+mkdir -p "$songs"
+e2e_fakedialogs
 waitfile() {
   for _ in $(seq 50); do [ -s "$1" ] && return 0; sleep 0.1; done
   e2e_fail "no file $1"
@@ -33,7 +22,7 @@ e2e_click 367 185  # stop: the logo stands still for the screenshots
 # A song of our own: tempo 135, pattern length 17.
 for _ in 1 2 3; do e2e_click 695 185; done
 e2e_click 725 145
-answer "$songs/one"
+e2e_answer "$songs/one"
 e2e_click 670 100  # SAVE .vebo
 waitfile "$songs/one.vebo"
 grep -q -- "--save" "$E2E_HOME/zenity.log" || e2e_fail "no save dialog: $(cat "$E2E_HOME/zenity.log")"
@@ -41,31 +30,31 @@ grep -q -- "--title=Save .vebo File" "$E2E_HOME/zenity.log" || e2e_fail "save di
 grep -q -- "--filename=$HOME/Desktop/\*.vebo" "$E2E_HOME/zenity.log" || e2e_fail "save dialog start: $(cat "$E2E_HOME/zenity.log")"
 
 e2e_click 500 50  # NEW SONG
-answer "$songs/fresh"
+e2e_answer "$songs/fresh"
 e2e_click 670 100
 waitfile "$songs/fresh.vebo"
 cmp -s "$songs/one.vebo" "$songs/fresh.vebo" && e2e_fail "the new song is the saved one"
 
-answer "$songs/one.vebo"
+e2e_answer "$songs/one.vebo"
 e2e_click 500 100  # LOAD .vebo
 grep -q -- "--file-filter=Vebo | \*.vebo" "$E2E_HOME/zenity.log" || e2e_fail "load dialog filter"
 grep -q -- "--title=Load .vebo File" "$E2E_HOME/zenity.log" || e2e_fail "load dialog title"
-answer "$songs/two"
+e2e_answer "$songs/two"
 e2e_click 670 100
 waitfile "$songs/two.vebo"
 cmp "$songs/one.vebo" "$songs/two.vebo" || e2e_fail "the loaded song differs from the saved one"
 
 # A cancelled dialog changes nothing.
-answer ""
+e2e_answer ""
 e2e_click 500 100
-answer "$songs/three"
+e2e_answer "$songs/three"
 e2e_click 670 100
 waitfile "$songs/three.vebo"
 cmp "$songs/one.vebo" "$songs/three.vebo" || e2e_fail "a cancelled load changed the song"
 
 # A file stands where the folder should be: a status line, nothing lost.
 touch "$songs/blocked"
-answer "$songs/blocked/four"
+e2e_answer "$songs/blocked/four"
 e2e_click 670 100
 e2e_shot savefailed
 [ "$(e2e_pixel savefailed 5 550)" = "0,132,255" ] || e2e_fail "no status line after a failed save"
@@ -77,7 +66,7 @@ e2e_click 500 50  # NEW SONG
 XDG_CONFIG_HOME=$E2E_HOME/config XDG_RUNTIME_DIR=$E2E_HOME SDL_AUDIODRIVER=dummy "$E2E_BIN" "$songs/one.vebo" ||
   e2e_fail "the second start failed"
 sleep 0.5
-answer "$songs/handed"
+e2e_answer "$songs/handed"
 e2e_click 670 100
 waitfile "$songs/handed.vebo"
 cmp "$songs/one.vebo" "$songs/handed.vebo" || e2e_fail "the handed-over song did not open"

@@ -101,7 +101,8 @@ TEST_F(desktop, recentsongscomebackafterarestart) {
   app.reset();  // the next run, on the same settings store
   start();
   steps(8);
-  const std::vector<std::string> want = {songs[3], songs[9], songs[8], songs[7], songs[6], songs[5], songs[4], songs[2]};
+  const std::vector<std::string> want = {songs[3], songs[9], songs[8], songs[7],
+                                         songs[6], songs[5], songs[4], songs[2]};
   EXPECT_EQ(recentsongs::list(), want);
   newsong();
   control::changetab(control::MENUTAB_FILE);

@@ -2,13 +2,14 @@
 // start and ports that appear later are connected and listed on the ADVANCED tab; note on
 // plays the current pattern's instrument at the note's velocity until note off, a drum
 // kit's drums by their General MIDI notes; recording writes what is played.
+#include "platform/midiinput.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "gui/patterneditor/liverecord.h"
 #include "gui/tabs/midiinputnames.h"
-#include "platform/midiinput.h"
 #include "sound/liveplay.h"
 #include "sound/offlinerender.h"
 #include "tests/patterneditor/editorfixture.h"
