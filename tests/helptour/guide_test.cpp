@@ -153,7 +153,9 @@ class guidewalk : public tourfixture {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->action, c.backwardto);
     const int w = std::string(c.backward) == "<<" ? 30 : 150;
-    EXPECT_EQ(boxof(*b), (box{wx + 15 + guiclass::windowxoffset, y, w, gfx::buttonheight}));
+    // Beside a picture on the left it moves right, but stops short of the forward button.
+    const int x = std::min(wx + 15 + guiclass::windowxoffset, wx + ww - 165 - w - 10);
+    EXPECT_EQ(boxof(*b), (box{x, y, w, gfx::buttonheight}));
   }
 
   void leavepage(const pagecase& c) {
