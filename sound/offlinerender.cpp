@@ -1,6 +1,7 @@
 #include "sound/offlinerender.h"
 
 #include <algorithm>
+#include <thread>
 
 #include "model/control.h"
 #include "sound/songsynth.h"
@@ -16,12 +17,23 @@ bool barending(const songview& v) {
   return *v.playing && *v.looptime >= std::clamp(*v.boxcount, 1, control::maxboxcount);
 }
 
+// A sink that keeps every block at the end of `out`.
+offlinerender::blocksink collect(std::vector<float>& out) {
+  return [&out](std::span<const float> block) { out.insert(out.end(), block.begin(), block.end()); };
+}
+
 }  // namespace
+
+int offlinerender::threads() {
+  if (threads_ > 0) return threads_;
+  return std::max(1, int(std::thread::hardware_concurrency()));
+}
 
 offlinerender::offlinerender(int buffersize)
     : synth_(std::make_unique<synth::synthesizer>(buffersize)),
       seq_(&sequencer::live()),
       previous_(control::musicsynth) {
+  synth_->setthreads(threads());
   songsynth::connect(*synth_);
   synth_->setstepcallback(&offlinerender::step, this);
 }
@@ -30,6 +42,7 @@ offlinerender::offlinerender(songview view, int buffersize)
     : synth_(std::make_unique<synth::synthesizer>(buffersize)),
       own_(std::make_unique<sequencer>(view)),
       seq_(own_.get()) {
+  synth_->setthreads(threads());
   own_->connect(*synth_);
   synth_->setstepcallback(&offlinerender::step, this);
 }
@@ -81,15 +94,29 @@ double offlinerender::barsdone() const {
 
 std::vector<float> offlinerender::renderbars(int bars) {
   std::vector<float> out;
+  renderbars(bars, collect(out));
+  return out;
+}
+
+std::int64_t offlinerender::renderbars(int bars, const blocksink& sink) {
   const songview& v = seq_->view();
-  if (bars < 1 || !*v.playing) return out;
+  if (bars < 1 || !*v.playing) return 0;
   beginbars(bars);
   const std::int64_t from = synth_->position();
   const std::int64_t limit = longestbar * bars;
-  while (endat_ < 0 && *v.playing && synth_->position() - from < limit) render(synth_->buffersize(), out);
+  std::vector<float> block(2 * static_cast<std::size_t>(synth_->buffersize()));
+  std::int64_t handed = 0;
+  while (endat_ < 0 && *v.playing && synth_->position() - from < limit) {
+    const std::int64_t at = synth_->position();
+    synth_->render(block.data(), synth_->buffersize());
+    // The block ends at the stretch's end when that came inside it.
+    const std::int64_t keep =
+        endat_ >= 0 ? std::clamp<std::int64_t>(endat_ - at, 0, synth_->buffersize()) : synth_->buffersize();
+    sink(std::span<const float>(block.data(), 2 * static_cast<std::size_t>(keep)));
+    handed += keep;
+  }
   barsleft_ = -1;
-  if (endat_ >= 0) out.resize(2 * static_cast<std::size_t>(endat_ - from));
-  return out;
+  return handed;
 }
 
 int startsongonce(const songview& v) {
@@ -115,23 +142,31 @@ void endsongonce() { endsongonce(liveview()); }
 
 namespace {
 
-std::vector<float> playonce(offlinerender& r, int bars) {
+std::int64_t playonce(offlinerender& r, int bars, const offlinerender::blocksink& sink) {
   r.player().setswing();
-  std::vector<float> out = r.renderbars(bars);
+  const std::int64_t frames = r.renderbars(bars, sink);
   endsongonce(r.player().view());
-  return out;
+  return frames;
 }
 
 }  // namespace
 
 std::vector<float> rendersongonce(int buffersize) {
+  std::vector<float> out;
+  rendersongonce(buffersize, collect(out));
+  return out;
+}
+
+std::int64_t rendersongonce(int buffersize, const offlinerender::blocksink& sink) {
   const int bars = startsongonce();
   offlinerender r(buffersize);
-  return playonce(r, bars);
+  return playonce(r, bars, sink);
 }
 
 std::vector<float> rendersongonce(songview view, int buffersize) {
   const int bars = startsongonce(view);
   offlinerender r(view, buffersize);
-  return playonce(r, bars);
+  std::vector<float> out;
+  playonce(r, bars, collect(out));
+  return out;
 }

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "sound/sequencer.h"
@@ -37,6 +38,11 @@ class offlinerender {
   offlinerender(const offlinerender&) = delete;
   offlinerender& operator=(const offlinerender&) = delete;
 
+  // Threads the synthesizers of later offline renders render on (synthesizer::setthreads):
+  // 0, the start, is one per processor core. The output is the same whatever the count.
+  static void setthreads(int threads) { threads_ = threads; }
+  static int threads();  // the count now in force, 1 or more
+
   synth::synthesizer& synthesizer() { return *synth_; }
   sequencer& player() { return *seq_; }
   void watchsteps(stepwatch w) { watch_ = std::move(w); }
@@ -49,6 +55,11 @@ class offlinerender {
   // playback is left paused at the end of the last bar played. Nothing (an empty result)
   // while the music is not playing, or for bars < 1.
   std::vector<float> renderbars(int bars);
+  // renderbars handing the stretch to `sink` block by block (interleaved stereo, at most a
+  // buffer each) as it is rendered, so memory holds one block however long the stretch.
+  // Returns the frames handed over.
+  using blocksink = std::function<void(std::span<const float> interleaved)>;
+  std::int64_t renderbars(int bars, const blocksink& sink);
   // renderbars in pieces, for a caller that streams them: from the next render on, `bars` bars
   // are let through and the step call that would begin the bar after them pauses playback
   // instead. endedat() is then the sample (counted as position() counts) where that bar would
@@ -62,6 +73,7 @@ class offlinerender {
  private:
   static void step(void* self);
 
+  static inline int threads_ = 0;
   std::unique_ptr<synth::synthesizer> synth_;
   std::unique_ptr<sequencer> own_;  // over a view; null for the live song
   sequencer* seq_;                  // own_, or the live sequencer
@@ -77,6 +89,8 @@ class offlinerender {
 // whole song (bars 0 to lastbar - 1, at least one bar), playback starts at step 0 of bar 0,
 // and it ends stopped at step 0 of bar 0 with the region left so. Interleaved stereo.
 std::vector<float> rendersongonce(int buffersize = 2048);
+// rendersongonce block by block into `sink`; returns the frames handed over.
+std::int64_t rendersongonce(int buffersize, const offlinerender::blocksink& sink);
 // The same over a song view (a songcopy's), on any thread: the view's loop region and
 // transport are changed as above, control is not touched.
 std::vector<float> rendersongonce(songview view, int buffersize = 2048);

@@ -8,6 +8,7 @@
 #include "synth/engine/note.h"
 #include "synth/engine/presetentry.h"
 #include "synth/engine/stepclock.h"
+#include "synth/engine/workerpool.h"
 
 namespace synth {
 
@@ -22,26 +23,59 @@ int validbuffersize(int frames) {
 constexpr std::int64_t heldgate = std::int64_t(1) << 50;
 int validmaxnotes(int n) { return n >= 1 && n <= 65536 ? n : synthesizer::defaultmaxnotes; }
 
+void addto(float* __restrict to, const float* __restrict from, int frames) {
+  for (int i = 0; i < frames; ++i) to[i] += from[i];
+}
+
 }  // namespace
+
+// A group of notes with a bus of its own. Rendered by one thread at a time, touching
+// nothing outside itself and its notes, so the parts of a stretch can render side by side.
+struct synthesizer::mixpart {
+  std::vector<int> chip;                   // pool indices of sounding chip and noise notes, in start order
+  std::vector<int> fm;                     // the same for FM notes
+  std::vector<int> ended;                  // notes that ended in this stretch, for the free list
+  std::unique_ptr<engine::note*[]> batch;  // scratch of preparechunks, maxnotes entries
+  std::unique_ptr<float[]> bus;            // mono, then left, then right: buffersize frames each
+  bool mono = false, stereo = false;       // buses written in this buffer (cleared when first written)
+  // The work a part holds, to place the next note: an FM note costs about three chip notes.
+  int load() const { return 3 * int(fm.size()) + int(chip.size()); }
+  bool empty() const { return chip.empty() && fm.empty(); }
+};
 
 synthesizer::synthesizer(int buffersize, int maxnotes)
     : buffersize_(validbuffersize(buffersize)),
       maxnotes_(validmaxnotes(maxnotes)),
       clock_(std::make_unique<engine::stepclock>()),
       pool_(std::size_t(maxnotes_)),
+      parts_(std::make_unique<mixpart[]>(mixparts)),
       tail_(std::make_unique<engine::fadetail>()),
       mono_(std::size_t(buffersize_)),
       left_(std::size_t(buffersize_)),
       right_(std::size_t(buffersize_)) {
   engine::warmpresets();
-  chipnotes_.reserve(std::size_t(maxnotes_));
-  fmnotes_.reserve(std::size_t(maxnotes_));
-  batch_.resize(std::size_t(maxnotes_));
+  for (int p = 0; p < mixparts; ++p) {
+    mixpart& part = parts_[std::size_t(p)];
+    part.chip.reserve(std::size_t(maxnotes_));
+    part.fm.reserve(std::size_t(maxnotes_));
+    part.ended.reserve(std::size_t(maxnotes_));
+    part.batch.reset(new engine::note*[std::size_t(maxnotes_)]);
+    part.bus.reset(new float[3 * std::size_t(buffersize_)]);
+  }
   free_.reserve(std::size_t(maxnotes_));
   for (int i = maxnotes_ - 1; i >= 0; --i) free_.push_back(i);
 }
 
 synthesizer::~synthesizer() = default;
+
+void synthesizer::setthreads(int threads) {
+  threads = std::clamp(threads, 1, mixparts);
+  if (threads == this->threads()) return;
+  workers_.reset();
+  if (threads > 1) workers_ = std::make_unique<engine::workerpool>(threads);
+}
+
+int synthesizer::threads() const { return workers_ ? workers_->threads() : 1; }
 
 void synthesizer::start() {
   streaming_ = true;
@@ -99,23 +133,37 @@ engine::note& synthesizer::takenote(bool fm) {
     std::vector<int>* from = nullptr;
     std::size_t quietest = 0;
     float least = 0.0f;
-    for (std::vector<int>* list : {&chipnotes_, &fmnotes_})
-      for (std::size_t i = 0; i < list->size(); ++i) {
-        const float l = pool_[std::size_t((*list)[i])].loudness();
-        if (!from || l < least) {
-          from = list;
-          quietest = i;
-          least = l;
+    for (int p = 0; p < mixparts; ++p)
+      for (std::vector<int>* list : {&parts_[std::size_t(p)].chip, &parts_[std::size_t(p)].fm})
+        for (std::size_t i = 0; i < list->size(); ++i) {
+          const float l = pool_[std::size_t((*list)[i])].loudness();
+          if (!from || l < least) {
+            from = list;
+            quietest = i;
+            least = l;
+          }
         }
-      }
     const int index = (*from)[quietest];
     tail_->add(pool_[std::size_t(index)]);
     from->erase(from->begin() + std::ptrdiff_t(quietest));
     free_.push_back(index);
+    --sounding_;
+  }
+  // The part with the least work; an FM note goes first to a part whose feedback batches
+  // have a lane to spare (a batch costs the same with one note as with eight).
+  mixpart* least = nullptr;
+  for (const bool spare : {true, false}) {
+    for (int p = 0; p < mixparts; ++p) {
+      mixpart& part = parts_[std::size_t(p)];
+      if (spare && (!fm || part.fm.size() % engine::note::batchlanes == 0)) continue;
+      if (!least || part.load() < least->load()) least = &part;
+    }
+    if (least) break;
   }
   const int index = free_.back();
   free_.pop_back();
-  (fm ? fmnotes_ : chipnotes_).push_back(index);
+  (fm ? least->fm : least->chip).push_back(index);
+  ++sounding_;
   return pool_[std::size_t(index)];
 }
 
@@ -134,27 +182,27 @@ std::uint32_t synthesizer::startnoteframes(const voice& v, const ownpreset* p, i
 }
 
 bool synthesizer::legato(std::uint32_t note, int pitch, std::int64_t gateframes) {
-  for (const std::vector<int>* list : {&chipnotes_, &fmnotes_})
-    for (int index : *list)
-      if (pool_[std::size_t(index)].serial() == note)
-        return pool_[std::size_t(index)].legato(pitch, gateframes);
-  return false;
+  engine::note* n = findnote(note);
+  return n && n->legato(pitch, gateframes);
 }
 
 void synthesizer::allnotesoff() {
-  for (std::vector<int>* list : {&chipnotes_, &fmnotes_}) {
-    for (int index : *list) {
-      tail_->add(pool_[std::size_t(index)]);
-      free_.push_back(index);
+  for (int p = 0; p < mixparts; ++p)
+    for (std::vector<int>* list : {&parts_[std::size_t(p)].chip, &parts_[std::size_t(p)].fm}) {
+      for (int index : *list) {
+        tail_->add(pool_[std::size_t(index)]);
+        free_.push_back(index);
+      }
+      list->clear();
     }
-    list->clear();
-  }
+  sounding_ = 0;
 }
 
 void synthesizer::forgetvoice(const voice& v) {
-  for (const std::vector<int>* list : {&chipnotes_, &fmnotes_})
-    for (int index : *list)
-      if (pool_[std::size_t(index)].owner() == &v) pool_[std::size_t(index)].forgetvoice();
+  for (int p = 0; p < mixparts; ++p)
+    for (const std::vector<int>* list : {&parts_[std::size_t(p)].chip, &parts_[std::size_t(p)].fm})
+      for (int index : *list)
+        if (pool_[std::size_t(index)].owner() == &v) pool_[std::size_t(index)].forgetvoice();
 }
 
 bool synthesizer::pushlive(int source, const liveevent& e) {
@@ -179,9 +227,10 @@ int synthesizer::heldkeys() const {
 }
 
 engine::note* synthesizer::findnote(std::uint32_t serial) {
-  for (const std::vector<int>* list : {&chipnotes_, &fmnotes_})
-    for (int index : *list)
-      if (pool_[std::size_t(index)].serial() == serial) return &pool_[std::size_t(index)];
+  for (int p = 0; p < mixparts; ++p)
+    for (const std::vector<int>* list : {&parts_[std::size_t(p)].chip, &parts_[std::size_t(p)].fm})
+      for (int index : *list)
+        if (pool_[std::size_t(index)].serial() == serial) return &pool_[std::size_t(index)];
   return nullptr;
 }
 
@@ -212,45 +261,85 @@ void synthesizer::takelive() {
   }
 }
 
-void synthesizer::rendernotes(std::vector<int>& list, int offset, int frames) {
+void synthesizer::rendernotes(mixpart& part, std::vector<int>& list, int offset, int frames) {
   // Notes stay in the order they started (ended ones are squeezed out, the rest keep their
   // places), so the mix adds them in the same order however the rendering is split.
-  const engine::mixbus bus{mono_.data(), left_.data(), right_.data()};
+  const std::size_t b = std::size_t(buffersize_);
+  const engine::mixbus bus{part.bus.get(), part.bus.get() + b, part.bus.get() + 2 * b};
   std::size_t kept = 0;
   for (const int index : list) {
     if (pool_[std::size_t(index)].render(bus, offset, frames)) {
       list[kept++] = index;
     } else {
-      free_.push_back(index);
+      part.ended.push_back(index);
     }
   }
   list.resize(kept);
 }
 
-void synthesizer::preparechunks() {
+void synthesizer::preparechunks(mixpart& part) {
   int count = 0;
-  for (const int index : fmnotes_) {
+  for (const int index : part.fm) {
     engine::note& n = pool_[std::size_t(index)];
     n.beginchunkifdue();
-    if (n.wantsfeedbackbatch()) batch_[std::size_t(count++)] = &n;
+    if (n.wantsfeedbackbatch()) part.batch[std::size_t(count++)] = &n;
   }
   for (int i = 0; i < count; i += engine::note::batchlanes)
-    engine::note::feedbackbatch(batch_.data() + i, std::min(engine::note::batchlanes, count - i));
+    engine::note::feedbackbatch(part.batch.get() + i, std::min(engine::note::batchlanes, count - i));
 }
 
-void synthesizer::rendersegment(int offset, int frames) {
-  // Chip and noise notes render the whole segment note by note (each note's state stays in
+void synthesizer::renderpart(mixpart& part, int offset, int frames) {
+  const engine::denormalguard guard;  // on a worker thread as on the caller's
+  // A bus is cleared over the whole buffer the first time a note of this part writes it.
+  bool mono = false, stereo = false;
+  for (const std::vector<int>* list : {&part.chip, &part.fm})
+    for (const int index : *list) (pool_[std::size_t(index)].centred() ? mono : stereo) = true;
+  const std::size_t b = std::size_t(buffersize_);
+  if (mono && !part.mono) {
+    std::fill_n(part.bus.get(), piece_, 0.0f);
+    part.mono = true;
+  }
+  if (stereo && !part.stereo) {
+    std::fill_n(part.bus.get() + b, piece_, 0.0f);
+    std::fill_n(part.bus.get() + 2 * b, piece_, 0.0f);
+    part.stereo = true;
+  }
+  // Chip and noise notes render the whole stretch note by note (each note's state stays in
   // the cache); FM notes go piece by piece, pieces never crossing a line of the chunk grid,
   // so at each line they begin their chunks together and their feedback operators run in
   // batches. Every sample thus adds the chip notes, then the FM notes, each in start order.
-  rendernotes(chipnotes_, offset, frames);
+  rendernotes(part, part.chip, offset, frames);
   for (int at = offset, left = frames; left > 0;) {
     const int intogrid = int((elapsed_ + (at - offset)) % engine::chunkframes);
-    if (intogrid == 0) preparechunks();
+    if (intogrid == 0) preparechunks(part);
     const int piece = std::min(left, engine::chunkframes - intogrid);
-    rendernotes(fmnotes_, at, piece);
+    rendernotes(part, part.fm, at, piece);
     at += piece;
     left -= piece;
+  }
+}
+
+void synthesizer::parttask(void* self, int task) {
+  auto* s = static_cast<synthesizer*>(self);
+  s->renderpart(s->parts_[std::size_t(s->busy_[task])], s->segmentat_, s->segmentframes_);
+}
+
+void synthesizer::rendersegment(int offset, int frames) {
+  int busy = 0;
+  for (int p = 0; p < mixparts; ++p)
+    if (!parts_[std::size_t(p)].empty()) busy_[busy++] = p;
+  segmentat_ = offset;
+  segmentframes_ = frames;
+  if (workers_) {
+    workers_->run(busy, &synthesizer::parttask, this);
+  } else {
+    for (int i = 0; i < busy; ++i) parttask(this, i);
+  }
+  for (int i = 0; i < busy; ++i) {
+    std::vector<int>& ended = parts_[std::size_t(busy_[i])].ended;
+    free_.insert(free_.end(), ended.begin(), ended.end());
+    sounding_ -= int(ended.size());
+    ended.clear();
   }
   tail_->mix(left_.data() + offset, right_.data() + offset, frames);
   elapsed_ += frames;
@@ -261,9 +350,11 @@ void synthesizer::render(float* interleaved, int frames) {
   const engine::denormalguard guard;
   while (frames > 0) {
     const int piece = std::min(frames, buffersize_);
+    piece_ = piece;
     std::fill_n(mono_.data(), piece, 0.0f);
     std::fill_n(left_.data(), piece, 0.0f);
     std::fill_n(right_.data(), piece, 0.0f);
+    for (int p = 0; p < mixparts; ++p) parts_[std::size_t(p)].mono = parts_[std::size_t(p)].stereo = false;
 
     takelive();
     for (int pos = 0; pos < piece;) {
@@ -283,10 +374,18 @@ void synthesizer::render(float* interleaved, int frames) {
       now_ += segment;
     }
 
-    for (int i = 0; i < piece; ++i) {
-      left_[std::size_t(i)] += mono_[std::size_t(i)];
-      right_[std::size_t(i)] += mono_[std::size_t(i)];
+    // The parts' buses, in part order; the centred sum into both sides.
+    const std::size_t b = std::size_t(buffersize_);
+    for (int p = 0; p < mixparts; ++p) {
+      const mixpart& part = parts_[std::size_t(p)];
+      if (part.stereo) {
+        addto(left_.data(), part.bus.get() + b, piece);
+        addto(right_.data(), part.bus.get() + 2 * b, piece);
+      }
+      if (part.mono) addto(mono_.data(), part.bus.get(), piece);
     }
+    addto(left_.data(), mono_.data(), piece);
+    addto(right_.data(), mono_.data(), piece);
     for (auto& e : effects_)
       if (e) e->process(left_.data(), right_.data(), piece);
     if (masteron_) master_.process(left_.data(), right_.data(), piece);

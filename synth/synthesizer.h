@@ -16,10 +16,17 @@
 // slots and drum kits live for the whole run) or be handed to forgetvoice() before it goes.
 //
 // Exactness. Output depends only on what was started when, never on how the caller splits
-// its render calls: notes update their envelopes and gains on a grid of 32 samples counted
-// from this synthesizer's first sample, and the mix adds chip and noise notes, then FM notes,
-// each in the order they started. Two synthesizers fed the same calls at the same samples
-// give the same bits.
+// its render calls nor on how many threads render: notes update their envelopes and gains on
+// a grid of 32 samples counted from this synthesizer's first sample. Each note joins one of
+// `mixparts` parts as it starts (the part with the least work then, the first of equals);
+// a part adds its chip and noise notes, then its FM notes, each in the order they started,
+// into a bus of its own, and the buses are added in part order. Two synthesizers fed the
+// same calls at the same samples give the same bits, whatever their thread counts.
+//
+// Parallel rendering. With setthreads(n > 1) the parts of each stretch between two step
+// calls render on n threads at once (render's caller is one of them); step calls, effects,
+// the master stage and the buffer listener stay on the caller's thread. Meant for offline
+// renders; the live output keeps one thread, and sounds the same.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -37,6 +44,7 @@ namespace engine {
 class note;
 class fadetail;
 class stepclock;
+class workerpool;
 }  // namespace engine
 
 class synthesizer {
@@ -45,6 +53,7 @@ class synthesizer {
   static constexpr int channels = 2;            // left, right interleaved
   static constexpr int defaultmaxnotes = 4096;  // notes sounding at once before stealing
   static constexpr int effectslots = 4;         // slot 0 is the song's global effect
+  static constexpr int mixparts = 16;           // note groups rendered and summed apart
 
   // Called at the sample where each step falls.
   using stepfunction = void (*)(void* context);
@@ -61,6 +70,10 @@ class synthesizer {
 
   int buffersize() const { return buffersize_; }  // [any] frames per output buffer
   int maxnotes() const { return maxnotes_; }      // [any]
+  // [interface] Renders on `threads` threads in all, render's caller included (1..mixparts;
+  // other values are held to that range). Starts or ends worker threads; 1 at construction.
+  void setthreads(int threads);
+  int threads() const;  // [any]
 
   // [audio] Renders `frames` frames of interleaved stereo into `interleaved`. Blocks longer
   // than buffersize() are rendered, passed through the effects and reported to the buffer
@@ -105,7 +118,7 @@ class synthesizer {
   // attack, gliding there, and keeps it sounding `gateframes` samples more. False when that
   // note has ended or been released: start a new one then.
   bool legato(std::uint32_t note, int pitch, std::int64_t gateframes);
-  int notecount() const { return int(chipnotes_.size() + fmnotes_.size()); }  // [locked] notes sounding
+  int notecount() const { return sounding_; }  // [locked] notes sounding
   // [locked] Cuts every note with a 3 ms fade.
   void allnotesoff();
   // [locked] Notes of `v` stop reading it (they keep their velocity); call before `v` goes.
@@ -150,11 +163,15 @@ class synthesizer {
   masterstage& master() { return master_; }
 
  private:
-  engine::note& takenote(bool fm);  // a free pool slot, stealing the quietest note when full
+  struct mixpart;
+  engine::note& takenote(
+      bool fm);  // a free pool slot in the least busy part, stealing the quietest note when full
   void rendersegment(int offset, int frames);
-  void rendernotes(std::vector<int>& list, int offset, int frames);
-  void preparechunks();  // at a chunk grid line: chunks begin, feedback operators batched
-  void takelive();       // [audio] the queued live keys, at the start of a block
+  void renderpart(mixpart& part, int offset, int frames);  // on any thread, touching that part alone
+  void rendernotes(mixpart& part, std::vector<int>& list, int offset, int frames);
+  void preparechunks(mixpart& part);  // at a chunk grid line: chunks begin, feedback operators batched
+  static void parttask(void* self, int task);
+  void takelive();  // [audio] the queued live keys, at the start of a block
   engine::note* findnote(std::uint32_t serial);
 
   int buffersize_;
@@ -170,14 +187,18 @@ class synthesizer {
   bufferfunction bufferfn_ = nullptr;
   void* buffercontext_ = nullptr;
 
-  std::vector<engine::note> pool_;    // maxnotes_ notes, never resized
-  std::vector<int> chipnotes_;        // pool indices of sounding chip and noise notes, in start order
-  std::vector<int> fmnotes_;          // the same for FM notes (both with capacity maxnotes_)
-  std::vector<int> free_;             // pool indices free for use (capacity maxnotes_)
-  std::vector<engine::note*> batch_;  // scratch of preparechunks, maxnotes_ entries
+  std::vector<engine::note> pool_;  // maxnotes_ notes, never resized
+  std::vector<int> free_;           // pool indices free for use (capacity maxnotes_)
+  std::unique_ptr<mixpart[]> parts_;
+  int sounding_ = 0;         // notes in all the parts
+  int piece_ = 0;            // frames of the buffer being rendered
+  int segmentat_ = 0;        // the stretch the parts render now: first frame
+  int segmentframes_ = 0;    // and its length
+  int busy_[mixparts] = {};  // parts with notes in this stretch, the tasks of the worker pool
+  std::unique_ptr<engine::workerpool> workers_;  // none: one thread
   std::unique_ptr<engine::fadetail> tail_;
 
-  std::vector<float> mono_, left_, right_;  // buffersize_ frames each
+  std::vector<float> mono_, left_, right_;  // buffersize_ frames each: the sum of the parts
   std::unique_ptr<effect> effects_[effectslots];
 
   struct livekey {

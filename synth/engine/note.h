@@ -48,6 +48,7 @@ class note {
   // False (and nothing changes) once it has been released.
   bool legato(int pitch, std::int64_t gateframes);
   std::uint32_t serial() const { return serial_; }
+  bool centred() const { return centred_; }  // adds to the mono bus; else to left and right
 
   // At a grid line: begins the next chunk now if the last one has ended (render would begin
   // it on its first sample anyway).

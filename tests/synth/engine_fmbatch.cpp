@@ -33,16 +33,21 @@ TEST(enginefmbatch, batchedfeedbackgivesthesamesamplesasonenoteatatime) {
     if (i < starts.size()) s.startnoteframes(voices[i], &patch, starts[i].pitch, starts[i].gate);
   }
 
-  // The same notes one by one, each on its own, added in start order.
-  std::vector<float> mono(frames, 0.0f), none(frames, 0.0f);
+  // The same notes one by one, each on its own, added in start order into the bus of their
+  // mix part (the first eight fill one part's batch, the rest go to the next), then the two
+  // parts added.
+  std::vector<float> parts[2] = {std::vector<float>(frames, 0.0f), std::vector<float>(frames, 0.0f)};
+  std::vector<float> none(frames, 0.0f);
   std::vector<synth::engine::note> notes(starts.size());
   for (std::size_t i = 0; i < starts.size(); ++i) {
     notes[i].start(voices[i], patch.entry(), starts[i].pitch, starts[i].gate, std::uint32_t(i + 1),
                    starts[i].at);
-    const synth::engine::mixbus bus{mono.data(), none.data(), none.data()};
+    const synth::engine::mixbus bus{parts[i < 8 ? 0 : 1].data(), none.data(), none.data()};
     for (int at = int(starts[i].at); at < frames; at += 700)
       notes[i].render(bus, at, std::min(700, frames - at));
   }
+  std::vector<float> mono(frames);
+  for (int i = 0; i < frames; ++i) mono[std::size_t(i)] = parts[0][std::size_t(i)] + parts[1][std::size_t(i)];
   EXPECT_EQ(firstdifference(channel(out, 0), mono), -1);
   EXPECT_GT(rms(mono, 0, frames), 0.05);
 }

@@ -47,6 +47,10 @@ inline constexpr platform::optionspec outputoption{"output", 'o', "FILE",
 inline constexpr platform::optionspec bufferoption{
     "buffer", 0, "N", "synthesizer buffer size: 2048, 4096 or 8192 (default 2048)"};
 
+// Threads an offline render uses, --threads N: 1 to 256, one per processor core when not given.
+inline constexpr platform::optionspec threadsoption{
+    "threads", 0, "N", "threads to render on (default: one per processor core; the sound is the same)"};
+
 // What the command line gave a command.
 class arguments {
  public:
@@ -65,6 +69,8 @@ class arguments {
   int integer(std::string_view option, int fallback, int low, int high) const;
   // bufferoption's value, 2048 when not given; a usageerror for any other size.
   int buffersize() const;
+  // threadsoption's value, 0 (one per core) when not given; a usageerror outside 1..256.
+  int threads() const { return integer(threadsoption.name, 0, 1, 256); }
 
  private:
   const command* command_;

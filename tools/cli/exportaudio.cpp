@@ -11,6 +11,7 @@
 #include "export/audioexport.h"
 #include "export/audioformat.h"
 #include "model/control.h"
+#include "sound/offlinerender.h"
 #include "synth/synthesizer.h"
 #include "tools/cli/command.h"
 #include "tools/cli/streams.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr const char* usage =
     "usage: zavolirrum-cli export-audio SONG.vebo -o FILE [--bits 16|24|32] [--stems] [--exact] [--quiet]\n"
+    "                                 [--threads N]\n"
     "Exports a song as an audio file, rendered offline as fast as the processor allows: the\n"
     "whole song once from bar 1, as the program's EXPORT .wav plays it, then the notes still\n"
     "sounding and the effect ring out (up to 10 s, until the sound stays below -90 dBFS).\n"
@@ -74,6 +76,7 @@ class progressline {
 int runexportaudio(const clicommand::arguments& args) {
   const std::string songpath = args.operand(0);
   const std::string target = args.required("output");
+  offlinerender::setthreads(args.threads());
   int bits = 0;
   if (args.has("bits") &&
       (!clicommand::toint(args.text("bits"), bits) || (bits != 16 && bits != 24 && bits != 32)))
@@ -130,7 +133,8 @@ const clicommand::registrar reg(
                  {"format", 0, "EXT", "the format when it is not FILE's extension (for -o -)"},
                  {"stems", 0, "", "also a file per channel that holds notes, beside FILE"},
                  {"exact", 0, "", "stop dead at the song's end, no ring-out"},
-                 {"quiet", 'q', "", "no progress on standard error"}},
+                 {"quiet", 'q', "", "no progress on standard error"},
+                 clicommand::threadsoption},
      .minoperands = 1,
      .maxoperands = 1,
      .run = runexportaudio});

@@ -5,6 +5,7 @@
 
 #include "export/wavexport.h"
 #include "model/control.h"
+#include "sound/offlinerender.h"
 #include "synth/synthesizer.h"
 #include "tools/cli/command.h"
 #include "tools/cli/streams.h"
@@ -12,7 +13,7 @@
 namespace {
 
 constexpr const char* usage =
-    "usage: zavolirrum-cli export-wav SONG.vebo [--buffer N] -o OUT.wav\n"
+    "usage: zavolirrum-cli export-wav SONG.vebo [--buffer N] [--threads N] -o OUT.wav\n"
     "Exports a song as a 16-bit stereo WAV file at 44100 Hz: the whole song once from\n"
     "bar 1 through its last bar, as the program's WAV export records it, but rendered\n"
     "offline as fast as the processor allows. \".wav\" is added to a name without it.\n"
@@ -22,6 +23,7 @@ constexpr const char* usage =
 
 int runexportwav(const clicommand::arguments& args) {
   const int buffer = args.buffersize();
+  offlinerender::setthreads(args.threads());
   const std::string songpath = args.operand(0);
   clicommand::outputfile out;
   clicommand::inputfile in;
@@ -45,7 +47,8 @@ int runexportwav(const clicommand::arguments& args) {
 const clicommand::registrar reg({.name = "export-wav",
                                  .summary = "export a song file as a WAV recording (offline)",
                                  .usage = usage,
-                                 .options = {clicommand::outputoption, clicommand::bufferoption},
+                                 .options = {clicommand::outputoption, clicommand::bufferoption,
+                                             clicommand::threadsoption},
                                  .minoperands = 1,
                                  .maxoperands = 1,
                                  .run = runexportwav});
