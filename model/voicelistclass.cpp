@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -429,10 +430,14 @@ void voicelistclass::init() {
   create("DRUMKIT", "Midi Drumkit", "drumkit.3", grey);
 }
 
+std::string voicelistclass::cuttowidth(std::string n, int most,
+                                       const std::function<int(std::string_view)>& width) {
+  while (!n.empty() && width(n) > most) n.pop_back();
+  return n;
+}
+
 void voicelistclass::fixlengths(const std::function<int(std::string_view)>& width) {
-  for (auto& n : name) {
-    while (!n.empty() && width(n) > maxnamewidth) n.pop_back();
-  }
+  for (auto& n : name) n = cuttowidth(std::move(n), maxnamewidth, width);
 }
 
 void voicelistclass::makesublist(std::string_view cat) {

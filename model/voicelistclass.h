@@ -26,6 +26,9 @@ class voicelistclass {
   // width (in pixels, as measured by `width`) is at most 190. Run once after the
   // font exists, before any list shows a name.
   void fixlengths(const std::function<int(std::string_view)>& width);
+  // `n` cut from its end until `width` measures it at most `most` pixels: the rule by
+  // which fixlengths fits the names, for any other place a name must fit.
+  static std::string cuttowidth(std::string n, int most, const std::function<int(std::string_view)>& width);
 
   // Fills the sub-list with the names, keys, palettes and row numbers of one
   // category, in row order; empty for a category no row has.

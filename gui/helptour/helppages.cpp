@@ -34,11 +34,11 @@ constexpr helpline help3[] = {
     {"or press the Up and Down keys.", "Up", "Down"},
 };
 constexpr helpline help4[] = {
-    {"Turn the mouse wheel over a note to change", "mouse wheel"},
-    {"how long it plays."},
+    {"Turn the mouse wheel over the notes to change", "mouse wheel"},
+    {"how long the next note you place plays."},
     {""},
     {"Or hold Shift and press the Left and Right arrow keys", "Shift", "Left and Right arrow keys"},
-    {"to change the length of the next note."},
+    {"to do the same."},
 };
 constexpr helpline help5[] = {
     {"Click on the ARRANGEMENT tab above to go on.", "ARRANGEMENT"},
@@ -63,7 +63,7 @@ constexpr helpline help8[] = {
     {"and remove it with a Right click.", "Right click"},
 };
 constexpr helpline help9[] = {
-    {"This thin line above the bars is the timeline.", "timeline"},
+    {"This thin line under the channel rows is the timeline.", "timeline"},
 };
 constexpr helpline help10[] = {
     {"Click on a section of the timeline to loop", "Click"},

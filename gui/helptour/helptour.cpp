@@ -75,13 +75,16 @@ void addlines(const helppage& p) {
 
 void addbuttons(const helppage& p) {
   const int y = guiclass::windowy + guiclass::windowheight - gfx::linesize - 15;
+  const int forwardx = guiclass::windowx + guiclass::windowwidth - 165;
   if (!p.forward.caption.empty())
-    guiclass::addbutton(guiclass::windowx + guiclass::windowwidth - 165, y, buttonwidth,
-                        std::string(p.forward.caption), std::string(p.forward.target), 0, true);
+    guiclass::addbutton(forwardx, y, buttonwidth, std::string(p.forward.caption),
+                        std::string(p.forward.target), 0, true);
   if (!p.backward.caption.empty()) {
     const int w = p.backward.caption == "<<" ? shortbuttonwidth : buttonwidth;
-    guiclass::addbutton(guiclass::windowx + 15 + guiclass::windowxoffset, y, w,
-                        std::string(p.backward.caption), std::string(p.backward.target), 0, true);
+    // Beside a picture on the left it moves right with the text, but never onto the
+    // forward button.
+    const int x = std::min(guiclass::windowx + 15 + guiclass::windowxoffset, forwardx - w - 10);
+    guiclass::addbutton(x, y, w, std::string(p.backward.caption), std::string(p.backward.target), 0, true);
   }
 }
 

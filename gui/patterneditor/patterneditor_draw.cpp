@@ -22,6 +22,14 @@ void drawfilterbanner(int y, bool recording) {
   gfx::print(gfx::screenwidthmid - gfx::len(text) / 2, y + 1, text, recording ? 15 : 0);
 }
 
+constexpr int labelx = 3;  // where a row's label starts
+
+// A drum's name as far as it fits the key column, with its shadow and a pixel to spare.
+std::string drumlabel(const std::string& name) {
+  return voicelistclass::cuttowidth(name, patterneditor::keywidth - labelx - 2,
+                                    [](std::string_view s) { return gfx::len(std::string(s)); });
+}
+
 void drawrowlabels(const patternview& v) {
   const musicphraseclass& p = *v.pattern;
   for (int i = 0; i < gfx::notesonscreen; i++) {
@@ -35,10 +43,12 @@ void drawrowlabels(const patternview& v) {
     const int pitch = control::rowpitch(index);
     if (pitch < 0) continue;
     if (v.kit != nullptr) {
+      // Drum names are cut to the key column, as the catalogue cuts its names, so that
+      // none runs into the steps.
       if (static_cast<std::size_t>(pitch) < v.kit->voicename.size())
-        gfx::print(3, y, v.kit->voicename[static_cast<std::size_t>(pitch)], 0, true);
+        gfx::print(labelx, y, drumlabel(v.kit->voicename[static_cast<std::size_t>(pitch)]), 0, true);
     } else if (static_cast<std::size_t>(pitch) < control::notename.size()) {
-      gfx::print(3, y, control::notename[static_cast<std::size_t>(pitch)], 0);
+      gfx::print(labelx, y, control::notename[static_cast<std::size_t>(pitch)], 0);
     }
   }
 }

@@ -68,6 +68,8 @@ void putarrangement(const arrangementimage& r) {
   a.lastbar = std::max(static_cast<int>(r.bars.size()), 1);
   a.loopstart = r.loopstart;
   a.loopend = r.loopend;
+  // Playback goes on, inside the loop region it now has.
+  a.currentbar = std::clamp(a.currentbar, a.loopstart, std::max(a.loopstart, a.loopend - 1));
 }
 
 slotsimage slotsnow() {

@@ -62,6 +62,11 @@ const fmrow rows[] = {
 
 }  // namespace
 
-void addgmsoundeffects(std::vector<bankentry>& out) { addfm(out, "gm.", 120, rows); }
+void addgmsoundeffects(std::vector<bankentry>& out) {
+  const std::size_t first = out.size();
+  addfm(out, "gm.", 120, rows);
+  // Surf, wind, rotors and crowds are the noise of folded feedback: left unlimited, as drums are.
+  for (std::size_t i = first; i < out.size(); ++i) out[i].p.bandlimited = false;
+}
 
 }  // namespace synth::presets

@@ -2,6 +2,7 @@
 // pages that explain, the asked-for click on the pages that wait. Every page is
 // checked for its place, title, tab, highlight, text rows and buttons on the
 // 768 x 560 screen.
+#include "gui/helptour/helppages.h"
 #include "tests/helptour/tourfixture.h"
 
 namespace {
@@ -152,7 +153,9 @@ class guidewalk : public tourfixture {
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->action, c.backwardto);
     const int w = std::string(c.backward) == "<<" ? 30 : 150;
-    EXPECT_EQ(boxof(*b), (box{wx + 15 + guiclass::windowxoffset, y, w, gfx::buttonheight}));
+    // Beside a picture on the left it moves right, but stops short of the forward button.
+    const int x = std::min(wx + 15 + guiclass::windowxoffset, wx + ww - 165 - w - 10);
+    EXPECT_EQ(boxof(*b), (box{x, y, w, gfx::buttonheight}));
   }
 
   void leavepage(const pagecase& c) {
@@ -230,6 +233,30 @@ TEST_F(guidewalk, backwardbuttonsopenthepagebefore) {
                                         return std::string(p.page) == c.backwardto;
                                       }))->title);
     }
+  }
+}
+
+// A page's two buttons stand apart, whatever its picture pushes aside (help7's
+// PREVIOUS used to cover the left of NEXT).
+TEST_F(guidewalk, thebuttonsofapagedonotoverlap) {
+  go();
+  for (const helptour::helppage& p : helptour::pages()) {
+    SCOPED_TRACE(std::string(p.name));
+    guiclass::changewindow(std::string(p.name));
+    control::changetab(control::currenttab);
+    std::vector<const guibutton*> buttons;
+    for (int i = 0; i < guiclass::numbuttons; i++) {
+      const guibutton& b = guiclass::button[i];
+      if (b.active && b.onwindow && (b.text == p.forward.caption || b.text == p.backward.caption) &&
+          b.style != "textlabel")
+        buttons.push_back(&b);
+    }
+    for (std::size_t a = 0; a < buttons.size(); a++)
+      for (std::size_t b = a + 1; b < buttons.size(); b++) {
+        const rectclass& x = buttons[a]->position;
+        const rectclass& y = buttons[b]->position;
+        EXPECT_TRUE(x.x + x.w <= y.x || y.x + y.w <= x.x) << buttons[a]->text << " and " << buttons[b]->text;
+      }
   }
 }
 

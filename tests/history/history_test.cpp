@@ -143,3 +143,16 @@ TEST_F(historytest, memorystayswithinitsboundonamaximalsong) {
   EXPECT_EQ(shown.pattern, 1999);
   EXPECT_EQ(pattern(1999).numnotes, musicphraseclass::maxnotes);
 }
+
+TEST_F(historytest, playbackstaysinsidetheloopthroughundoandredo) {
+  for (int b = 0; b < 10; ++b) control::arrange.addpattern(b, 0, 0);
+  songedit::setloop(5, 8);
+  EXPECT_EQ(control::arrange.currentbar, 5);
+  control::arrange.currentbar = 7;  // played on
+  history::stepinfo shown;
+  ASSERT_TRUE(history::undo(shown));
+  EXPECT_EQ(control::arrange.loopstart, 0);
+  EXPECT_EQ(control::arrange.currentbar, 0) << "bar 7 is outside the loop the undo put back";
+  ASSERT_TRUE(history::redo(shown));
+  EXPECT_EQ(control::arrange.currentbar, 5);
+}

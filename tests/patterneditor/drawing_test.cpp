@@ -2,6 +2,7 @@
 // filter banner, the playing position and the outline under the mouse.
 #include <gtest/gtest.h>
 
+#include "gui/patterneditor/patterneditor.h"
 #include "tests/patterneditor/editorfixture.h"
 
 namespace {
@@ -131,7 +132,16 @@ TEST_F(drawing, drumpatternsshowdrumnamesandnotesontheirdrumsrow) {
   pattern().addnote(4, 3, 1);
   redraw();
   const drumkitclass& kit = control::drumkit[0];
-  for (const std::string& name : kit.voicename) EXPECT_TRUE(drawn(name, 0, true)) << name;
+  // Each name as far as it fits the 40-pixel key column ("Closed Hi-Hat" is cut).
+  int cut = 0;
+  for (const std::string& name : kit.voicename) {
+    std::string label = name;
+    while (!drawn(label, 0, true) && !label.empty()) label.pop_back();
+    EXPECT_FALSE(label.empty()) << name;
+    EXPECT_LE(3 + gfx::len(label) + 1, patterneditor::keywidth) << name;
+    cut += label != name;
+  }
+  EXPECT_GT(cut, 0);
   EXPECT_EQ(pixel(42 + 4 * 44 + 10, rowy(3) + 8), colour(300 + 5));
   EXPECT_TRUE(keycolumnplain(8, 4));
   EXPECT_FALSE(drawn("1", 0, true));  // no octave marks

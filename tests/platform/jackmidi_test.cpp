@@ -85,13 +85,14 @@ TEST(jackmidi, anoteonfromajackportisheardwithinabuffer) {
   bool connected = false;
   for (int tries = 0; tries < 50 && !connected; tries++) {
     inputs->connectall(&tosynth);
-    for (const std::string& n : inputs->connected()) connected |= n.find("zlkeyboard:keys") != std::string::npos;
+    for (const std::string& n : inputs->connected())
+      connected |= n.find("zlkeyboard:keys") != std::string::npos;
     if (!connected) std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   std::string seen;
   for (const std::string& n : inputs->connected()) seen += n + "; ";
-  ASSERT_TRUE(connected) << "the keyboard's port was not connected; connected: " << seen << " problem: "
-                         << inputs->problem();
+  ASSERT_TRUE(connected) << "the keyboard's port was not connected; connected: " << seen
+                         << " problem: " << inputs->problem();
   std::this_thread::sleep_for(std::chrono::milliseconds(300));  // JACK makes the connection
 
   // The audio thread: 512 frames every 512 / 44100 s, noting when sound first comes.
@@ -107,7 +108,8 @@ TEST(jackmidi, anoteonfromajackportisheardwithinabuffer) {
       if (firstsound < 0)
         for (float x : buf)
           if (std::fabs(x) > 1e-4f) {
-            firstsound = std::chrono::duration_cast<std::chrono::nanoseconds>(began.time_since_epoch()).count();
+            firstsound =
+                std::chrono::duration_cast<std::chrono::nanoseconds>(began.time_since_epoch()).count();
             break;
           }
       next += period;
@@ -127,7 +129,8 @@ TEST(jackmidi, anoteonfromajackportisheardwithinabuffer) {
   // The block that first sounds begins at or after the note on; its first sample is the
   // note's. (This is a measure, printed; the one bound is that the note came at all.)
   const double ms =
-      double(firstsound.load() - std::chrono::duration_cast<std::chrono::nanoseconds>(sent.time_since_epoch()).count()) /
+      double(firstsound.load() -
+             std::chrono::duration_cast<std::chrono::nanoseconds>(sent.time_since_epoch()).count()) /
       1e6;
   std::printf("note on to first sample: %.1f ms (buffer 512 frames = %.1f ms)\n", ms, 512 * 1000.0 / 44100);
   RecordProperty("latencyms", std::to_string(ms));

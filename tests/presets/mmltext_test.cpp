@@ -43,7 +43,8 @@ TEST(presetmml, everyfmpresetsurvivesitsdefinitiontext) {
 
 // A melodic slot's voice is written out as its patch: played from the exported text, a note
 // comes out sample for sample as the instrument plays it, unless the preset has more than the
-// dialect can say (a noise layer), which the text then names in a comment. The FM bank's
+// dialect can say (a noise layer, feedback noise left unlimited), which the text then names in
+// a comment. The FM bank's
 // voices are patches alone, every one of them exact.
 TEST(presetmml, melodicfmpresetsplayfromtheirtextasthemselves) {
   int exact = 0, layered = 0;
@@ -72,8 +73,10 @@ TEST(presetmml, melodicfmpresetsplayfromtheirtextasthemselves) {
       ++exact;
     } else {
       EXPECT_TRUE(key.starts_with("gm.")) << "the FM bank stays exact";
-      EXPECT_GT(worst, 0.0f);
-      EXPECT_LT(worst, 0.5f * loudest) << "the text is the nearest FM voice, not another sound";
+      if (p.bandlimited) {
+        EXPECT_GT(worst, 0.0f) << "the noise layer is left out";
+        EXPECT_LT(worst, 0.5f * loudest) << "the text is the nearest FM voice, not another sound";
+      }
       ++layered;
     }
   }

@@ -213,7 +213,7 @@ int runlikeness(const clicommand::arguments& args) {
   }
   std::printf("likeness against %s\n", args.has("self") ? "our own voices" : font.c_str());
   for (int f = 0; f < 16; ++f)
-    std::printf("%-22s %d/8\n", likeness::familynames()[std::size_t(f)].c_str(), hits[std::size_t(f)]);
+    std::printf("%-22s %d/8\n", likeness::familynames()[std::size_t(f)], hits[std::size_t(f)]);
   std::printf("total %d/128 (%d%%)\n", total, (total * 100 + 64) / 128);
   return 0;
 }

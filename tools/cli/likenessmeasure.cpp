@@ -115,15 +115,15 @@ summary summarise(const features& f) {
   return s;
 }
 
-const std::array<std::string, 16>& familynames() {
-  static const std::array<std::string, 16> names{"piano",         "chromatic percussion",
-                                                 "organ",         "guitar",
-                                                 "bass",          "strings",
-                                                 "ensemble",      "brass",
-                                                 "reed",          "pipe",
-                                                 "synth lead",    "synth pad",
-                                                 "synth effects", "ethnic",
-                                                 "percussive",    "sound effects"};
+const std::array<const char*, 16>& familynames() {
+  static constexpr std::array<const char*, 16> names{"piano",         "chromatic percussion",
+                                                     "organ",         "guitar",
+                                                     "bass",          "strings",
+                                                     "ensemble",      "brass",
+                                                     "reed",          "pipe",
+                                                     "synth lead",    "synth pad",
+                                                     "synth effects", "ethnic",
+                                                     "percussive",    "sound effects"};
   return names;
 }
 

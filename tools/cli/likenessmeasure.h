@@ -40,6 +40,6 @@ struct summary {
 summary summarise(const features& f);
 
 // The General MIDI family names, by program / 8: "piano", "chromatic percussion", ...
-const std::array<std::string, 16>& familynames();
+const std::array<const char*, 16>& familynames();
 
 }  // namespace likeness
