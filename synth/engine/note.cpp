@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "synth/engine/vectorclones.h"
+
 namespace synth::engine {
 
 void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes, std::uint32_t seed,
@@ -119,7 +121,7 @@ void note::beginchunk() {
   }
 }
 
-bool note::render(const mixbus& bus, int offset, int frames) {
+ZL_VECTORCLONES bool note::render(const mixbus& bus, int offset, int frames) {
   float buf[chunkframes];
   while (frames > 0 && alive_) {
     if (cpos_ == clen_) {
