@@ -155,6 +155,9 @@ void note::fmbegin() {
     o.env.advance(clen_);
     const float att = o.env.attenuation() + o.tldb + o.amsdb * am;
     o.level1 = att >= skipdb ? 0.0f : dbtoamplitude(att);
+    // The first chunk holds its end level from the first sample: the onset curve shapes the
+    // rise, and a ramp from silence across the chunk would bend where the chunk ends.
+    if (age_ == 0) o.level0 = o.level1;
     if (a.carriers & (1u << k)) {
       peak = std::max(peak, o.level1);
       silent = silent && o.env.silent();
