@@ -1,4 +1,4 @@
-// control::filllist: the rows of every list type, and the lists' storage.
+// control::filllist: the rows of every list type, and the lists' storage (uistate).
 #include <array>
 #include <filesystem>
 #include <string>
@@ -6,10 +6,11 @@
 #include "files/recentsongs.h"
 #include "gui/lists/exportrows.h"
 #include "gui/lists/listclass.h"
+#include "gui/uistate.h"
 #include "model/control.h"
 
-listclass control::list;
-listclass control::secondlist;
+listclass uistate::list;
+listclass uistate::secondlist;
 int control::midilistselection = -1;
 
 namespace {
@@ -47,6 +48,8 @@ void fillvoicepage(listclass& l) {
 }  // namespace
 
 void control::filllist(int t) {
+  listclass& list = uistate::list;
+  listclass& secondlist = uistate::secondlist;
   if (t >= LIST_MIDI_0_PIANO && t <= LIST_MIDI_15_SOUNDEFFECTS) {
     const int g = t - LIST_MIDI_0_PIANO;
     secondlist.numitems = 0;
