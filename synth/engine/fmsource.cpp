@@ -7,6 +7,7 @@
 #include "synth/engine/fmalgorithms.h"
 #include "synth/engine/note.h"
 #include "synth/engine/sine.h"
+#include "synth/engine/vectorclones.h"
 
 namespace synth::engine {
 
@@ -40,8 +41,9 @@ inline std::uint32_t modulationphase(float m) {
 
 // One operator over n samples: y = sin(phase + mod) * level, the level ramping by `step` per
 // sample from `level0` at chunk position 0; `first` is the chunk position of y[0], plus one.
-void runoperator(float* __restrict y, const float* __restrict mod, int n, std::uint32_t& phase,
-                 std::uint32_t inc, float level0, float step, int first) {
+[[gnu::always_inline]] inline void runoperator(float* __restrict y, const float* __restrict mod, int n,
+                                               std::uint32_t& phase, std::uint32_t inc, float level0,
+                                               float step, int first) {
   std::uint32_t p = phase;
   if (mod) {
     for (int i = 0; i < n; ++i) {
@@ -170,7 +172,7 @@ void note::fmbegin() {
   endafterchunk_ = silent;
 }
 
-void note::fmgenerate(float* out, int n) {
+ZL_VECTORCLONES void note::fmgenerate(float* out, int n) {
   float ob[4][chunkframes];
   float sum[chunkframes];
   const fmalgorithm& a = fmalgorithms[algorithm_];

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "synth/engine/vectorclones.h"
+
 namespace synth::engine {
 
 namespace {
@@ -134,7 +136,7 @@ void note::beginchunk() {
   }
 }
 
-bool note::render(const mixbus& bus, int offset, int frames) {
+ZL_VECTORCLONES bool note::render(const mixbus& bus, int offset, int frames) {
   float buf[chunkframes];
   while (frames > 0 && alive_) {
     if (cpos_ == clen_) {
