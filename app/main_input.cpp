@@ -11,6 +11,7 @@
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/shortcuts/shortcuts.h"
 #include "gui/toolkit/guiclass.h"
+#include "gui/uistate.h"
 #include "model/control.h"
 #include "model/history/history.h"
 #include "render/gfx.h"
@@ -160,7 +161,7 @@ void Main::hover() {
   mark("hover");
   control::arrangecurx = control::arrangecury = -1;
   control::timelinecurx = control::patterncury = control::instrumentcury = -1;
-  control::list.selection = control::secondlist.selection = -1;
+  uistate::list.selection = uistate::secondlist.selection = -1;
   // With a list open only its hovered row is found.
   if (listopen()) {
     listhover();
