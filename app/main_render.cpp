@@ -8,6 +8,7 @@
 
 #include "app/main.h"
 #include "app/mainhooks.h"
+#include "gui/tooltips/tooltip.h"
 #include "model/control.h"
 #include "render/gfx.h"
 #include "render/help.h"
@@ -170,6 +171,7 @@ void Main::render() {
   call(mainhooks::drawlist);
   drawdeletebox();
   drawdraggedthumbnail();
+  tooltip::draw();  // over everything
   // 9.
   gfx::render();
 }

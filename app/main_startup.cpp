@@ -18,7 +18,9 @@
 #include "files/recovery.h"
 #include "files/recoverywriter.h"
 #include "files/songcontrol.h"
+#include "gui/arrangement/followplay.h"
 #include "gui/helptour/recoverydialog.h"
+#include "gui/tooltips/tooltip.h"
 #include "midi/midicontrol.h"
 #include "model/control.h"
 #include "model/history/history.h"
@@ -68,6 +70,8 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   control::settings = &store;
   control::readbuffersize();
   control::readmastervolume();
+  followplay::read();
+  tooltip::reset();
   if (parts_.sound) livesound::install();
   control::init();
   history::clear();  // a fresh song, nothing to undo

@@ -5,6 +5,7 @@
 
 #include "files/recentsongs.h"
 #include "gui/actions/seams.h"
+#include "gui/arrangement/followplay.h"
 #include "gui/helptour/recoverydialog.h"
 #include "gui/patterneditor/keyboardpiano.h"
 #include "gui/patterneditor/liverecord.h"
@@ -150,9 +151,15 @@ void guiclass::dobuttonaction(int i) {
   } else if (a == "addnewinstrument") {
     if (songedit::addinstrument()) helpcondition_set = "addnew_instrument";
   } else if (a == "addnewpattern") {
-    songedit::addpattern();
-    control::patternmanagerview = std::max(control::numboxes - 6, 0);
+    // The new pattern is selected, as a click on it in the list would.
+    if (songedit::addpattern()) {
+      control::patternmanagerview = std::max(control::numboxes - 6, 0);
+      control::changemusicbox(control::numboxes - 1);
+    }
     helpcondition_set = "addnew_pattern";
+  } else if (a == "followplayback") {
+    followplay::toggle();
+    rebuild();
   } else if (a == "keyboardpiano") {
     keyboardpiano::toggle();
   } else if (a == "recordnotes") {
