@@ -262,19 +262,14 @@ TEST_F(lists, aninstrumentpickedforthepatternsoundsashortnote) {
 }
 
 TEST_F(lists, aclickoutsidereachesnoeditor) {
-  static int edits = 0;
-  edits = 0;
-  mainhooks::ongridcell = [] { return control::my > 240; };
-  mainhooks::patternediting = [](KeyPoll& k) {
-    if (k.click) edits++;
-  };
   starton(control::MENUTAB_ARRANGEMENT);
+  const musicphraseclass& pattern = control::musicbox[size_t(control::currentbox)];
   click(300, 400);
-  EXPECT_EQ(edits, 1);  // the editor's own clicks arrive
+  EXPECT_EQ(pattern.numnotes, 1);  // the editor's own clicks arrive
   openlist(control::LIST_KEY);
-  click(300, 400);
+  click(300, 360);
   EXPECT_FALSE(control::list.active);
-  EXPECT_EQ(edits, 1);
+  EXPECT_EQ(pattern.numnotes, 1);
   // Nor the arrangement: no drag starts from a click that dismisses a list.
   openlist(control::LIST_EFFECTS);
   drag(cellx(0), celly(0), cellx(2), celly(0));
