@@ -12,6 +12,7 @@
 #include "gui/shortcuts/shortcuts.h"
 #include "gui/toolkit/guiclass.h"
 #include "gui/tooltips/tooltip.h"
+#include "gui/uistate.h"
 #include "model/control.h"
 #include "model/history/history.h"
 #include "render/gfx.h"
@@ -163,7 +164,7 @@ void Main::hover() {
   mark("hover");
   control::arrangecurx = control::arrangecury = -1;
   control::timelinecurx = control::patterncury = control::instrumentcury = -1;
-  control::list.selection = control::secondlist.selection = -1;
+  uistate::list.selection = uistate::secondlist.selection = -1;
   // With a list open only its hovered row is found.
   if (listopen()) {
     listhover();

@@ -1,14 +1,15 @@
-// control::filllist: the rows of every list type, and the lists' storage.
+// control::filllist: the rows of every list type, and the lists' storage (uistate).
 #include <array>
 #include <filesystem>
 #include <string>
 
 #include "files/recentsongs.h"
 #include "gui/lists/listclass.h"
+#include "gui/uistate.h"
 #include "model/control.h"
 
-listclass control::list;
-listclass control::secondlist;
+listclass uistate::list;
+listclass uistate::secondlist;
 int control::midilistselection = -1;
 
 namespace {
@@ -46,6 +47,8 @@ void fillvoicepage(listclass& l) {
 }  // namespace
 
 void control::filllist(int t) {
+  listclass& list = uistate::list;
+  listclass& secondlist = uistate::secondlist;
   if (t >= LIST_MIDI_0_PIANO && t <= LIST_MIDI_15_SOUNDEFFECTS) {
     const int g = t - LIST_MIDI_0_PIANO;
     secondlist.numitems = 0;

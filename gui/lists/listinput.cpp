@@ -7,6 +7,7 @@
 #include "files/recentsongs.h"
 #include "gui/lists/listclass.h"
 #include "gui/lists/lists.h"
+#include "gui/uistate.h"
 #include "input/keypoll.h"
 #include "model/control.h"
 #include "model/songedit.h"
@@ -36,13 +37,13 @@ void call(void (*f)()) {
 
 // The second level of the General MIDI menu: group g's eight catalogue rows.
 void choosemidivoice(int row) {
-  const int g = control::secondlist.type - control::LIST_MIDI_0_PIANO;
+  const int g = uistate::secondlist.type - control::LIST_MIDI_0_PIANO;
   songedit::setvoice(8 * g + row);  // by row: names repeat in the catalogue
   control::previewinstrument(control::currentinstrument);
 }
 
 void choosevoice(int row) {
-  const std::string& text = control::list.item[size_t(row)];
+  const std::string& text = uistate::list.item[size_t(row)];
   voicelistclass& v = control::voicelist;
   if (text.rfind("<<", 0) == 0 || text.rfind(">>", 0) == 0) {
     if (text[0] == '<') {
@@ -50,7 +51,7 @@ void choosevoice(int row) {
     } else if (++v.pagenum >= lastpage) {
       v.pagenum = 0;
     }
-    openlistat(control::LIST_INSTRUMENT, control::list.x, control::list.y);
+    openlistat(control::LIST_INSTRUMENT, uistate::list.x, uistate::list.y);
     return;
   }
   const int entry = (v.sublistsize > voicesperpage ? voicesperpage * v.pagenum : 0) + row;
@@ -58,11 +59,11 @@ void choosevoice(int row) {
     songedit::setvoice(v.subrow[size_t(entry)]);
     control::previewinstrument(control::currentinstrument);
   }
-  control::list.close();
+  uistate::list.close();
 }
 
 void choose(int row) {
-  listclass& l = control::list;
+  listclass& l = uistate::list;
   switch (l.type) {
     case control::LIST_CATEGORY:
       l.close();
@@ -129,13 +130,13 @@ void choose(int row) {
 }  // namespace
 
 void listhover() {
-  hoverone(control::list);
-  hoverone(control::secondlist);
+  hoverone(uistate::list);
+  hoverone(uistate::secondlist);
 }
 
 bool listclick(KeyPoll& /*key*/) {
-  listclass& first = control::list;
-  listclass& second = control::secondlist;
+  listclass& first = uistate::list;
+  listclass& second = uistate::secondlist;
   if (second.active) {
     if (second.selection > -1) {
       choosemidivoice(second.selection);

@@ -8,15 +8,15 @@
 
 namespace {
 
-constexpr int padding = 5;   // text to the box's edge, left and right
-constexpr int gap = 4;       // between the control and the tip
-constexpr int frame = 2;     // the black edge around the body, as the lists have
+constexpr int padding = 5;  // text to the box's edge, left and right
+constexpr int gap = 4;      // between the control and the tip
+constexpr int frame = 2;    // the black edge around the body, as the lists have
 constexpr int bodycolour = 11, framecolour = 12, textcolour = 0;
 
 struct state {
   tooltip::target under;  // what the pointer rests on
   int restx = -1, resty = -1;
-  int rest = 0;         // logic steps the pointer has not moved
+  int rest = 0;          // logic steps the pointer has not moved
   bool blocked = false;  // a button was used: no tip until the pointer moves
   bool shown = false;
   rectclass box;

@@ -16,8 +16,8 @@ inline constexpr int delaysteps = 18;  // logic steps of rest before a tip shows
 
 // What a tip says about the thing under the pointer, and where that thing lies.
 struct target {
-  std::string text;   // empty: nothing to say here
-  rectclass around;   // the control; the tip goes under it, or above when there is no room
+  std::string text;     // empty: nothing to say here
+  rectclass around;     // the control; the tip goes under it, or above when there is no room
   bool beside = false;  // a list row: the tip goes left of the list (right when no room)
 };
 

@@ -9,6 +9,7 @@
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/toolkit/guiclass.h"
 #include "gui/tooltips/tooltip.h"
+#include "gui/uistate.h"
 #include "model/control.h"
 #include "render/gfx.h"
 #include "render/help.h"
@@ -72,16 +73,20 @@ constexpr std::array actions{
 };
 
 // The export lists' rows, in filllist's order.
-constexpr std::array<std::string_view, 3> exportrows{"RECORD THE SONG AS A WAV FILE", "THE NOTES AS A MIDI FILE",
-                                                     "MORE FORMATS"};
-constexpr std::array<std::string_view, 7> moreexportrows{
-    "A TRACKER MODULE",        "TEXT FOR THE SYNTHESIZER", "LOSSLESS AUDIO FILE",  "COMPRESSED AUDIO FILE",
-    "COMPRESSED AUDIO FILE", "ONE AUDIO FILE PER CHANNEL", "A WAV THAT LOOPS WITHOUT A GAP"};
+constexpr std::array<std::string_view, 3> exportrows{"RECORD THE SONG AS A WAV FILE",
+                                                     "THE NOTES AS A MIDI FILE", "MORE FORMATS"};
+constexpr std::array<std::string_view, 7> moreexportrows{"A TRACKER MODULE",
+                                                         "TEXT FOR THE SYNTHESIZER",
+                                                         "LOSSLESS AUDIO FILE",
+                                                         "COMPRESSED AUDIO FILE",
+                                                         "COMPRESSED AUDIO FILE",
+                                                         "ONE AUDIO FILE PER CHANNEL",
+                                                         "A WAV THAT LOOPS WITHOUT A GAP"};
 
 // The menu bar, slot by slot, and its full-screen icon.
-constexpr std::array<std::string_view, 4> tabs{"SONGS, EXPORT, TEMPO, PATTERN LENGTH",
-                                               "BARS, CHANNELS AND THE PATTERN LIST",
-                                               "THE INSTRUMENTS AND THEIR SOUND", "EFFECT, SWING, SOUND BUFFER"};
+constexpr std::array<std::string_view, 4> tabs{
+    "SONGS, EXPORT, TEMPO, PATTERN LENGTH", "BARS, CHANNELS AND THE PATTERN LIST",
+    "THE INSTRUMENTS AND THEIR SOUND", "EFFECT, SWING, SOUND BUFFER"};
 
 constexpr int timeliney = 208;  // the arrangement's timeline strip, to the panel's foot
 constexpr int paneltop = 20, panelfoot = 220;
@@ -122,11 +127,12 @@ tooltip::target element(int x, int y) {
 }
 
 tooltip::target listrow(int x, int y) {
-  const listclass& l = control::list;
+  const listclass& l = uistate::list;
   if (!l.active || x <= l.x || x >= l.x + l.w || y <= l.y || y >= l.y + l.h) return {};
   const int row = (y - l.y) / gfx::linesize;
   const rectclass r{l.x, l.y + row * gfx::linesize, l.w, gfx::linesize};
-  if (l.type == control::LIST_EXPORTS && row < int(exportrows.size())) return make(exportrows[size_t(row)], r, true);
+  if (l.type == control::LIST_EXPORTS && row < int(exportrows.size()))
+    return make(exportrows[size_t(row)], r, true);
   if (l.type == control::LIST_MOREEXPORTS && row < int(moreexportrows.size()))
     return make(moreexportrows[size_t(row)], r, true);
   return {};
@@ -152,12 +158,15 @@ tooltip::target editors(int x, int y) {
     if (x > px && y < gfx::linesize + gfx::pianorollposition - 30)
       return make("DRAG A PATTERN INTO A BAR, OR CLICK TO EDIT IT", {px, paneltop, sw - px, 170});
     if (x < px && y >= timeliney)
-      return make("LOOP: CLICK A BAR, DRAG OVER BARS, DOUBLE CLICK", {0, timeliney, px, panelfoot - timeliney});
+      return make("LOOP: CLICK A BAR, DRAG OVER BARS, DOUBLE CLICK",
+                  {0, timeliney, px, panelfoot - timeliney});
   } else if (control::currenttab == control::MENUTAB_INSTRUMENT) {
     if (y > 46 && y < 66 && x > 280 && x < 460) return make("THE CATEGORY OF VOICES", {280, 46, 180, 20});
-    if (y > 46 && y < 66 && x >= 460 && x <= 740) return make("CHOOSE THE VOICE: YOU HEAR IT", {460, 46, 280, 20});
+    if (y > 46 && y < 66 && x >= 460 && x <= 740)
+      return make("CHOOSE THE VOICE: YOU HEAR IT", {460, 46, 280, 20});
     if (y > 70 && x >= sw - 50) return make("THE INSTRUMENT'S VOLUME", {sw - 50, 70, 50, panelfoot - 70});
-    if (y > 70 && x >= 280) return make("FILTER: CUTOFF LEFT TO RIGHT, RESONANCE UP", {280, 70, sw - 330, 150});
+    if (y > 70 && x >= 280)
+      return make("FILTER: CUTOFF LEFT TO RIGHT, RESONANCE UP", {280, 70, sw - 330, 150});
     if (x < 280) return make("THE INSTRUMENT TO EDIT", {0, paneltop, 280, 200});
   }
   return {};
@@ -175,7 +184,7 @@ std::string foraction(const std::string& action) {
 
 target at(int x, int y) {
   // An open list lies over everything, and while it is open nothing else takes the mouse.
-  if (control::list.active || control::secondlist.active) return listrow(x, y);
+  if (uistate::list.active || uistate::secondlist.active) return listrow(x, y);
   target t = element(x, y);
   if (!t.text.empty() || overwindow(x, y)) return t;
   if (y >= 0 && y < gfx::linesize) return menubar(x);

@@ -1,11 +1,13 @@
 // Tooltips: every control says what it does, a tip shows after the pointer has rested on a
 // control for 0.6 seconds and goes when the pointer leaves it or a button is pressed; it is
 // drawn over the screen and kept inside it.
+#include "gui/tooltips/tooltip.h"
+
 #include <cctype>
 #include <string>
 
 #include "gui/lists/listclass.h"
-#include "gui/tooltips/tooltip.h"
+#include "gui/uistate.h"
 #include "tests/gui/guifixture.h"
 
 namespace {
@@ -131,8 +133,10 @@ TEST_F(tooltips, tabsexportrowsandtheeditorsfixedparts) {
     const char* text;
   } cases[] = {
       {"menu bar", control::MENUTAB_FILE, 250, 10, "BARS, CHANNELS AND THE PATTERN LIST"},
-      {"PATTERN's first number", control::MENUTAB_FILE, 428 + 172, 142, "STEPS PER BEAT: A LINE AFTER EACH BEAT"},
-      {"PATTERN's second number", control::MENUTAB_FILE, 428 + 255, 142, "STEPS PER PATTERN, ONE BAR OF THE SONG"},
+      {"PATTERN's first number", control::MENUTAB_FILE, 428 + 172, 142,
+       "STEPS PER BEAT: A LINE AFTER EACH BEAT"},
+      {"PATTERN's second number", control::MENUTAB_FILE, 428 + 255, 142,
+       "STEPS PER PATTERN, ONE BAR OF THE SONG"},
       {"timeline", control::MENUTAB_ARRANGEMENT, 200, 214, "LOOP: CLICK A BAR, DRAG OVER BARS, DOUBLE CLICK"},
       {"voice selector", control::MENUTAB_INSTRUMENT, 600, 56, "CHOOSE THE VOICE: YOU HEAR IT"},
   };
@@ -150,7 +154,7 @@ TEST_F(tooltips, tabsexportrowsandtheeditorsfixedparts) {
   restonaction("exportlist", 1);
   const rectclass e = element("exportlist").position;
   click(e.x + 10, e.y + 10);
-  const listclass& l = control::list;
+  const listclass& l = uistate::list;
   ASSERT_TRUE(l.active);
   moveto(l.x + 20, l.y + 30);  // row 1
   steps(tooltip::delaysteps + 1);
