@@ -202,6 +202,16 @@ class control {
   // Sets slot t up as a load does: its catalogue row, then type, palette, filter
   // and (with `withvolume`) volume over it, handed to the voice and to its kit.
   static void putslot(int t, const slotsettings& s, bool withvolume = true);
+  // The filter pad and volume slider on slot t: stores the setting and hands it to
+  // the voice and to every drum of its kit.
+  static void setslotfilter(int t, int cutoff, int resonance);
+  static void setslotvolume(int t, int volume);
+  // The same recorded into pattern p's graphs at `step` (0..31; another pattern or
+  // step does nothing): the slot playing p hears it at once while keeping its own
+  // settings for the next updatefilter, and its kit keeps the slot's own filter
+  // (a recorded volume reaches the kit's drums).
+  static void recordslotfilter(int p, int step, int cutoff, int resonance);
+  static void recordslotvolume(int p, int step, int volume);
   // Brings the next slot into use, with the voice it already holds, and makes
   // it current. False, and nothing changes, with all 16 in use.
   static bool addinstrument();

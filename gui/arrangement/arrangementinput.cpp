@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/arrangement/arrangement.h"
+#include "gui/arrangement/arrangementlayout.h"
 #include "gui/lists/slotcolumn.h"
 #include "input/keypoll.h"
 #include "model/control.h"
@@ -16,13 +17,10 @@ int control::patterncury = -1;
 
 namespace {
 
-constexpr int gridtop = 20;
-constexpr int rowheight = 24;
-constexpr int timeliney = 208;
-constexpr int dragfromgrid = 1, dragfromlist = 2, dragloop = 3;
+using namespace arrangementlayout;
 
 bool onarrangementtab() { return control::currenttab == control::MENUTAB_ARRANGEMENT; }
-bool inpanel() { return control::my > gridtop && control::my < 220; }
+bool inpanel() { return arrangementlayout::inpanel(control::my); }
 int barcount() { return arrangementclass::maxbars; }
 
 void startdrag(int kind, int pattern) {
@@ -49,7 +47,7 @@ void timelineclick() {
     control::doubleclickcheck = 0;
   } else {
     control::dragx = b;
-    control::dragaction = dragloop;
+    control::dragaction = arrangementdrag::loop;
     control::doubleclickcheck = 25;
   }
 }
@@ -58,15 +56,17 @@ void patternlistclick() {
   const int p = slotclick(control::patterncury, control::patternmanagerview, control::numboxes);
   if (p < 0) return;
   control::changemusicbox(p);
-  startdrag(dragfromlist, p);
+  startdrag(arrangementdrag::fromlist, p);
 }
 
 void gridclick() {
-  if (gfx::arrangementscrollleft != 0 || gfx::arrangementscrollright != 0 || control::dragaction != 0) return;
+  if (gfx::arrangementscrollleft != 0 || gfx::arrangementscrollright != 0 ||
+      control::dragaction != arrangementdrag::none)
+    return;
   const int p = patternincell(control::arrangecurx, control::arrangecury);
   if (p < 0) return;
   control::changemusicbox(p);
-  startdrag(dragfromgrid, p);
+  startdrag(arrangementdrag::fromgrid, p);
 }
 
 // A copy of the pattern in the hovered cell, selected and following the mouse.
@@ -74,7 +74,7 @@ void duplicate() {
   const int p = patternincell(control::arrangecurx, control::arrangecury);
   if (p < 0) return;
   const int copy = songedit::duplicatepattern(p);
-  if (copy >= 0) startdrag(dragfromgrid, copy);
+  if (copy >= 0) startdrag(arrangementdrag::fromgrid, copy);
 }
 
 void endloopselection() {
@@ -110,15 +110,14 @@ void resetarrangement() {
 
 void arrangementhover() {
   if (!onarrangementtab() || !inpanel()) return;
-  const int mx = control::mx, my = control::my, w = gfx::patternwidth;
+  const int mx = control::mx, my = control::my;
   if (mx > gfx::patternmanagerx) {
-    const int slot = (my - 24) / rowheight;
-    control::patterncury = slot > columnslots - 1 ? -1 : slot;
-  } else if (my >= timeliney || control::dragaction == dragloop) {
-    control::timelinecurx = mx / w;
+    control::patterncury = listslotat(my);
+  } else if (my >= timeliney || control::dragaction == arrangementdrag::loop) {
+    control::timelinecurx = columnat(mx);
   } else {
-    control::arrangecurx = mx / w;
-    control::arrangecury = std::min((my - gridtop) / rowheight, barclass::channels - 1);
+    control::arrangecurx = columnat(mx);
+    control::arrangecury = channelat(my);
   }
 }
 
@@ -137,7 +136,8 @@ void arrangementheld(KeyPoll& key) {
   if (!onarrangementtab()) return;
   arrangementclass& a = control::arrange;
   if (key.press && !control::clicklist && !control::clicksecondlist &&
-      (control::dragaction == 0 || control::dragaction == dragloop) && control::arrangescrolldelay == 0) {
+      (control::dragaction == arrangementdrag::none || control::dragaction == arrangementdrag::loop) &&
+      control::arrangescrolldelay == 0) {
     if (gfx::arrangementscrollleft > 0) {
       a.viewstart = std::max(0, a.viewstart - 1);
       control::arrangescrolldelay = 4;
@@ -152,7 +152,7 @@ void arrangementheld(KeyPoll& key) {
       const int b = barofcolumn(control::timelinecurx);
       if (b != nobar) songedit::deletebar(b);
     } else if (control::arrangecurx > -1 && control::arrangecury > -1) {
-      control::dragaction = 0;
+      control::dragaction = arrangementdrag::none;
       const int b = barofcolumn(control::arrangecurx);
       if (b != nobar) songedit::clearcell(b, control::arrangecury);
     }
@@ -172,11 +172,11 @@ void arrangementrelease(KeyPoll& key) {
   key.hasreleased = key.hasmiddlereleased = false;
   gfx::updatebackground = 5;
   const int kind = control::dragaction;
-  if (kind == dragfromgrid || kind == dragfromlist) {
-    control::dragaction = 0;
+  if (kind == arrangementdrag::fromgrid || kind == arrangementdrag::fromlist) {
+    control::dragaction = arrangementdrag::none;
     droppattern();
-  } else if (kind == dragloop) {
-    control::dragaction = 0;
+  } else if (kind == arrangementdrag::loop) {
+    control::dragaction = arrangementdrag::none;
     endloopselection();
   }
 }

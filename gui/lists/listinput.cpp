@@ -1,10 +1,11 @@
 // The lists' share of the input step: the hovered row, and what a click chooses.
-#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "files/filecommands.h"
 #include "files/recentsongs.h"
+#include "gui/lists/exportrows.h"
 #include "gui/lists/listclass.h"
 #include "gui/lists/lists.h"
 #include "gui/uistate.h"
@@ -17,11 +18,6 @@ namespace {
 
 constexpr int voicesperpage = 15;
 constexpr int lastpage = 15;  // ">> Next Page" from here goes back to the first
-
-// The audio rows of the "> More" list, after its XM and MML rows (filllist's order).
-constexpr std::array<audioexportrow, 5> morerows = {audioexportrow::flac, audioexportrow::ogg,
-                                                    audioexportrow::mp3, audioexportrow::stems,
-                                                    audioexportrow::wavexact};
 
 void hoverone(listclass& l) {
   l.selection = -1;
@@ -98,13 +94,13 @@ void choose(int row) {
       songedit::seteffect(row);
       l.close();
       break;
-    case control::LIST_MOREEXPORTS:
+    case control::LIST_EXPORTS:
+    case control::LIST_MOREEXPORTS: {
       l.close();
-      if (row == 0) call(listactions::exportxm);
-      if (row == 1) call(listactions::exportmml);
-      if (row >= 2 && row < 2 + int(morerows.size()) && listactions::exportaudio)
-        listactions::exportaudio(morerows[std::size_t(row - 2)]);
+      const std::span<const exportrow> rows = exportrows(l.type);
+      if (row >= 0 && row < int(rows.size())) rows[std::size_t(row)].choose();
       break;
+    }
     case control::LIST_RECENT: {
       l.close();
       const std::vector<std::string> songs = recentsongs::list();
@@ -115,12 +111,6 @@ void choose(int row) {
       }
       break;
     }
-    case control::LIST_EXPORTS:
-      l.close();
-      if (row == 0 && listactions::exportaudio) listactions::exportaudio(audioexportrow::wav);
-      if (row == 1) call(listactions::exportmid);
-      if (row == 2) openlist(control::LIST_MOREEXPORTS);
-      break;
     default:
       l.close();
       break;
