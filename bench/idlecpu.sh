@@ -29,7 +29,7 @@ cleanup() {
   rm -rf "$home"
 }
 trap cleanup EXIT
-export DISPLAY=:$((300 + RANDOM % 600))
+export DISPLAY=:${IDLE_DISPLAY:-$((300 + RANDOM % 600))}  # IDLE_DISPLAY=N: display :N
 Xvfb "$DISPLAY" -screen 0 1920x1200x24 -nolisten tcp >"$home/xvfb.log" 2>&1 &
 xvfb=$!
 sleep 1
@@ -40,7 +40,7 @@ XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home SDL_AUDIODRIVER=dummy "$progr
 app=$!
 sleep 3  # start-up and the first frames
 if [ "$playing" = 0 ]; then
-  win=$(xdotool search --onlyvisible --name '^Zavo Lirrum$' | head -n 1)
+  win=$(xdotool search --onlyvisible --name 'Zavo Lirrum$' | head -n 1)
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool mousemove --window "$win" 300 120 keydown space sleep 0.1 keyup space
   sleep 2  # the status message fades, the last frames settle
