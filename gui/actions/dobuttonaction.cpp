@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/recentsongs.h"
+#include "gui/arrangement/followplay.h"
 #include "gui/helptour/recoverydialog.h"
 #include "gui/lists/lists.h"
 #include "gui/patterneditor/keyboardpiano.h"
@@ -92,9 +93,12 @@ void recentlist(const clicked& /*c*/) {
     openlistat(control::LIST_RECENT, 290 + margin(), 6 * gfx::linespacing + 30);
 }
 
+// The new pattern is selected, as a click on it in the list would.
 void addnewpattern(const clicked& /*c*/) {
-  songedit::addpattern();
-  control::patternmanagerview = std::max(control::numboxes - 6, 0);
+  if (songedit::addpattern()) {
+    control::patternmanagerview = std::max(control::numboxes - 6, 0);
+    control::changemusicbox(control::numboxes - 1);
+  }
   guiclass::helpcondition_set = "addnew_pattern";
 }
 
@@ -165,6 +169,11 @@ const buttonaction actions[] = {
        if (songedit::addinstrument()) guiclass::helpcondition_set = "addnew_instrument";
      }},
     {"addnewpattern", addnewpattern},
+    {"followplayback",
+     [](const clicked&) {
+       followplay::toggle();
+       rebuild();
+     }},
     {"keyboardpiano", [](const clicked&) { keyboardpiano::toggle(); }},
     {"recordnotes", [](const clicked&) { liverecord::toggle(); }},
     {"footer_instrumentlist",
