@@ -64,10 +64,10 @@ class alignas(64) note {  // a cache line of its own: notes of different parts r
     return e.p.kind == sourcekind::fm && e.p.fm.feedback > 0;
   }
   bool batchesfeedback() const { return entry_ && batchesfeedback(*entry_); }
-  // The work of rendering the note for a while, in rough units (a chip note is 1, an FM note
-  // a unit per operator it hears and one more): what the synthesizer balances its mix parts
-  // by. From the note's state, so the same whatever thread renders it; the first form is the
-  // guess for a note about to start.
+  // The work of rendering the note for a while, in rough units (1, one more with the filter
+  // on, and for an FM note one per operator it hears and one for its noise layer): what the
+  // synthesizer balances its mix parts by. From the note's state, so the same whatever thread
+  // renders it; the first form is the guess for a note about to start.
   static int workestimate(const presetentry& e) { return e.p.kind == sourcekind::fm ? 5 : 1; }
   int workestimate() const;
   // Computes the feedback operator over the whole current chunk of 1..batchlanes notes that
@@ -152,8 +152,9 @@ class alignas(64) note {  // a cache line of its own: notes of different parts r
   float breath_ = 0.0f;            // noise layer: share of the loudest carrier's level (0: none)
   float breathpole_ = 0.0f;        // its band: one-pole low-pass coefficient at breathhz...
   float breathlowpole_ = 0.0f;     // ...less what lies two octaves below it
-  float breathstate_ = 0.0f, breathlow_ = 0.0f;  // the two low-passes' states
-  float breath0_ = 0.0f, breath1_ = 0.0f;        // noise level at the chunk's start and end
+  bool breathsteep_ = false;       // a second pole at breathhz
+  float breathstate_ = 0.0f, breathtop_ = 0.0f, breathlow_ = 0.0f;  // the three low-passes' states
+  float breath0_ = 0.0f, breath1_ = 0.0f;  // noise level at the chunk's start and end
 
   // --- filter
   lowpass filter_;
