@@ -53,6 +53,9 @@ class Main {
     std::string recoveryfolder;
     platform::midiinputs* midi = nullptr;  // the MIDI keyboards; null: none
     std::string startmessage;              // a status text for the first frames (settings moved aside)
+    // A first run opens the welcome window; headless tests that start on an empty store
+    // turn it off so that it does not cover the screen.
+    bool welcome = true;
   };
 
   static constexpr int TARGET_FPS = 30;
@@ -126,6 +129,15 @@ class Main {
   int pointerx() const { return pointerx_; }  // window pixels
   int pointery() const { return pointery_; }
 
+  // For tests: called with the name of each part of the input step and of the frame just
+  // before Main calls it (input: "toolkit", "hover", "copypaste", "patternediting",
+  // "lists", "panel", "held", "release", "wheel", "keyboard", "tour"; frame: the drawing
+  // function's name, "drawpatterneditor" ... "drawmusicbox", and "drawoverlays" once the
+  // background is drawn or copied), so that a test sees the written order and what each
+  // part finds, with the real parts. The program leaves it unset. Interface
+  // thread, inside the step's or the frame's hold of the audio lock.
+  static inline void (*onstage)(const char* part) = nullptr;
+
   // For tests: the loop's time account and what it has done.
   double _last = -1;    // ms of the previous tick, -1 before the first
   double _current = 0;  // ms of this tick
@@ -134,10 +146,14 @@ class Main {
   long framesdrawn = 0;
 
  private:
-  static void presentframe();  // gfx::render's hook: marks the frame as finished
-  static void showfiletab();   // NEW SONG's hook
-  void present();              // the finished frame to the window
-  void setframerate(int fps);  // the frame's rate choice, held at 1 while the window is inactive
+  static void presentframe();    // gfx::render's hook: marks the frame as finished
+  static void showfiletab();     // NEW SONG's hook
+  static void connectactions();  // the toolkit's list and MIDI actions, the export rows
+  void present();                // the finished frame to the window
+  void setframerate(int fps);    // the frame's rate choice, held at 1 while the window is inactive
+
+  void hover();       // input stages 4 and 7: every hover result reset, then found
+  void panelclick();  // input stage 9: a click in the upper panel or on the key column
 
   void drawmenubar();
   void drawpeakmeter();

@@ -1,10 +1,17 @@
 // Main: the input step, its keyboard stage and the menu bar.
 #include "app/main.h"
-#include "app/mainhooks.h"
+#include "gui/arrangement/arrangement.h"
+#include "gui/exportpanel/exportpanel.h"
+#include "gui/helptour/helptour.h"
 #include "gui/helptour/recoverydialog.h"
+#include "gui/instrumenteditor/instrumenteditor.h"
+#include "gui/lists/listclass.h"
+#include "gui/lists/lists.h"
 #include "gui/patterneditor/keyboardpiano.h"
+#include "gui/patterneditor/patterneditor.h"
 #include "gui/shortcuts/shortcuts.h"
 #include "gui/toolkit/guiclass.h"
+#include "gui/uistate.h"
 #include "model/control.h"
 #include "model/history/history.h"
 #include "render/gfx.h"
@@ -14,6 +21,10 @@ namespace {
 constexpr int keyenter = 13, keycommand = 15, keycontrol = 17, keyescape = 27, keyspace = 32;
 constexpr int keyleft = 37, keyup = 38, keyright = 39, keydown = 40;
 constexpr int keya = 65, keyd = 68, keyf = 70, keys = 83, keyw = 87;
+
+void mark(const char* part) {
+  if (Main::onstage != nullptr) Main::onstage(part);
+}
 
 bool anydirectionkey() {
   return control::press_left || control::press_right || control::press_up || control::press_down ||
@@ -74,53 +85,68 @@ void Main::input() {
     control::clicksecondlist = false;
   }
   // 6: buttons, controls and help windows; a window being dragged takes the press.
-  if (mainhooks::checkinput) mainhooks::checkinput(key);
+  mark("toolkit");
+  guiclass::checkinput(key);
   // The floating window hides what lies under it: while the pointer is over it, or it
   // is dragged, no editor, list or panel sees the pointer, its buttons or the wheel.
   // The buttons keep their state, so that a hold begun on the window can still drag it.
   const bool underwindow = guiclass::overwindow || guiclass::windowdrag;
   if (underwindow) key.mousewheel = 0;
-  if (mainhooks::helpwindowdragged && mainhooks::helpwindowdragged()) key.click = key.press = false;
-  if (!underwindow && mainhooks::exportpanelclick && mainhooks::exportpanelclick(key))
-    key.click = key.press = false;
-  // 7: what the mouse is over.
-  if (mainhooks::hover && !underwindow) mainhooks::hover(key);
-  // 8: copy and paste keys.
-  if (mainhooks::copypaste) mainhooks::copypaste(key);
+  if (guiclass::windowdrag) key.click = key.press = false;
+  if (!underwindow && exportpanel::click(key)) key.click = key.press = false;
+  // 4 and 7: what the mouse is over.
+  if (!underwindow) hover();
+  // 8: copy and paste keys, undo and redo, save.
+  mark("copypaste");
+  shortcuts::copypaste(key);
   shortcuts::historykeys(key);
   shortcuts::savekeys(key);
-  // 9: editing in the pattern editor, or a click elsewhere, then the held presses.
-  const bool ongrid = !underwindow && mainhooks::ongridcell && mainhooks::ongridcell();
+  // 9: editing in the pattern editor, or a click elsewhere, then the held presses. While
+  // a list is open the pattern editor takes no clicks: they go to the list.
+  const bool ongrid = !underwindow && !listopen() && patterneditor::ongridcell();
   if (underwindow) {
     // Nothing beneath the window takes part in this step.
   } else if (ongrid && control::currentbox > -1 && !control::clicklist) {
-    if (mainhooks::patternediting) mainhooks::patternediting(key);
+    mark("patternediting");
+    patterneditor::patternediting(key);
   } else {
     if (key.click) {
-      const bool taken = mainhooks::listclick && mainhooks::listclick(key);
+      mark("lists");
+      const bool taken = listclick(key);  // the second list, then the first
       if (!taken) {
         if (control::clicksecondlist) {
           control::clicklist = true;
         } else if (control::my <= gfx::linesize) {
           if (!control::clicklist) menubarclick();
-        } else if (mainhooks::panelclick) {
-          mainhooks::panelclick(key);
+        } else {
+          panelclick();
         }
       }
     }
-    if (mainhooks::heldpress) mainhooks::heldpress(key);
+    // Held presses (the instrument editor's pad), right presses and middle clicks.
+    mark("held");
+    arrangementheld(key);
+    instrumentheld(key);
   }
-  // 10 to 13: end of a drag, the wheel, keyboard scrolling and play, the help tour.
-  if (mainhooks::dragrelease) mainhooks::dragrelease(key);
-  if (mainhooks::wheel) mainhooks::wheel(key);
-  // Enter answers the recovery question with YES, and does not start the music.
+  // 10: the end of a drag.
+  mark("release");
+  arrangementrelease(key);
+  // 11: the zoom keys, then the wheel: note length over the pattern editor, zoom above it.
+  mark("wheel");
+  shortcuts::zoomkeys(key);
+  patterneditor::wheel(key);
+  arrangementwheel(key);
+  // 12: Enter answers the recovery question with YES, and does not start the music.
   if (control::press_enter && !control::keyheld && recoverydialog::shown()) {
     recoverydialog::answer(true);
     control::keyheld = true;
     control::press_enter = false;
   }
-  if (mainhooks::keyboard) mainhooks::keyboard(key);
-  if (mainhooks::helptour) mainhooks::helptour();
+  mark("keyboard");
+  shortcuts::keyboard(key);
+  // 13: the help tour moves on when the user has done what its page asked.
+  mark("tour");
+  helptour::checkconditions();
   // A gesture (a paint drag, a held button) is one undo step, ended when every
   // button is up.
   if (!key.press && !key.rightpress && !key.middlepress) history::endgesture();
@@ -129,6 +155,34 @@ void Main::input() {
   // A wheel turn belongs to the step that saw it: one that nothing took must not act
   // later, when the mouse has moved on to an editor.
   key.mousewheel = 0;
+}
+
+void Main::hover() {
+  mark("hover");
+  control::arrangecurx = control::arrangecury = -1;
+  control::timelinecurx = control::patterncury = control::instrumentcury = -1;
+  uistate::list.selection = uistate::secondlist.selection = -1;
+  // With a list open only its hovered row is found.
+  if (listopen()) {
+    listhover();
+    return;
+  }
+  patterneditor::hover(key);  // the grid cell and the key-column row
+  arrangementhover();
+  instrumenthover();
+}
+
+void Main::panelclick() {
+  mark("panel");
+  const int tab = control::currenttab;
+  const bool upperpanel = control::my > 20 && control::my < 220;
+  if (upperpanel && (tab == control::MENUTAB_ARRANGEMENT || tab == control::MENUTAB_INSTRUMENT)) {
+    if (control::clicklist) return;
+    arrangementclick(key);
+    instrumentclick(key);
+  } else {
+    patterneditor::keycolumnclick(key);  // plays the clicked row of the key column
+  }
 }
 
 void Main::menubarclick() {
@@ -141,10 +195,10 @@ void Main::menubarclick() {
     changetab(control::MENUTAB_FILE);
   } else if (x < 2 * w) {
     changetab(control::MENUTAB_ARRANGEMENT);
-    if (mainhooks::helpcondition_set) mainhooks::helpcondition_set("changetab_arrangement");
+    guiclass::helpcondition_set = "changetab_arrangement";
   } else if (x < 3 * w) {
     changetab(control::MENUTAB_INSTRUMENT);
-    if (mainhooks::helpcondition_set) mainhooks::helpcondition_set("changetab_instrument");
+    guiclass::helpcondition_set = "changetab_instrument";
   } else {
     changetab(control::MENUTAB_ADVANCED);
   }
@@ -156,5 +210,5 @@ void Main::menubarclick() {
 void Main::changetab(int t) {
   control::currenttab = t;
   gfx::updatebackground = 5;
-  if (control::rebuildtab) control::rebuildtab();
+  guiclass::changetab(control::currenttab);
 }

@@ -7,7 +7,12 @@
 #include <string>
 
 #include "app/main.h"
-#include "app/mainhooks.h"
+#include "gui/arrangement/arrangement.h"
+#include "gui/exportpanel/exportpanel.h"
+#include "gui/instrumenteditor/instrumenteditor.h"
+#include "gui/lists/lists.h"
+#include "gui/patterneditor/patterneditor.h"
+#include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "render/gfx.h"
 #include "render/help.h"
@@ -17,8 +22,8 @@ namespace {
 
 constexpr int lowerhalftop = 220;  // linesize + 10 linesize: the pattern editor's first row
 
-void call(void (*f)()) {
-  if (f) f();
+void mark(const char* part) {
+  if (Main::onstage != nullptr) Main::onstage(part);
 }
 
 }  // namespace
@@ -94,13 +99,18 @@ void Main::drawtabpanels() {
       gfx::fillrect((sw - 768) / 2, 20, 768, 200, 5);
       break;
     case control::MENUTAB_ARRANGEMENT:
-      call(mainhooks::drawarrangementeditor);
-      call(mainhooks::drawtimeline);
-      call(mainhooks::drawpatternmanager);
+      mark("drawarrangementeditor");
+      drawarrangementeditor();
+      mark("drawtimeline");
+      drawtimeline();
+      mark("drawpatternmanager");
+      drawpatternmanager();
       break;
     case control::MENUTAB_INSTRUMENT:
-      call(mainhooks::drawinstrumentlist);
-      call(mainhooks::drawinstrument);
+      mark("drawinstrumentlist");
+      drawinstrumentlist();
+      mark("drawinstrument");
+      drawinstrument();
       break;
     default:
       break;
@@ -127,7 +137,8 @@ void Main::drawdeletebox() {
 void Main::drawdraggedthumbnail() {
   if (control::dragaction != 1 && control::dragaction != 2) return;
   if (std::abs(control::mx - control::dragx) <= 4 && std::abs(control::my - control::dragy) <= 4) return;
-  if (mainhooks::drawmusicbox) mainhooks::drawmusicbox(control::mx, control::my, control::dragpattern);
+  mark("drawmusicbox");
+  drawmusicbox(control::mx, control::my, control::dragpattern);
 }
 
 void Main::render() {
@@ -139,8 +150,9 @@ void Main::render() {
     drawmenubar();
     if (control::nowexporting) {
       drawexportscreen();
-    } else if (control::currentbox > -1 && mainhooks::drawpatterneditor) {
-      mainhooks::drawpatterneditor();
+    } else if (control::currentbox > -1) {
+      mark("drawpatterneditor");
+      patterneditor::drawpatterneditor();
     } else {
       gfx::fillrect(0, lowerhalftop, sw, sh - lowerhalftop, 14);
     }
@@ -153,21 +165,33 @@ void Main::render() {
     if (!control::musicplaying) setframerate(15);
     gfx::restorebackground();
   }
+  mark("drawoverlays");
   // 3: the arrangement's moving parts, the pattern list drawn again over a cursor
   // box or position line that reaches into it.
   if (control::currenttab == control::MENUTAB_ARRANGEMENT) {
-    call(mainhooks::drawarrangementcursor);
-    if (control::mx > gfx::patternmanagerx - 108) call(mainhooks::drawpatternmanager);
-    call(mainhooks::drawtimeline_cursor);
-    call(mainhooks::drawpatternmanager_cursor);
+    mark("drawarrangementcursor");
+    drawarrangementcursor();
+    if (control::mx > gfx::patternmanagerx - 108) {
+      mark("drawpatternmanager");
+      drawpatternmanager();
+    }
+    mark("drawtimeline_cursor");
+    drawtimeline_cursor();
+    mark("drawpatternmanager_cursor");
+    drawpatternmanager_cursor();
   }
   drawpeakmeter();
   // 4 to 8.
-  if (!control::nowexporting && control::currentbox > -1) call(mainhooks::drawpatterneditor_cursor);
-  call(mainhooks::drawbuttons);
-  call(mainhooks::drawexportpanel);
+  if (!control::nowexporting && control::currentbox > -1) {
+    mark("drawpatterneditor_cursor");
+    patterneditor::drawpatterneditor_cursor();
+  }
+  mark("drawbuttons");
+  guiclass::drawbuttons();
+  exportpanel::draw();
   drawmessage();
-  call(mainhooks::drawlist);
+  mark("drawlist");
+  drawlist();
   drawdeletebox();
   drawdraggedthumbnail();
   // 9.

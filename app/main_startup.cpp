@@ -7,18 +7,25 @@
 #include <string>
 #include <string_view>
 
-#include "app/arrangementhooks.h"
-#include "app/helptourhooks.h"
+#include "app/audioexporthooks.h"
 #include "app/main.h"
-#include "app/mainhooks.h"
-#include "app/toolkithooks.h"
 #include "app/windowbridge.h"
+#include "export/exportcommands.h"
 #include "export/exportjob.h"
+#include "export/wavexport.h"
 #include "files/filecommands.h"
 #include "files/recovery.h"
 #include "files/recoverywriter.h"
 #include "files/songcontrol.h"
+#include "gui/actions/seams.h"
+#include "gui/arrangement/arrangement.h"
+#include "gui/helptour/helptour.h"
 #include "gui/helptour/recoverydialog.h"
+#include "gui/lists/lists.h"
+#include "gui/patterneditor/keyboardpiano.h"
+#include "gui/patterneditor/liverecord.h"
+#include "gui/patterneditor/noteselection.h"
+#include "gui/toolkit/guiclass.h"
 #include "midi/midicontrol.h"
 #include "model/control.h"
 #include "model/history/history.h"
@@ -29,22 +36,6 @@
 #include "sound/livesound.h"
 #include "sound/soundlock.h"
 
-void mainhooks::reset() {
-  drawpatterneditor = drawarrangementeditor = drawtimeline = drawpatternmanager = nullptr;
-  drawinstrumentlist = drawinstrument = nullptr;
-  drawarrangementcursor = drawtimeline_cursor = drawpatternmanager_cursor = drawpatterneditor_cursor =
-      nullptr;
-  drawbuttons = drawlist = drawexportpanel = nullptr;
-  drawmusicbox = nullptr;
-  checkinput = hover = copypaste = patternediting = panelclick = heldpress = dragrelease = wheel = keyboard =
-      nullptr;
-  helpwindowdragged = ongridcell = nullptr;
-  exportpanelclick = nullptr;
-  listclick = nullptr;
-  helptour = openfirstrun = nullptr;
-  helpcondition_set = nullptr;
-}
-
 Main::Main(platformparts parts) : parts_(std::move(parts)) {
   running_ = this;
   platform::settingsstore& store = *parts_.settings;
@@ -54,8 +45,12 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   // step 12.
   control::resetinterface();
   control::showfiletab = &Main::showfiletab;
-  installpatterneditor();
-  installtoolkit();
+  control::rebuildtab = [] { guiclass::changetab(control::currenttab); };
+  noteselection::reset();
+  keyboardpiano::reset();
+  liverecord::reset();
+  connectactions();
+  wavexport::install();
   platform::usedialogs(parts_.dialogs);
 
   // 4: the song state, which ends by starting the sound with the stored buffer size
@@ -80,8 +75,8 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
 
   // 7 and 8: pictures, the FILE tab, voice names cut to what the lists can show.
   gfx::loadpictures();
-  installarrangement();
-  installhelptour();
+  resetarrangement();
+  resetlists();
   connectmidi();
   changetab(control::MENUTAB_FILE);
   control::fixlengths([](std::string_view text) { return gfx::len(std::string(text)); });
@@ -96,8 +91,8 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
 
   // 11: the welcome window of a first run; the press in progress is not a click.
   if (firstrun_) {
-    if (mainhooks::openfirstrun) mainhooks::openfirstrun();
-    if (control::rebuildtab) control::rebuildtab();
+    if (parts_.welcome) helptour::openfirstrun();
+    control::rebuildtab();
     control::clicklist = true;
   }
 
@@ -121,6 +116,27 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   }
   if (!parts_.startmessage.empty()) control::showmessage(parts_.startmessage);
   parts_.window->show();
+}
+
+namespace {
+
+// An entry a test has set already (a stand-in) is kept.
+template <typename F>
+void keep(F& entry, F mine) {
+  if (entry == nullptr) entry = mine;
+}
+
+}  // namespace
+
+void Main::connectactions() {
+  keep<void (*)(int, int, int)>(guiseams::openlist, &openlistat);
+  keep<bool (*)()>(guiseams::listisopen, &listopen);
+  keep<void (*)()>(guiseams::openmidi, &midicontrol::openfile);
+  keep<void (*)(audioexportrow)>(listactions::exportaudio, &startaudioexport);
+  keep<void (*)()>(listactions::exportmid, &midicontrol::savemidi);
+  keep<void (*)()>(listactions::exportxm, &exports::exportxm);
+  keep<void (*)()>(listactions::exportmml, &exports::exportmml);
+  keep<bool (*)(const std::string&, bool)>(guiclass::pagebuilder, &helptour::buildpage);
 }
 
 Main::~Main() {
@@ -220,7 +236,7 @@ void Main::onDropFile(const std::string& path) {
   else
     files::invokevebo(path);
   gfx::updatebackground = 5;
-  if (control::rebuildtab) control::rebuildtab();
+  guiclass::changetab(control::currenttab);
 }
 
 void Main::onInvokeEvent(const std::string& path) {
@@ -232,7 +248,7 @@ void Main::onInvokeEvent(const std::string& path) {
   files::invokevebo(path);
   // The handed-over song shows at once: the cached background holds the old one.
   gfx::updatebackground = 5;
-  if (control::rebuildtab) control::rebuildtab();
+  guiclass::changetab(control::currenttab);
 }
 
 void Main::showfiletab() {

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "app/main.h"
-#include "app/mainhooks.h"
 #include "gui/patterneditor/patterneditor.h"
+#include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "model/history/history.h"
 #include "render/gfx.h"
@@ -22,7 +22,7 @@ void Main::handleResize(std::optional<std::pair<int, int>> size) {
   gfx::changewindowsize(w, h, control::fullscreen);
   gfx::updatelayout();
   patterneditor::updateboxsize();
-  if (control::rebuildtab) control::rebuildtab();
+  guiclass::changetab(control::currenttab);
   gfx::remakebuffers();
 }
 

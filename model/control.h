@@ -39,7 +39,6 @@
 namespace synth {
 class synthesizer;
 }
-class listclass;  // gui/lists/listclass.h
 namespace platform {
 class settingsstore;
 }
@@ -203,6 +202,16 @@ class control {
   // Sets slot t up as a load does: its catalogue row, then type, palette, filter
   // and (with `withvolume`) volume over it, handed to the voice and to its kit.
   static void putslot(int t, const slotsettings& s, bool withvolume = true);
+  // The filter pad and volume slider on slot t: stores the setting and hands it to
+  // the voice and to every drum of its kit.
+  static void setslotfilter(int t, int cutoff, int resonance);
+  static void setslotvolume(int t, int volume);
+  // The same recorded into pattern p's graphs at `step` (0..31; another pattern or
+  // step does nothing): the slot playing p hears it at once while keeping its own
+  // settings for the next updatefilter, and its kit keeps the slot's own filter
+  // (a recorded volume reaches the kit's drums).
+  static void recordslotfilter(int p, int step, int cutoff, int resonance);
+  static void recordslotvolume(int p, int step, int volume);
   // Brings the next slot into use, with the voice it already holds, and makes
   // it current. False, and nothing changes, with all 16 in use.
   static bool addinstrument();
@@ -343,7 +352,8 @@ class control {
 
   // ---- Arrangement editor, instrument editor and dropdown lists ----
   // Kept by gui/arrangement, gui/instrumenteditor and gui/lists, which define these
-  // fields (including the two lists) and reset them at install.
+  // fields and reset them at start-up. The two lists themselves are the interface's
+  // (uistate::list and uistate::secondlist, gui/uistate.h).
   static int arrangecurx, arrangecury;  // hovered grid column and channel, -1 when none
   static int timelinecurx;              // hovered timeline column, -1 when none
   static int patterncury;               // hovered pattern-list slot 0 to 6, -1 when none
@@ -376,11 +386,9 @@ class control {
   static constexpr int LIST_MIDI_14_PERCUSSIVE = 24;
   static constexpr int LIST_MIDI_15_SOUNDEFFECTS = 25;
   static constexpr int LIST_RECENT = 26;  // the FILE tab's recent songs
-  static listclass list;                  // the dropdown list
-  static listclass secondlist;            // the second level of the General MIDI menu
   static int midilistselection;           // the group whose second level is open, -1 when none
-  // Fills `list` with the rows of type t; a group type (10 to 25) fills
-  // `secondlist` instead and makes `list` the group list's type.
+  // Fills uistate::list with the rows of type t; a group type (10 to 25) fills
+  // uistate::secondlist instead and makes the first list the group list's type.
   static void filllist(int t);
   // ---- End of the editors' block ----
   // ---- Pattern editor and keyboard shortcuts (defined in model/control_editor.cpp) ----

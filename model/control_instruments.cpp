@@ -15,6 +15,14 @@ randomsource& fallbackrandom() {
 
 instrumentclass& slot(int t) { return control::instrument[static_cast<std::size_t>(t)]; }
 
+// Pattern p is in use, step lies in its graphs, and a slot in use plays it.
+bool recordable(int p, int step) {
+  if (p < 0 || p >= control::numboxes || p >= control::maxpatterns) return false;
+  if (step < 0 || step >= musicphraseclass::graphsteps) return false;
+  const int t = control::musicbox[static_cast<std::size_t>(p)].instr;
+  return isslot(t) && t < control::numinstrument;
+}
+
 }  // namespace
 
 void control::setrandomsource(randomsource* source) { randomness = source; }
@@ -62,6 +70,42 @@ void control::putslot(int t, const slotsettings& r, bool withvolume) {
     k->updatefilter(s.cutoff, s.resonance);
     if (withvolume) k->updatevolume(s.volume);
   }
+}
+
+void control::setslotfilter(int t, int cutoff, int resonance) {
+  if (!isslot(t)) return;
+  instrumentclass& s = slot(t);
+  s.setfilter(cutoff, resonance);
+  s.updatefilter();
+  if (drumkitclass* k = s.kit(drumkit)) k->updatefilter(cutoff, resonance);
+}
+
+void control::setslotvolume(int t, int volume) {
+  if (!isslot(t)) return;
+  instrumentclass& s = slot(t);
+  s.setvolume(volume);
+  s.updatefilter();
+  if (drumkitclass* k = s.kit(drumkit)) k->updatevolume(volume);
+}
+
+void control::recordslotfilter(int p, int step, int cutoff, int resonance) {
+  if (!recordable(p, step)) return;
+  musicphraseclass& m = musicbox[static_cast<std::size_t>(p)];
+  const auto at = static_cast<std::size_t>(step);
+  m.cutoffgraph[at] = cutoff;
+  m.resonancegraph[at] = resonance;
+  instrumentclass& s = slot(m.instr);
+  s.changefilterto(cutoff, resonance, m.volumegraph[at]);
+  if (drumkitclass* k = s.kit(drumkit)) k->updatefilter(s.cutoff, s.resonance);
+}
+
+void control::recordslotvolume(int p, int step, int volume) {
+  if (!recordable(p, step)) return;
+  musicphraseclass& m = musicbox[static_cast<std::size_t>(p)];
+  m.volumegraph[static_cast<std::size_t>(step)] = volume;
+  instrumentclass& s = slot(m.instr);
+  s.changevolumeto(volume);
+  if (drumkitclass* k = s.kit(drumkit)) k->updatevolume(volume);
 }
 
 void control::changeinstrumentvoice(int row) {

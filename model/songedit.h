@@ -54,6 +54,8 @@ void previousvoice();
 // The filter pad and volume slider write the current pattern's graphs: it is
 // played by the current slot and records.
 bool recordinggraphs();
+// The graph entry they write: the step now playing, 0 to 31.
+int recordedstep();
 // The current slot's filter, or while its pattern records, this step's graph
 // entries. Gesture (the filter pad).
 void setslotfilter(int cutoff, int resonance);

@@ -1,6 +1,5 @@
 // Song edits of the instrument slots: adding, deleting, the voice, filter and volume.
 #include <algorithm>
-#include <span>
 
 #include "model/history/history.h"
 #include "model/songedit.h"
@@ -31,11 +30,6 @@ history::touch slots() {
   return w;
 }
 
-int recordedstep() {
-  const int boxcount = control::boxcount > 0 ? control::boxcount : 1;
-  return std::clamp(control::looptime % boxcount, 0, musicphraseclass::graphsteps - 1);
-}
-
 history::touch slotorgraph() {
   return recordinggraphs() ? history::touch::pattern(control::currentbox).with(slots()) : slots();
 }
@@ -47,6 +41,11 @@ void voiceedit(int row) {
 }
 
 }  // namespace
+
+int recordedstep() {
+  const int boxcount = control::boxcount > 0 ? control::boxcount : 1;
+  return std::clamp(control::looptime % boxcount, 0, musicphraseclass::graphsteps - 1);
+}
 
 bool recordinggraphs() {
   if (!patterninuse(control::currentbox)) return false;
@@ -80,34 +79,21 @@ void previousvoice() {
 void setslotfilter(int cutoff, int resonance) {
   if (!slotinuse(control::currentinstrument)) return;
   history::gesture("INSTRUMENT FILTER", slotorgraph());
-  instrumentclass& s = current();
-  drumkitclass* kit = s.kit(std::span<drumkitclass>(control::drumkit));
   if (recordinggraphs()) {
-    musicphraseclass& p = phrase(control::currentbox);
-    const auto step = static_cast<std::size_t>(recordedstep());
-    p.cutoffgraph[step] = cutoff;
-    p.resonancegraph[step] = resonance;
-    s.changefilterto(cutoff, resonance, p.volumegraph[step]);
-    if (kit != nullptr) kit->updatefilter(s.cutoff, s.resonance);
+    control::recordslotfilter(control::currentbox, recordedstep(), cutoff, resonance);
   } else {
-    s.setfilter(cutoff, resonance);
-    s.updatefilter();
-    if (kit != nullptr) kit->updatefilter(cutoff, resonance);
+    control::setslotfilter(control::currentinstrument, cutoff, resonance);
   }
 }
 
 void setslotvolume(int volume) {
   if (!slotinuse(control::currentinstrument)) return;
   history::gesture("INSTRUMENT VOLUME", slotorgraph());
-  instrumentclass& s = current();
   if (recordinggraphs()) {
-    phrase(control::currentbox).volumegraph[static_cast<std::size_t>(recordedstep())] = volume;
-    s.changevolumeto(volume);
+    control::recordslotvolume(control::currentbox, recordedstep(), volume);
   } else {
-    s.setvolume(volume);
-    s.updatefilter();
+    control::setslotvolume(control::currentinstrument, volume);
   }
-  if (drumkitclass* kit = s.kit(std::span<drumkitclass>(control::drumkit))) kit->updatevolume(volume);
 }
 
 }  // namespace songedit

@@ -6,6 +6,7 @@
 #include "synth/engine/denormalguard.h"
 #include "synth/engine/fadetail.h"
 #include "synth/engine/note.h"
+#include "synth/engine/notepages.h"
 #include "synth/engine/presetentry.h"
 #include "synth/engine/stepclock.h"
 #include "synth/engine/workerpool.h"
@@ -31,9 +32,10 @@ void addto(float* __restrict to, const float* __restrict from, int frames) {
 
 // A group of notes with a bus of its own. Rendered by one thread at a time, touching
 // nothing outside itself and its notes, so the parts of a stretch can render side by side.
-struct synthesizer::mixpart {
+struct alignas(64) synthesizer::mixpart {
   std::vector<int> chip;                   // pool indices of sounding chip and noise notes, in start order
   std::vector<int> fm;                     // the same for FM notes
+  int batched = 0;                         // FM notes in it whose feedback operator runs in batches
   std::vector<int> ended;                  // notes that ended in this stretch, for the free list
   std::unique_ptr<engine::note*[]> batch;  // scratch of preparechunks, maxnotes entries
   std::unique_ptr<float[]> bus;            // mono, then left, then right: buffersize frames each
@@ -47,7 +49,8 @@ synthesizer::synthesizer(int buffersize, int maxnotes)
     : buffersize_(validbuffersize(buffersize)),
       maxnotes_(validmaxnotes(maxnotes)),
       clock_(std::make_unique<engine::stepclock>()),
-      pool_(std::size_t(maxnotes_)),
+      pages_(std::make_unique<engine::notepages>(maxnotes_, mixparts)),
+      pool_(std::size_t(pages_->slots())),
       parts_(std::make_unique<mixpart[]>(mixparts)),
       tail_(std::make_unique<engine::fadetail>()),
       mono_(std::size_t(buffersize_)),
@@ -62,8 +65,6 @@ synthesizer::synthesizer(int buffersize, int maxnotes)
     part.batch.reset(new engine::note*[std::size_t(maxnotes_)]);
     part.bus.reset(new float[3 * std::size_t(buffersize_)]);
   }
-  free_.reserve(std::size_t(maxnotes_));
-  for (int i = maxnotes_ - 1; i >= 0; --i) free_.push_back(i);
 }
 
 synthesizer::~synthesizer() = default;
@@ -127,10 +128,11 @@ effect* synthesizer::effectat(int slot) const {
   return slot >= 0 && slot < effectslots ? effects_[slot].get() : nullptr;
 }
 
-engine::note& synthesizer::takenote(bool fm) {
-  if (free_.empty()) {
+engine::note& synthesizer::takenote(const engine::presetentry& e) {
+  if (sounding_ >= maxnotes_) {
     // Steal the quietest note; its sound fades out in the tail rather than stopping dead.
     std::vector<int>* from = nullptr;
+    int fromp = 0;
     std::size_t quietest = 0;
     float least = 0.0f;
     for (int p = 0; p < mixparts; ++p)
@@ -139,30 +141,36 @@ engine::note& synthesizer::takenote(bool fm) {
           const float l = pool_[std::size_t((*list)[i])].loudness();
           if (!from || l < least) {
             from = list;
+            fromp = p;
             quietest = i;
             least = l;
           }
         }
     const int index = (*from)[quietest];
+    if (pool_[std::size_t(index)].batchesfeedback()) --parts_[std::size_t(fromp)].batched;
     tail_->add(pool_[std::size_t(index)]);
     from->erase(from->begin() + std::ptrdiff_t(quietest));
-    free_.push_back(index);
+    pages_->give(index);
     --sounding_;
   }
-  // The part with the least work; an FM note goes first to a part whose feedback batches
-  // have a lane to spare (a batch costs the same with one note as with eight).
-  mixpart* least = nullptr;
+  // The part with the least work; an FM note with a feedback operator goes first to a part
+  // whose feedback batches have a lane to spare (a batch costs the same with one note as
+  // with eight). Other notes spread freely, so the parts' work stays even for the threads.
+  const bool fm = e.p.kind == sourcekind::fm;
+  const bool batched = engine::note::batchesfeedback(e);
+  int least = -1;
   for (const bool spare : {true, false}) {
     for (int p = 0; p < mixparts; ++p) {
-      mixpart& part = parts_[std::size_t(p)];
-      if (spare && (!fm || part.fm.size() % engine::note::batchlanes == 0)) continue;
-      if (!least || part.load() < least->load()) least = &part;
+      const mixpart& part = parts_[std::size_t(p)];
+      if (spare && (!batched || part.batched % engine::note::batchlanes == 0)) continue;
+      if (least < 0 || part.load() < parts_[std::size_t(least)].load()) least = p;
     }
-    if (least) break;
+    if (least >= 0) break;
   }
-  const int index = free_.back();
-  free_.pop_back();
-  (fm ? least->fm : least->chip).push_back(index);
+  const int index = pages_->take(least);
+  mixpart& part = parts_[std::size_t(least)];
+  (fm ? part.fm : part.chip).push_back(index);
+  if (batched) ++part.batched;
   ++sounding_;
   return pool_[std::size_t(index)];
 }
@@ -170,14 +178,13 @@ engine::note& synthesizer::takenote(bool fm) {
 void synthesizer::startnote(const voice& v, int pitch, int lengthsteps) {
   const engine::presetentry& e = engine::findentry(v.key());
   const std::int64_t gate = lengthsteps > 0 ? clock_->framesfor(lengthsteps) : 0;
-  takenote(e.p.kind == sourcekind::fm).start(v, e, pitch, gate, ++noteserial_, elapsed_);
+  takenote(e).start(v, e, pitch, gate, ++noteserial_, elapsed_);
 }
 
 std::uint32_t synthesizer::startnoteframes(const voice& v, const ownpreset* p, int pitch,
                                            std::int64_t gateframes) {
   const engine::presetentry& e = p ? p->entry() : engine::findentry(v.key());
-  takenote(e.p.kind == sourcekind::fm)
-      .start(v, e, pitch, std::max<std::int64_t>(0, gateframes), ++noteserial_, elapsed_);
+  takenote(e).start(v, e, pitch, std::max<std::int64_t>(0, gateframes), ++noteserial_, elapsed_);
   return noteserial_;
 }
 
@@ -191,10 +198,11 @@ void synthesizer::allnotesoff() {
     for (std::vector<int>* list : {&parts_[std::size_t(p)].chip, &parts_[std::size_t(p)].fm}) {
       for (int index : *list) {
         tail_->add(pool_[std::size_t(index)]);
-        free_.push_back(index);
+        pages_->give(index);
       }
       list->clear();
     }
+  for (int p = 0; p < mixparts; ++p) parts_[std::size_t(p)].batched = 0;
   sounding_ = 0;
 }
 
@@ -250,7 +258,7 @@ void synthesizer::takelive() {
         const livekey k = e.v != nullptr ? livekey{e.v, e.pitch} : keymap_[std::size_t(e.key)];
         if (k.v != nullptr) {
           const engine::presetentry& p = engine::findentry(k.v->key());
-          engine::note& n = takenote(p.p.kind == sourcekind::fm);
+          engine::note& n = takenote(p);
           n.start(*k.v, p, k.pitch, heldgate, ++noteserial_, elapsed_);
           n.setkeygain(float(std::clamp(e.velocity, 1, 127)) / 127.0f);
           held = noteserial_;
@@ -337,7 +345,10 @@ void synthesizer::rendersegment(int offset, int frames) {
   }
   for (int i = 0; i < busy; ++i) {
     std::vector<int>& ended = parts_[std::size_t(busy_[i])].ended;
-    free_.insert(free_.end(), ended.begin(), ended.end());
+    for (const int index : ended) {
+      if (pool_[std::size_t(index)].batchesfeedback()) --parts_[std::size_t(busy_[i])].batched;
+      pages_->give(index);
+    }
     sounding_ -= int(ended.size());
     ended.clear();
   }

@@ -42,6 +42,8 @@ namespace synth {
 
 namespace engine {
 class note;
+struct presetentry;
+class notepages;
 class fadetail;
 class stepclock;
 class workerpool;
@@ -164,8 +166,8 @@ class synthesizer {
 
  private:
   struct mixpart;
-  engine::note& takenote(
-      bool fm);  // a free pool slot in the least busy part, stealing the quietest note when full
+  // A free pool slot for a note of `e` in the least busy part, stealing the quietest note when full.
+  engine::note& takenote(const engine::presetentry& e);
   void rendersegment(int offset, int frames);
   void renderpart(mixpart& part, int offset, int frames);  // on any thread, touching that part alone
   void rendernotes(mixpart& part, std::vector<int>& list, int offset, int frames);
@@ -187,8 +189,8 @@ class synthesizer {
   bufferfunction bufferfn_ = nullptr;
   void* buffercontext_ = nullptr;
 
-  std::vector<engine::note> pool_;  // maxnotes_ notes, never resized
-  std::vector<int> free_;           // pool indices free for use (capacity maxnotes_)
+  std::unique_ptr<engine::notepages> pages_;  // which pool slots are in use, and by which part
+  std::vector<engine::note> pool_;            // pages_->slots() notes, never resized
   std::unique_ptr<mixpart[]> parts_;
   int sounding_ = 0;         // notes in all the parts
   int piece_ = 0;            // frames of the buffer being rendered

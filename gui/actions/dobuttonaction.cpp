@@ -1,7 +1,9 @@
-// guiclass: what a click on an element does (dobuttonaction) and what a held press
-// near a moveable element does (dobuttonmoveaction), by the element's action string.
+// guiclass::dobuttonaction: what a click on an element does, by the element's action
+// string. Each action is one row of a table; the help tour's numbered pages are
+// matched by their name's pattern after it.
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "files/recentsongs.h"
 #include "gui/actions/seams.h"
@@ -32,8 +34,6 @@ void showpage(const std::string& page) {
   control::clicklist = true;
 }
 
-void closepage() { showpage("nothing"); }
-
 void openlist(int type, int x, int y) {
   if (guiseams::openlist != nullptr) guiseams::openlist(type, x, y);
 }
@@ -41,12 +41,6 @@ void openlist(int type, int x, int y) {
 // A footer list of n rows stands on the footer and grows upward.
 void openfooterlist(int type, int x, int n) {
   openlist(type, x, gfx::screenheight - gfx::linesize - n * gfx::linesize);
-}
-
-musicphraseclass* currentpattern() {
-  const int box = control::currentbox;
-  if (box < 0 || box >= control::maxpatterns) return nullptr;
-  return &control::musicbox[size_t(box)];
 }
 
 void setboxcount(int t) {
@@ -63,22 +57,6 @@ void selectapattern() {
   if (control::numboxes > 0) control::changemusicbox(0);
 }
 
-bool tabaction(const std::string& a) {
-  static const std::pair<const char*, int> tabs[] = {{"filetab", control::MENUTAB_FILE},
-                                                     {"arrangementstab", control::MENUTAB_ARRANGEMENT},
-                                                     {"instrumentstab", control::MENUTAB_INSTRUMENT},
-                                                     {"advancedtab", control::MENUTAB_ADVANCED},
-                                                     {"creditstab", control::MENUTAB_CREDITS},
-                                                     {"helptab", control::MENUTAB_HELP}};
-  for (const auto& [name, tab] : tabs) {
-    if (a == name) {
-      control::changetab(tab);
-      return true;
-    }
-  }
-  return false;
-}
-
 // "help2" ... "help18" and "advancedhelp2" ... "advancedhelp9".
 bool tourpage(const std::string& a) {
   const auto numbered = [&a](const std::string& prefix, int first, int last) {
@@ -92,136 +70,148 @@ bool tourpage(const std::string& a) {
   return numbered("help", 2, 18) || numbered("advancedhelp", 2, 9);
 }
 
+// The click an action answers: the element's slot (read it before anything rebuilds
+// the table) and its action string.
+struct clicked {
+  int slot;
+  const std::string& action;
+};
+
+using actionfn = void (*)(const clicked& c);
+
+struct buttonaction {
+  std::string_view name;
+  actionfn run;
+};
+
+template <int tab>
+void totab(const clicked& /*c*/) {
+  control::changetab(tab);
+}
+
+// The logo stays down while the song plays.
+void logo(const clicked& c) {
+  if (!control::musicplaying) guiclass::button[size_t(c.slot)].pressed = 0;
+}
+
+void recentlist(const clicked& /*c*/) {
+  if (recentsongs::list().empty())
+    control::showmessage("NO RECENT SONGS");
+  else
+    openlist(control::LIST_RECENT, 290 + margin(), 6 * gfx::linespacing + 30);
+}
+
+void addnewpattern(const clicked& /*c*/) {
+  songedit::addpattern();
+  control::patternmanagerview = std::max(control::numboxes - 6, 0);
+  guiclass::helpcondition_set = "addnew_pattern";
+}
+
+void changescale(const clicked& /*c*/) {
+  gfx::cyclescalemode(control::fullscreen);
+  control::forceresize = true;
+  control::clicklist = true;
+  guiclass::changetab(control::MENUTAB_ADVANCED);
+}
+
+// The tour's first pages open over the FILE tab.
+void firsttourpage(const clicked& c) {
+  if (c.action == "help1") selectapattern();
+  control::currenttab = control::MENUTAB_FILE;
+  showpage(c.action);
+}
+
+const buttonaction actions[] = {
+    {"filetab", totab<control::MENUTAB_FILE>},
+    {"arrangementstab", totab<control::MENUTAB_ARRANGEMENT>},
+    {"instrumentstab", totab<control::MENUTAB_INSTRUMENT>},
+    {"advancedtab", totab<control::MENUTAB_ADVANCED>},
+    {"creditstab", totab<control::MENUTAB_CREDITS>},
+    {"helptab", totab<control::MENUTAB_HELP>},
+    {"newsong", [](const clicked&) { songedit::newsong(); }},
+    {"logo", logo},
+    {"play",
+     [](const clicked&) {
+       if (!control::musicplaying) control::startmusic();
+     }},
+    {"pause",
+     [](const clicked&) {
+       if (control::musicplaying) control::pausemusic();
+     }},
+    {"stop",
+     [](const clicked&) {
+       if (control::musicplaying) control::stopmusic();
+     }},
+    {"recentlist", recentlist},
+    {"exportlist",
+     [](const clicked&) {
+       openlist(guiseams::LIST_EXPORTS, gfx::screenwidth - 170 - margin(), 4 * gfx::linespacing - 14);
+     }},
+    {"loadvebo", [](const clicked&) { control::loadvebo(); }},
+    {"savevebo", [](const clicked&) { control::savevebo(); }},
+    {"barcountdown", [](const clicked&) { songedit::setbeatdivision(std::max(control::barcount - 1, 1)); }},
+    {"barcountup",
+     [](const clicked&) {
+       songedit::setbeatdivision(std::min(control::barcount + 1, control::maxboxcount));
+     }},
+    {"boxcountdown", [](const clicked&) { setboxcount(std::max(control::boxcount - 1, 1)); }},
+    {"boxcountup",
+     [](const clicked&) { setboxcount(std::min(control::boxcount + 1, control::maxboxcount)); }},
+    {"bpmdown", [](const clicked&) { songedit::settempo(control::bpm - 5); }},
+    {"bpmup", [](const clicked&) { songedit::settempo(control::bpm + 5); }},
+    {"bufferlist",
+     [](const clicked&) { openlist(guiseams::LIST_BUFFERSIZE, 210, 4 * gfx::linespacing + 4); }},
+    {"mastervolumeup", [](const clicked&) { control::setmastervolume(control::mastervolume + 1); }},
+    {"mastervolumedown", [](const clicked&) { control::setmastervolume(control::mastervolume - 1); }},
+    {"swingup", [](const clicked&) { songedit::setswing(control::swing + 1); }},
+    {"swingdown", [](const clicked&) { songedit::setswing(control::swing - 1); }},
+    {"effectslist",
+     [](const clicked&) {
+       openlist(guiseams::LIST_EFFECTS, gfx::screenwidth - 280 - margin(), 4 * gfx::linespacing - 3);
+     }},
+    {"addnewinstrument",
+     [](const clicked&) {
+       if (songedit::addinstrument()) guiclass::helpcondition_set = "addnew_instrument";
+     }},
+    {"addnewpattern", addnewpattern},
+    {"keyboardpiano", [](const clicked&) { keyboardpiano::toggle(); }},
+    {"recordnotes", [](const clicked&) { liverecord::toggle(); }},
+    {"footer_instrumentlist",
+     [](const clicked&) { openfooterlist(guiseams::LIST_SELECTINSTRUMENT, 20, control::numinstrument); }},
+    {"footer_scalelist",
+     [](const clicked&) {
+       openfooterlist(guiseams::LIST_SCALE, gfx::screenwidth - 360, control::numscales);
+     }},
+    {"footer_keylist", [](const clicked&) { openfooterlist(guiseams::LIST_KEY, gfx::screenwidth - 60, 12); }},
+    {"transposeup", [](const clicked&) { songedit::transpose(1); }},
+    {"transposedown", [](const clicked&) { songedit::transpose(-1); }},
+    {"nextinstrument", [](const clicked&) { songedit::nextvoice(); }},
+    {"previousinstrument", [](const clicked&) { songedit::previousvoice(); }},
+    {"loadmidi",
+     [](const clicked&) {
+       if (guiseams::openmidi != nullptr) guiseams::openmidi();
+     }},
+    {"changescale", changescale},
+    {"recoveryyes", [](const clicked&) { recoverydialog::answer(true); }},
+    {"recoveryno", [](const clicked&) { recoverydialog::answer(false); }},
+    {"closewindow", [](const clicked&) { showpage("nothing"); }},
+    {"endhelp", [](const clicked&) { showpage("nothing"); }},
+    {"help1", firsttourpage},
+    {"advancedhelp1", firsttourpage},
+};
+
 }  // namespace
 
 void guiclass::dobuttonaction(int i) {
   helpcondition_set = "nothing";
-  currentbutton = button[i].action;
-  button[i].press();
+  currentbutton = button[size_t(i)].action;
+  button[size_t(i)].press();
   const std::string a = currentbutton;  // the table may be rebuilt below
-  const int m = margin(), sw = gfx::screenwidth, ls = gfx::linespacing;
-
-  if (tabaction(a)) return;
-  if (a == "newsong") {
-    songedit::newsong();
-  } else if (a == "logo") {
-    if (!control::musicplaying) button[i].pressed = 0;
-  } else if (a == "play") {
-    if (!control::musicplaying) control::startmusic();
-  } else if (a == "pause") {
-    if (control::musicplaying) control::pausemusic();
-  } else if (a == "stop") {
-    if (control::musicplaying) control::stopmusic();
-  } else if (a == "recentlist") {
-    if (recentsongs::list().empty())
-      control::showmessage("NO RECENT SONGS");
-    else
-      openlist(control::LIST_RECENT, 290 + m, 6 * ls + 30);
-  } else if (a == "exportlist") {
-    openlist(guiseams::LIST_EXPORTS, sw - 170 - m, 4 * ls - 14);
-  } else if (a == "loadvebo") {
-    control::loadvebo();
-  } else if (a == "savevebo") {
-    control::savevebo();
-  } else if (a == "barcountdown") {
-    songedit::setbeatdivision(std::max(control::barcount - 1, 1));
-  } else if (a == "barcountup") {
-    songedit::setbeatdivision(std::min(control::barcount + 1, control::maxboxcount));
-  } else if (a == "boxcountdown") {
-    setboxcount(std::max(control::boxcount - 1, 1));
-  } else if (a == "boxcountup") {
-    setboxcount(std::min(control::boxcount + 1, control::maxboxcount));
-  } else if (a == "bpmdown") {
-    songedit::settempo(control::bpm - 5);
-  } else if (a == "bpmup") {
-    songedit::settempo(control::bpm + 5);
-  } else if (a == "bufferlist") {
-    openlist(guiseams::LIST_BUFFERSIZE, 210, 4 * ls + 4);
-  } else if (a == "mastervolumeup") {
-    control::setmastervolume(control::mastervolume + 1);
-  } else if (a == "mastervolumedown") {
-    control::setmastervolume(control::mastervolume - 1);
-  } else if (a == "swingup") {
-    songedit::setswing(control::swing + 1);
-  } else if (a == "swingdown") {
-    songedit::setswing(control::swing - 1);
-  } else if (a == "effectslist") {
-    openlist(guiseams::LIST_EFFECTS, sw - 280 - m, 4 * ls - 3);
-  } else if (a == "addnewinstrument") {
-    if (songedit::addinstrument()) helpcondition_set = "addnew_instrument";
-  } else if (a == "addnewpattern") {
-    songedit::addpattern();
-    control::patternmanagerview = std::max(control::numboxes - 6, 0);
-    helpcondition_set = "addnew_pattern";
-  } else if (a == "keyboardpiano") {
-    keyboardpiano::toggle();
-  } else if (a == "recordnotes") {
-    liverecord::toggle();
-  } else if (a == "footer_instrumentlist") {
-    openfooterlist(guiseams::LIST_SELECTINSTRUMENT, 20, control::numinstrument);
-  } else if (a == "footer_scalelist") {
-    openfooterlist(guiseams::LIST_SCALE, sw - 360, control::numscales);
-  } else if (a == "footer_keylist") {
-    openfooterlist(guiseams::LIST_KEY, sw - 60, 12);
-  } else if (a == "transposeup" || a == "transposedown") {
-    songedit::transpose(a == "transposeup" ? 1 : -1);
-  } else if (a == "nextinstrument") {
-    songedit::nextvoice();
-  } else if (a == "previousinstrument") {
-    songedit::previousvoice();
-  } else if (a == "loadmidi") {
-    if (guiseams::openmidi != nullptr) guiseams::openmidi();
-  } else if (a == "changescale") {
-    gfx::cyclescalemode(control::fullscreen);
-    control::forceresize = true;
-    control::clicklist = true;
-    changetab(control::MENUTAB_ADVANCED);
-  } else if (a == "recoveryyes" || a == "recoveryno") {
-    recoverydialog::answer(a == "recoveryyes");
-  } else if (a == "closewindow" || a == "endhelp") {
-    closepage();
-  } else if (a == "help1") {
-    selectapattern();
-    control::currenttab = control::MENUTAB_FILE;
-    showpage(a);
-  } else if (a == "advancedhelp1") {
-    control::currenttab = control::MENUTAB_FILE;
-    showpage(a);
-  } else if (tourpage(a)) {
-    showpage(a);
-  }
-}
-
-void guiclass::dobuttonmoveaction(int i) {
-  currentbutton = button[i].action;
-  const std::string a = currentbutton;
-  const rectclass r = button[i].position;
-  const int mx = control::mx, my = control::my;
-
-  if (a == "window") {
-    const bool titlestrip = mx >= r.x && mx < r.x + r.w && my >= r.y && my <= r.y + 22;
-    if (!titlestrip || control::dragaction != 0 || windowdrag) return;
-    if (mx >= r.x + r.w - 20) {
-      changewindow("nothing");
-      changetab(control::currenttab);
-      control::clicklist = true;
-    } else {
-      windowdrag = true;
-      windowdx = mx - r.x;
-      windowdy = my - r.y;
+  for (const buttonaction& row : actions) {
+    if (row.name == a) {
+      row.run({i, a});
+      return;
     }
-  } else if (a == "currenteffect") {
-    if (mx >= r.x - 25 && mx < r.x + r.w + 20 && my >= r.y - 24 && my <= r.y + gfx::buttonheight + 24) {
-      songedit::seteffectstrength(std::clamp(mx - (r.x + 5), 0, r.w));
-    }
-  } else if (a == "notescrollup" || a == "notescrolldown") {
-    if (mx < r.x || mx >= r.x + r.w || my < r.y || my > r.y + r.h) return;
-    button[i].pressed = 2;
-    musicphraseclass* p = currentpattern();
-    if (p == nullptr) return;
-    if (a == "notescrollup")
-      p->start = std::min(p->start + 1, control::pianorollsize - gfx::notesonscreen);
-    else
-      p->start = std::max(p->start - 1, 0);
   }
+  if (tourpage(a)) showpage(a);
 }

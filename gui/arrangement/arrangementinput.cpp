@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/arrangement/arrangement.h"
+#include "gui/arrangement/arrangementlayout.h"
 #include "gui/lists/slotcolumn.h"
 #include "input/keypoll.h"
 #include "model/control.h"
@@ -16,13 +17,10 @@ int control::patterncury = -1;
 
 namespace {
 
-constexpr int gridtop = 20;
-constexpr int rowheight = 24;
-constexpr int timeliney = 208;
-constexpr int dragfromgrid = 1, dragfromlist = 2, dragloop = 3;
+using namespace arrangementlayout;
 
 bool onarrangementtab() { return control::currenttab == control::MENUTAB_ARRANGEMENT; }
-bool inpanel() { return control::my > gridtop && control::my < 220; }
+bool inpanel() { return arrangementlayout::inpanel(control::my); }
 int barcount() { return arrangementclass::maxbars; }
 
 void startdrag(int kind, int pattern) {
@@ -110,15 +108,14 @@ void resetarrangement() {
 
 void arrangementhover() {
   if (!onarrangementtab() || !inpanel()) return;
-  const int mx = control::mx, my = control::my, w = gfx::patternwidth;
+  const int mx = control::mx, my = control::my;
   if (mx > gfx::patternmanagerx) {
-    const int slot = (my - 24) / rowheight;
-    control::patterncury = slot > columnslots - 1 ? -1 : slot;
+    control::patterncury = listslotat(my);
   } else if (my >= timeliney || control::dragaction == dragloop) {
-    control::timelinecurx = mx / w;
+    control::timelinecurx = columnat(mx);
   } else {
-    control::arrangecurx = mx / w;
-    control::arrangecury = std::min((my - gridtop) / rowheight, barclass::channels - 1);
+    control::arrangecurx = columnat(mx);
+    control::arrangecury = channelat(my);
   }
 }
 

@@ -4,17 +4,16 @@
 #include <string>
 
 #include "gui/arrangement/arrangement.h"
+#include "gui/arrangement/arrangementlayout.h"
 #include "model/control.h"
 #include "render/gfx.h"
 
 namespace {
 
-constexpr int gridtop = 20;
-constexpr int rowheight = 24;
+using namespace arrangementlayout;
+
 constexpr int channels = barclass::channels;
-constexpr int timeliney = 208;
-constexpr int timelineheight = 12;
-constexpr int slots = 7;
+constexpr int slots = columnslots;
 constexpr int edgewidth = 20;
 constexpr int edgeslide = 4;  // pixels per frame
 
@@ -24,8 +23,8 @@ int fullcolumns() { return gfx::screenwidth / colwidth(); }
 
 // A scroll edge slid in by s pixels; x is the left end of the edge's block.
 void drawedge(int x, int iconx, int icon) {
-  gfx::fillrect(x, gridtop, edgewidth, 200, 12);
-  gfx::fillrect(x + 2, gridtop + 2, 16, 196, 5);
+  gfx::fillrect(x, gridtop, edgewidth, panelheight, 12);
+  gfx::fillrect(x + 2, gridtop + 2, 16, panelheight - 4, 5);
   gfx::drawicon(iconx, 108, icon);
 }
 
@@ -38,17 +37,16 @@ int barofcolumn(int column) {
 }
 
 void drawarrangementeditor() {
-  const int w = colwidth();
   for (int j = 0; j < channels; j++)
-    gfx::fillrect(0, gridtop + rowheight * j, gfx::screenwidth, rowheight, j % 2 == 0 ? 4 : 5);
-  for (int k = 0; k < fullcolumns(); k++) gfx::fillrect(k * w, gridtop, 2, 190, 6);
+    gfx::fillrect(0, channely(j), gfx::screenwidth, rowheight, j % 2 == 0 ? 4 : 5);
+  for (int k = 0; k < fullcolumns(); k++) gfx::fillrect(columnx(k), gridtop, 2, 190, 6);
   // Right to left, so a note running past its pattern's end lies over the next thumbnail.
   for (int k = fullcolumns(); k >= 0; k--) {
     const int b = barofcolumn(k);
     if (b == nobar) continue;
     for (int j = 0; j < channels; j++) {
       const int p = control::arrange.bar[size_t(b)].channel[size_t(j)];
-      if (p >= 0 && p < control::numboxes) drawmusicbox(k * w, gridtop + rowheight * j, p);
+      if (p >= 0 && p < control::numboxes) drawmusicbox(columnx(k), channely(j), p);
     }
   }
 }
@@ -57,50 +55,50 @@ void drawtimeline() {
   const int w = colwidth();
   const arrangementclass& a = control::arrange;
   gfx::fillrect(0, timeliney, gfx::screenwidth, timelineheight, 6);
-  for (int k = 0; k < fullcolumns(); k++) gfx::fillrect(k * w, timeliney, 2, timelineheight, 14);
-  if (control::dragaction == 3) {
+  for (int k = 0; k < fullcolumns(); k++) gfx::fillrect(columnx(k), timeliney, 2, timelineheight, 14);
+  if (control::dragaction == dragloop) {
     const int hovered = a.viewstart + control::timelinecurx;  // viewstart - 1 when none
     const int lo = std::min(control::dragx, hovered), hi = std::max(control::dragx, hovered);
     for (int k = 0; k < fullcolumns(); k++) {
       const int b = barofcolumn(k);
-      if (b != nobar && b >= lo && b <= hi) gfx::fillrect(k * w, timeliney, w, timelineheight, 0);
+      if (b != nobar && b >= lo && b <= hi) gfx::fillrect(columnx(k), timeliney, w, timelineheight, 0);
     }
   }
   for (int k = 0; k < fullcolumns(); k++) {
     const int b = barofcolumn(k);
     if (b == nobar || b < a.loopstart || b >= a.loopend) continue;
-    gfx::fillrect(k * w, timeliney + 4, w, 4, 2);
-    if (b == a.loopstart) gfx::fillrect(k * w, timeliney + 2, 4, 8, 2);
-    if (b == a.loopend - 1) gfx::fillrect(k * w + w - 4, timeliney + 2, 4, 8, 2);
+    gfx::fillrect(columnx(k), timeliney + 4, w, 4, 2);
+    if (b == a.loopstart) gfx::fillrect(columnx(k), timeliney + 2, 4, 8, 2);
+    if (b == a.loopend - 1) gfx::fillrect(columnx(k) + w - 4, timeliney + 2, 4, 8, 2);
   }
 }
 
 void drawtimeline_cursor() {
   const int b = barofcolumn(control::timelinecurx);
   if (control::timelinecurx < 0 || b == nobar) return;
-  const int x = control::timelinecurx * colwidth();
+  const int x = columnx(control::timelinecurx);
   gfx::drawbox(x, timeliney, colwidth(), timelineheight, 0);
   gfx::print(x, 188, std::to_string(b + 1), 0, true);
 }
 
 void drawpatternmanager() {
   const int px = gfx::patternmanagerx;
-  gfx::fillrect(px, gridtop, gfx::screenwidth - px, 200, 2);
+  gfx::fillrect(px, paneltop, gfx::screenwidth - px, panelheight, 2);
   for (int k = 0; k < slots; k++) {
     const int n = control::patternmanagerview + k;
     if (k == 0 && control::patternmanagerview > 0) {
-      gfx::drawicon(px + 50, 24, 1);
+      gfx::drawicon(px + 50, listsloty(0) + 2, 1);
     } else if (k == slots - 1 && control::patternmanagerview + slots - 1 < control::numboxes) {
-      gfx::drawicon(px + 50, 166, 0);
+      gfx::drawicon(px + 50, listsloty(slots - 1), 0);
     } else if (n >= 0 && n < control::numboxes) {
-      drawmusicbox(px + 3, 22 + rowheight * k, n, 4);
+      drawmusicbox(listslotx(), listsloty(k), n, 4);
     }
   }
 }
 
 void drawpatternmanager_cursor() {
   if (control::patterncury < 0) return;
-  gfx::drawbox(gfx::patternmanagerx + 3, 22 + rowheight * control::patterncury, 108, rowheight, 0);
+  gfx::drawbox(listslotx(), listsloty(control::patterncury), 108, rowheight, 0);
 }
 
 void drawarrangementcursor() {
@@ -110,11 +108,11 @@ void drawarrangementcursor() {
   const int boxcount = control::boxcount > 0 ? control::boxcount : 1;
   const int x = int(double(control::looptime) * w / boxcount + double(a.currentbar - a.viewstart) * w);
   if (x < px) {
-    gfx::fillrect(x, gridtop, 4, 200, 10);
-    gfx::fillrect(x + 4, gridtop, 4, 200, 11);
+    gfx::fillrect(x, gridtop, 4, panelheight, 10);
+    gfx::fillrect(x + 4, gridtop, 4, panelheight, 11);
   }
   const int mx = control::mx, my = control::my;
-  const bool inpanel = my > gridtop && my < 220;
+  const bool inpanel = arrangementlayout::inpanel(my);
   int& left = gfx::arrangementscrollleft;
   int& right = gfx::arrangementscrollright;
   if (mx < edgewidth && inpanel && a.viewstart > 0) {
@@ -125,7 +123,7 @@ void drawarrangementcursor() {
     drawedge(px - right, px - right + 5, 13);
   } else {
     if (control::arrangecurx > -1 && control::arrangecury > -1 && barofcolumn(control::arrangecurx) != nobar)
-      gfx::drawbox(control::arrangecurx * w, gridtop + rowheight * control::arrangecury, w, rowheight, 0);
+      gfx::drawbox(columnx(control::arrangecurx), channely(control::arrangecury), w, rowheight, 0);
     if (left > 0) {
       left = std::max(0, left - edgeslide);
       if (left > 0) drawedge(left - edgewidth, left - 16, 12);

@@ -1,6 +1,7 @@
 // The open lists, drawn over everything else.
 #include "gui/lists/listclass.h"
 #include "gui/lists/lists.h"
+#include "gui/uistate.h"
 #include "model/control.h"
 #include "render/gfx.h"
 
@@ -34,6 +35,6 @@ void drawone(const listclass& l) {
 }  // namespace
 
 void drawlist() {
-  if (control::list.active) drawone(control::list);
-  if (control::secondlist.active) drawone(control::secondlist);
+  if (uistate::list.active) drawone(uistate::list);
+  if (uistate::secondlist.active) drawone(uistate::secondlist);
 }

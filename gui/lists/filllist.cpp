@@ -1,14 +1,16 @@
-// control::filllist: the rows of every list type, and the lists' storage.
+// control::filllist: the rows of every list type, and the lists' storage (uistate).
 #include <array>
 #include <filesystem>
 #include <string>
 
 #include "files/recentsongs.h"
+#include "gui/lists/exportrows.h"
 #include "gui/lists/listclass.h"
+#include "gui/uistate.h"
 #include "model/control.h"
 
-listclass control::list;
-listclass control::secondlist;
+listclass uistate::list;
+listclass uistate::secondlist;
 int control::midilistselection = -1;
 
 namespace {
@@ -46,6 +48,8 @@ void fillvoicepage(listclass& l) {
 }  // namespace
 
 void control::filllist(int t) {
+  listclass& list = uistate::list;
+  listclass& secondlist = uistate::secondlist;
   if (t >= LIST_MIDI_0_PIANO && t <= LIST_MIDI_15_SOUNDEFFECTS) {
     const int g = t - LIST_MIDI_0_PIANO;
     secondlist.numitems = 0;
@@ -83,14 +87,9 @@ void control::filllist(int t) {
       list.additem("1024 (live playing)");
       list.additem("512 (live playing, needs a fast machine)");
       break;
+    case LIST_EXPORTS:
     case LIST_MOREEXPORTS:
-      list.additem("EXPORT .xm (wip)");
-      list.additem("EXPORT .mml (wip)");
-      list.additem("EXPORT .flac");
-      list.additem("EXPORT .ogg");
-      list.additem("EXPORT .mp3");
-      list.additem("EXPORT stems");
-      list.additem("EXPORT .wav (exact loop)");
+      for (const exportrow& r : exportrows(t)) list.additem(r.label);
       break;
     case LIST_EFFECTS:
       for (const std::string& n : effectname) list.additem(n);
@@ -99,11 +98,6 @@ void control::filllist(int t) {
       // File names alone; the folder is in the settings store.
       for (const std::string& path : recentsongs::list())
         list.additem(std::filesystem::path(path).filename().string());
-      break;
-    case LIST_EXPORTS:
-      list.additem("EXPORT .wav");
-      list.additem("EXPORT .mid");
-      list.additem("> More");
       break;
     case LIST_MIDIINSTRUMENT:
       for (const char* g : gmgroupnames) list.additem(g);

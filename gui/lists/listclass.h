@@ -1,8 +1,8 @@
 #pragma once
 // listclass: one dropdown list, a column of text rows drawn over everything else,
-// opened at a place by init and closed by a choice or a click elsewhere. The song
-// state holds two (control::list and control::secondlist); what the rows are
-// is set by control::filllist. Interface thread only.
+// opened at a place by init and closed by a choice or a click elsewhere. The
+// interface holds two (uistate::list and uistate::secondlist, gui/uistate.h); what
+// the rows are is set by control::filllist. Interface thread only.
 #include <array>
 #include <string>
 

@@ -1,12 +1,14 @@
 // The lists' share of the input step: the hovered row, and what a click chooses.
-#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "files/filecommands.h"
 #include "files/recentsongs.h"
+#include "gui/lists/exportrows.h"
 #include "gui/lists/listclass.h"
 #include "gui/lists/lists.h"
+#include "gui/uistate.h"
 #include "input/keypoll.h"
 #include "model/control.h"
 #include "model/songedit.h"
@@ -16,11 +18,6 @@ namespace {
 
 constexpr int voicesperpage = 15;
 constexpr int lastpage = 15;  // ">> Next Page" from here goes back to the first
-
-// The audio rows of the "> More" list, after its XM and MML rows (filllist's order).
-constexpr std::array<audioexportrow, 5> morerows = {audioexportrow::flac, audioexportrow::ogg,
-                                                    audioexportrow::mp3, audioexportrow::stems,
-                                                    audioexportrow::wavexact};
 
 void hoverone(listclass& l) {
   l.selection = -1;
@@ -36,12 +33,12 @@ void call(void (*f)()) {
 
 // The second level of the General MIDI menu: group g's eight catalogue rows.
 void choosemidivoice(int row) {
-  const int g = control::secondlist.type - control::LIST_MIDI_0_PIANO;
+  const int g = uistate::secondlist.type - control::LIST_MIDI_0_PIANO;
   songedit::setvoice(8 * g + row);  // by row: names repeat in the catalogue
 }
 
 void choosevoice(int row) {
-  const std::string& text = control::list.item[size_t(row)];
+  const std::string& text = uistate::list.item[size_t(row)];
   voicelistclass& v = control::voicelist;
   if (text.rfind("<<", 0) == 0 || text.rfind(">>", 0) == 0) {
     if (text[0] == '<') {
@@ -49,16 +46,16 @@ void choosevoice(int row) {
     } else if (++v.pagenum >= lastpage) {
       v.pagenum = 0;
     }
-    openlistat(control::LIST_INSTRUMENT, control::list.x, control::list.y);
+    openlistat(control::LIST_INSTRUMENT, uistate::list.x, uistate::list.y);
     return;
   }
   const int entry = (v.sublistsize > voicesperpage ? voicesperpage * v.pagenum : 0) + row;
   if (entry >= 0 && entry < v.sublistsize) songedit::setvoice(v.subrow[size_t(entry)]);
-  control::list.close();
+  uistate::list.close();
 }
 
 void choose(int row) {
-  listclass& l = control::list;
+  listclass& l = uistate::list;
   switch (l.type) {
     case control::LIST_CATEGORY:
       l.close();
@@ -91,13 +88,13 @@ void choose(int row) {
       songedit::seteffect(row);
       l.close();
       break;
-    case control::LIST_MOREEXPORTS:
+    case control::LIST_EXPORTS:
+    case control::LIST_MOREEXPORTS: {
       l.close();
-      if (row == 0) call(listactions::exportxm);
-      if (row == 1) call(listactions::exportmml);
-      if (row >= 2 && row < 2 + int(morerows.size()) && listactions::exportaudio)
-        listactions::exportaudio(morerows[std::size_t(row - 2)]);
+      const std::span<const exportrow> rows = exportrows(l.type);
+      if (row >= 0 && row < int(rows.size())) rows[std::size_t(row)].choose();
       break;
+    }
     case control::LIST_RECENT: {
       l.close();
       const std::vector<std::string> songs = recentsongs::list();
@@ -108,12 +105,6 @@ void choose(int row) {
       }
       break;
     }
-    case control::LIST_EXPORTS:
-      l.close();
-      if (row == 0 && listactions::exportaudio) listactions::exportaudio(audioexportrow::wav);
-      if (row == 1) call(listactions::exportmid);
-      if (row == 2) openlist(control::LIST_MOREEXPORTS);
-      break;
     default:
       l.close();
       break;
@@ -123,13 +114,13 @@ void choose(int row) {
 }  // namespace
 
 void listhover() {
-  hoverone(control::list);
-  hoverone(control::secondlist);
+  hoverone(uistate::list);
+  hoverone(uistate::secondlist);
 }
 
 bool listclick(KeyPoll& /*key*/) {
-  listclass& first = control::list;
-  listclass& second = control::secondlist;
+  listclass& first = uistate::list;
+  listclass& second = uistate::secondlist;
   if (second.active) {
     if (second.selection > -1) {
       choosemidivoice(second.selection);

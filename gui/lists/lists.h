@@ -1,7 +1,7 @@
 #pragma once
 // The dropdown lists: opening each list at its place, their hover and click
 // stages of the input step, and their drawing. The lists themselves are
-// control::list and control::secondlist (gui/lists/listclass.h); control::filllist
+// uistate::list and uistate::secondlist (gui/uistate.h); control::filllist
 // makes their rows. Interface thread only.
 class KeyPoll;
 

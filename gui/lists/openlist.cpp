@@ -1,6 +1,7 @@
 // Where each list opens, and the voice selector's choice of list.
 #include "gui/lists/listclass.h"
 #include "gui/lists/lists.h"
+#include "gui/uistate.h"
 #include "model/control.h"
 #include "render/gfx.h"
 
@@ -17,7 +18,7 @@ int panelshift() { return (gfx::screenwidth - 768) / 4; }
 
 void openlistat(int t, int x, int y) {
   control::filllist(t);
-  control::list.init(x, y);
+  uistate::list.init(x, y);
 }
 
 void openvoicelist() {
@@ -73,18 +74,18 @@ void openlist(int t) {
         const int g = t - control::LIST_MIDI_0_PIANO;
         openlistat(control::LIST_MIDIINSTRUMENT, voicelistx, selectorlisty);
         control::midilistselection = g;
-        control::secondlist.close();
+        uistate::secondlist.close();
         control::filllist(t);
-        control::secondlist.init(sw < 800 ? 580 : 595, selectorlisty + line * g);
+        uistate::secondlist.init(sw < 800 ? 580 : 595, selectorlisty + line * g);
       }
       break;
   }
 }
 
-bool listopen() { return control::list.active || control::secondlist.active; }
+bool listopen() { return uistate::list.active || uistate::secondlist.active; }
 
 void resetlists() {
-  control::list.clear();
-  control::secondlist.clear();
+  uistate::list.clear();
+  uistate::secondlist.clear();
   control::midilistselection = -1;
 }

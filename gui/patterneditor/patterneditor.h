@@ -42,8 +42,4 @@ class patterneditor {
   static void scrollup(bool kitlimit);
   // Down key: start - 1, not below -1 (the filter row).
   static void scrolldown();
-
-  // Seam: true while something covers the editor for hover (an open list, the mouse over
-  // a help window); set by the lists and the toolkit. Unset: never covered.
-  static inline bool (*covered)() = nullptr;
 };

@@ -34,7 +34,6 @@ bool inrows(int y) {
 void patterneditor::hover(KeyPoll& key) {
   noteselection::follow(key);
   control::cursorx = control::cursory = control::notey = -1;
-  if (covered != nullptr && covered()) return;
   updateboxsize();
   const int mx = control::mx, my = control::my;
   if (!inrows(my)) return;

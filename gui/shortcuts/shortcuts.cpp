@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "gui/arrangement/arrangement.h"
 #include "gui/patterneditor/keyboardpiano.h"
 #include "gui/patterneditor/noteselection.h"
 #include "gui/patterneditor/patterneditor.h"
@@ -102,7 +103,8 @@ void shortcuts::copypaste(KeyPoll& key) {
   const bool c = key.isDown(keyc), v = key.isDown(keyv);
   if (!c && !v) control::copykeyheld = false;
   if (!key.isDown(keycontrol) || control::copykeyheld) return;
-  const int column = timelinecolumn != nullptr ? timelinecolumn() : -1;
+  // The timeline column under the mouse; none past the bar table's end.
+  const int column = barofcolumn(control::timelinecurx) == nobar ? -1 : control::timelinecurx;
   if (v && column >= 0) {
     gfx::updatebackground = 5;
     control::copykeyheld = true;

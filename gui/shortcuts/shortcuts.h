@@ -28,8 +28,4 @@ class shortcuts {
   // none; Ctrl+Shift+S always asks.
   static void savekeys(KeyPoll& key);
   static inline bool savekeyheld = false;  // S acted; waits until it is up
-
-  // Seam: the timeline column under the mouse, -1 when none; set by the timeline.
-  // Unset: the mouse is never over one, so Ctrl+V does nothing.
-  static inline int (*timelinecolumn)() = nullptr;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "synth/engine/note.h"
+#include "synth/engine/vectorclones.h"
 #include "synth/engine/wavebank.h"
 
 namespace synth::engine {
@@ -37,7 +38,7 @@ void note::chipstart() {
   }
 }
 
-void note::chipgenerate(float* out, int n) {
+ZL_VECTORCLONES void note::chipgenerate(float* out, int n) {
   const float* t = table_;
   std::uint32_t p0 = phase_[0];
   const std::uint32_t i0 = inc_[0];

@@ -11,7 +11,7 @@ inline constexpr int sweepchunkframes = 8;    // control block while a pitch swe
 inline constexpr float notelevel = 0.25f;     // peak of a full-velocity note of gain 1 (-12 dBFS)
 inline constexpr float silentdb = 96.0f;      // attenuation at which an envelope counts as silent
 inline constexpr int fadeframes = 128;        // fade of a stolen or cut note (2.9 ms)
-inline constexpr int onsetframes = 64;        // shortest rise of an FM note (1.5 ms)
+inline constexpr int onsetframes = 64;        // shortest rise of an FM note (1.5 ms), a raised cosine
 inline constexpr double legatoglide = 0.008;  // seconds for a legato glide to close to 1/e
 
 // Samples per step at `bpm`: a step is a sixteenth note, 15 / bpm seconds.

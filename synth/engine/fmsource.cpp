@@ -7,6 +7,7 @@
 #include "synth/engine/fmalgorithms.h"
 #include "synth/engine/note.h"
 #include "synth/engine/sine.h"
+#include "synth/engine/vectorclones.h"
 
 namespace synth::engine {
 
@@ -40,8 +41,9 @@ inline std::uint32_t modulationphase(float m) {
 
 // One operator over n samples: y = sin(phase + mod) * level, the level ramping by `step` per
 // sample from `level0` at chunk position 0; `first` is the chunk position of y[0], plus one.
-void runoperator(float* __restrict y, const float* __restrict mod, int n, std::uint32_t& phase,
-                 std::uint32_t inc, float level0, float step, int first) {
+[[gnu::always_inline]] inline void runoperator(float* __restrict y, const float* __restrict mod, int n,
+                                               std::uint32_t& phase, std::uint32_t inc, float level0,
+                                               float step, int first) {
   std::uint32_t p = phase;
   if (mod) {
     for (int i = 0; i < n; ++i) {
@@ -155,6 +157,9 @@ void note::fmbegin() {
     o.env.advance(clen_);
     const float att = o.env.attenuation() + o.tldb + o.amsdb * am;
     o.level1 = att >= skipdb ? 0.0f : dbtoamplitude(att);
+    // The first chunk holds its end level from the first sample: the onset curve shapes the
+    // rise, and a ramp from silence across the chunk would bend where the chunk ends.
+    if (age_ == 0) o.level0 = o.level1;
     if (a.carriers & (1u << k)) {
       peak = std::max(peak, o.level1);
       silent = silent && o.env.silent();
@@ -166,7 +171,7 @@ void note::fmbegin() {
   endafterchunk_ = silent;
 }
 
-void note::fmgenerate(float* out, int n) {
+ZL_VECTORCLONES void note::fmgenerate(float* out, int n) {
   float ob[4][chunkframes];
   float sum[chunkframes];
   const fmalgorithm& a = fmalgorithms[algorithm_];

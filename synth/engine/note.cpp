@@ -4,7 +4,23 @@
 #include <cmath>
 #include <numbers>
 
+#include "synth/engine/vectorclones.h"
+
 namespace synth::engine {
+
+namespace {
+
+// The onset of an FM note, sample by sample: 0.5 - 0.5 cos over onsetframes + 1 steps, so it
+// rises from near 0 to near 1 with no slope at either end.
+const std::array<float, onsetframes> onsetcurve = [] {
+  std::array<float, onsetframes> c{};
+  for (int i = 0; i < onsetframes; ++i)
+    c[std::size_t(i)] =
+        float(0.5 - 0.5 * std::cos(std::numbers::pi * double(i + 1) / double(onsetframes + 1)));
+  return c;
+}();
+
+}  // namespace
 
 void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t gateframes, std::uint32_t seed,
                  std::int64_t startsample) {
@@ -103,9 +119,10 @@ void note::beginchunk() {
   updatefrequency();
   amp0_ = amp1_;
   if (kind_ == sourcekind::fm) {
-    // The note gain rises over the first `onsetframes` samples, so even the instant attack of
-    // operators at the top rate starts without a click.
-    amp1_ = gain * std::min(1.0f, float(age_ + clen_) / float(onsetframes));
+    // The rise over the first `onsetframes` samples is the onset curve's (render applies it),
+    // so the note gain starts where it stands.
+    amp1_ = gain;
+    if (age_ == 0) amp0_ = gain;
     fmbegin();
   } else {
     const float env = ampenv_.advance(clen_);
@@ -119,7 +136,7 @@ void note::beginchunk() {
   }
 }
 
-bool note::render(const mixbus& bus, int offset, int frames) {
+ZL_VECTORCLONES bool note::render(const mixbus& bus, int offset, int frames) {
   float buf[chunkframes];
   while (frames > 0 && alive_) {
     if (cpos_ == clen_) {
@@ -143,6 +160,13 @@ bool note::render(const mixbus& bus, int offset, int frames) {
     const float step = (amp1_ - amp0_) / float(clen_);
     const int first = cpos_ + 1;
     for (int i = 0; i < n; ++i) buf[i] *= amp0_ + step * float(first + i);
+    if (kind_ == sourcekind::fm && age_ + cpos_ < onsetframes) {
+      // An FM note rises along a raised cosine, level at both ends, so even operators at the
+      // top attack rate start without a step or a corner.
+      const int from = int(age_) + cpos_;
+      const int upto = std::min(n, onsetframes - from);
+      for (int i = 0; i < upto; ++i) buf[i] *= onsetcurve[std::size_t(from + i)];
+    }
     if (filter_.active()) filter_.process(buf, n);
     if (centred_) {
       float* m = bus.mono + offset;

@@ -27,7 +27,7 @@ struct mixbus {
   float* right;
 };
 
-class note {
+class alignas(64) note {  // a cache line of its own: notes of different parts render on different threads
  public:
   // Starts `e` for voice `v` (which must outlive the note or be forgotten first) at `pitch`;
   // after `gateframes` samples the release begins. `seed` varies noise between notes.
@@ -59,6 +59,11 @@ class note {
   // feedbackbatch can compute that operator for it.
   bool wantsfeedbackbatch() const;
   static constexpr int batchlanes = 8;
+  // Notes of `e` have a feedback operator, which feedbackbatch computes for several at once.
+  static bool batchesfeedback(const presetentry& e) {
+    return e.p.kind == sourcekind::fm && e.p.fm.feedback > 0;
+  }
+  bool batchesfeedback() const { return entry_ && batchesfeedback(*entry_); }
   // Computes the feedback operator over the whole current chunk of 1..batchlanes notes that
   // want it, side by side; fmgenerate then reads the result. Bit-identical to the one-note loop.
   static void feedbackbatch(note* const* notes, int count);

@@ -4,9 +4,10 @@ namespace synth::engine {
 
 namespace {
 
-// Pauses spent spinning before sleeping (some tens of microseconds): enough to bridge the
-// gap between two stretches of a busy render, not enough to matter to an idle one.
-constexpr int spins = 1000;
+// Pauses spent spinning before sleeping (a few tenths of a millisecond): enough to bridge
+// the gap between two stretches of a busy render and the wait for a batch's longest task
+// (a worker woken from sleep starts late and cold), not enough to matter to an idle one.
+constexpr int spins = 20000;
 
 inline void relax() {
 #if defined(__x86_64__) || defined(__i386__)

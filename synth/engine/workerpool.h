@@ -5,8 +5,8 @@
 // not depend on each other or on their thread; what they write must be theirs alone.
 //
 // The workers are started by the constructor and ended by the destructor; run() allocates
-// nothing, takes no lock, and between batches the workers sleep (after spinning a few tens of
-// microseconds, so batches that follow each other closely hand over fast). One thread at a
+// nothing, takes no lock, and between batches the workers sleep (after spinning a few tenths of
+// a millisecond, so batches that follow each other closely hand over fast). One thread at a
 // time calls run().
 #include <atomic>
 #include <cstdint>

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "app/main.h"
-#include "app/mainhooks.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "platform/appwindow.h"
@@ -20,7 +19,7 @@ class appfixture : public ::testing::Test {
  protected:
   void TearDown() override {
     app.reset();
-    mainhooks::reset();
+    Main::onstage = nullptr;
     guiclass::reset();  // a page left open would cover the next test's screen
     gfx::reset();
     help::reset();
@@ -37,14 +36,14 @@ class appfixture : public ::testing::Test {
     parts.sound = false;
     parts.handovers = handovers;
     parts.recoveryfolder = recoveryfolder;
+    parts.welcome = welcomedialog;
     return parts;
   }
 
   // Starts the program; the store keeps what earlier starts wrote. An empty store is a
   // first run, whose welcome dialog would cover the screen: a test sees it only when
-  // it sets welcomedialog (or its own openfirstrun).
+  // it sets welcomedialog.
   void start(const std::string& invokefile = "null") {
-    if (!welcomedialog && mainhooks::openfirstrun == nullptr) mainhooks::openfirstrun = [] {};
     app.reset();
     gfx::reset();
     help::reset();

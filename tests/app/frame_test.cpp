@@ -1,6 +1,7 @@
 // The frame: menu bar, cached background, lower half, status message, export screen,
 // delete box, dragged thumbnail and the order of the overlays.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/app/appfixture.h"
@@ -14,6 +15,15 @@ class frame : public appfixture {
   void SetUp() override {
     calls.clear();
     backgrounds = 0;
+  }
+  // The frame's parts as Main reaches them (the input step's are left out).
+  static void record(const char* part) {
+    if (std::string_view(part).substr(0, 4) == "draw") calls.emplace_back(part);
+  }
+  static bool called(const std::string& part) {
+    for (const std::string& c : calls)
+      if (c == part) return true;
+    return false;
   }
   static int slotwidth() { return (gfx::screenwidth - 40) / 4; }
   static bool cached(const std::string& text, int colour, bool shadow) {
@@ -49,9 +59,12 @@ TEST_F(frame, menubarshowsthetab) {
 }
 
 TEST_F(frame, backgroundisdrawnforfiveframesafteraninputevent) {
-  mainhooks::drawpatterneditor = [] { backgrounds++; };
-  mainhooks::drawpatterneditor_cursor = [] {};  // no outline over the frame at the mouse
-  mainhooks::drawbuttons = [] {};               // the background alone: no toolkit overlay
+  static bool fromcache;  // the last frame's overlays went onto the cached background
+  Main::onstage = [](const char* part) {
+    const std::string_view p = part;
+    if (p == "drawpatterneditor") backgrounds++;
+    if (p == "drawoverlays") fromcache = gfx::backbuffer == gfx::backbuffercache;
+  };
   startandsettle();
   control::musicplaying = false;  // stopped: an unchanged frame goes out at 15 a second
   steps(10);
@@ -63,9 +76,9 @@ TEST_F(frame, backgroundisdrawnforfiveframesafteraninputevent) {
   EXPECT_EQ(backgrounds, before);  // moving without a button is no input event
   click(300, 400);
   steps(10);
-  EXPECT_EQ(backgrounds, before + 6);                // five after the press, renewed by the release
-  EXPECT_EQ(gfx::backbuffer, gfx::backbuffercache);  // the last background, copied
-  EXPECT_EQ(window.framerate(), 15);                 // idle and stopped
+  EXPECT_EQ(backgrounds, before + 6);  // five after the press, renewed by the release
+  EXPECT_TRUE(fromcache);              // the last background, copied
+  EXPECT_EQ(window.framerate(), 15);   // idle and stopped
 }
 
 TEST_F(frame, upperpanelstripesandfilepanels) {
@@ -85,24 +98,24 @@ TEST_F(frame, upperpanelstripesandfilepanels) {
 }
 
 TEST_F(frame, nopatternselectedleavesthelowerhalfplain) {
-  mainhooks::drawpatterneditor = [] { calls.push_back("editor"); };
-  mainhooks::drawpatterneditor_cursor = [] { calls.push_back("cursor"); };
+  Main::onstage = record;
   startandsettle();
   control::currentbox = -1;
   for (int tab = 0; tab < 6; tab++) {
     app->changetab(tab);
     calls.clear();
     steps(1);
-    EXPECT_TRUE(calls.empty());
+    EXPECT_FALSE(called("drawpatterneditor"));
+    EXPECT_FALSE(called("drawpatterneditor_cursor"));
     EXPECT_EQ(pixel(10, 230), colour(14));
     EXPECT_EQ(pixel(767, 559), colour(14));
   }
 }
 
 TEST_F(frame, statusmessageshowsandsinks) {
-  mainhooks::drawbuttons = [] {};  // the footer would cover the message's background
   startandsettle();
-  control::currentbox = -1;  // the lower half plain behind the bar
+  control::currentbox = -1;  // the lower half plain behind the bar, and no footer over it
+  app->changetab(control::currenttab);
   gfx::updatebackground = 5;
   control::showmessage("SONG SAVED");
   steps(1);  // 88
@@ -121,15 +134,15 @@ TEST_F(frame, statusmessageshowsandsinks) {
 }
 
 TEST_F(frame, exportscreenreplacesthepatterneditor) {
-  mainhooks::drawpatterneditor = [] { calls.push_back("editor"); };
-  mainhooks::drawpatterneditor_cursor = [] { calls.push_back("cursor"); };
+  Main::onstage = record;
   startandsettle();
   control::nowexporting = true;  // started by a click: the background is being redrawn
   gfx::updatebackground = 5;
   calls.clear();
   steps(1);
   const int s = help::slowsine;
-  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(called("drawpatterneditor"));
+  EXPECT_FALSE(called("drawpatterneditor_cursor"));
   EXPECT_EQ(gfx::updatebackground, 4);  // drawn anew every frame
   // Even bar: vertical stripes 32 wide every 64 pixels from x = slowsine.
   EXPECT_EQ(pixel(s + 64 + 1, 300), colour(1));
@@ -165,7 +178,10 @@ TEST_F(frame, deleteboxriseswhileapatternisdragged) {
 TEST_F(frame, draggedthumbnailfollowsthemouseoncemoved) {
   static int drawnx, drawny, drawnpattern;
   drawnx = drawny = drawnpattern = -1;
-  mainhooks::drawmusicbox = [](int x, int y, int p) { drawnx = x, drawny = y, drawnpattern = p; };
+  Main::onstage = [](const char* part) {
+    if (std::string_view(part) == "drawmusicbox")
+      drawnx = control::mx, drawny = control::my, drawnpattern = control::dragpattern;
+  };
   startandsettle();
   control::dragaction = 1;
   control::dragpattern = 3;
@@ -182,13 +198,7 @@ TEST_F(frame, draggedthumbnailfollowsthemouseoncemoved) {
 }
 
 TEST_F(frame, overlaysinorder) {
-  mainhooks::drawarrangementcursor = [] { calls.push_back("arrangementcursor"); };
-  mainhooks::drawpatternmanager = [] { calls.push_back("patternmanager"); };
-  mainhooks::drawtimeline_cursor = [] { calls.push_back("timelinecursor"); };
-  mainhooks::drawpatternmanager_cursor = [] { calls.push_back("patternmanagercursor"); };
-  mainhooks::drawpatterneditor_cursor = [] { calls.push_back("editorcursor"); };
-  mainhooks::drawbuttons = [] { calls.push_back("buttons"); };
-  mainhooks::drawlist = [] { calls.push_back("lists"); };
+  Main::onstage = record;
   startandsettle();
   app->changetab(control::MENUTAB_ARRANGEMENT);
   steps(10);         // background settled
@@ -196,9 +206,14 @@ TEST_F(frame, overlaysinorder) {
   steps(1);
   calls.clear();
   steps(1);
-  const std::vector<std::string> want{
-      "arrangementcursor", "patternmanager", "timelinecursor", "patternmanagercursor",
-      "editorcursor",      "buttons",        "lists"};
+  const std::vector<std::string> want{"drawoverlays",
+                                      "drawarrangementcursor",
+                                      "drawpatternmanager",
+                                      "drawtimeline_cursor",
+                                      "drawpatternmanager_cursor",
+                                      "drawpatterneditor_cursor",
+                                      "drawbuttons",
+                                      "drawlist"};
   EXPECT_EQ(calls, want);
 }
 

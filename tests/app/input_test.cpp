@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/filecommands.h"
@@ -37,8 +38,12 @@ constexpr menucase menucases[] = {
 };
 
 TEST_F(inputstep, menubarclicks) {
+  // What the tour finds reported when its stage comes.
   static std::vector<std::string> conditions;
-  mainhooks::helpcondition_set = [](const char* c) { conditions.emplace_back(c); };
+  Main::onstage = [](const char* part) {
+    if (std::string_view(part) == "tour" && guiclass::helpcondition_set != "nothing")
+      conditions.push_back(guiclass::helpcondition_set);
+  };
   for (const auto& c : menucases) {
     SCOPED_TRACE("x " + std::to_string(c.x));
     conditions.clear();
@@ -70,20 +75,9 @@ TEST_F(inputstep, clickbelowthemenubarchangesnotab) {
 }
 
 TEST_F(inputstep, stagesinorder) {
-  mainhooks::checkinput = [](KeyPoll&) { seen.push_back("toolkit"); };
-  mainhooks::hover = [](KeyPoll&) { seen.push_back("hover"); };
-  mainhooks::copypaste = [](KeyPoll&) { seen.push_back("copypaste"); };
-  mainhooks::ongridcell = [] { return false; };
-  mainhooks::listclick = [](KeyPoll&) {
-    seen.push_back("lists");
-    return false;
+  Main::onstage = [](const char* part) {
+    if (std::string_view(part).substr(0, 4) != "draw") seen.emplace_back(part);  // the input step's alone
   };
-  mainhooks::panelclick = [](KeyPoll&) { seen.push_back("panel"); };
-  mainhooks::heldpress = [](KeyPoll&) { seen.push_back("held"); };
-  mainhooks::dragrelease = [](KeyPoll&) { seen.push_back("release"); };
-  mainhooks::wheel = [](KeyPoll&) { seen.push_back("wheel"); };
-  mainhooks::keyboard = [](KeyPoll&) { seen.push_back("keyboard"); };
-  mainhooks::helptour = [] { seen.push_back("tour"); };
   startandsettle();
   moveto(300, 100);
   press(300, 100);
@@ -95,13 +89,19 @@ TEST_F(inputstep, stagesinorder) {
 }
 
 TEST_F(inputstep, patterneditingtakesaclickonagridcell) {
-  mainhooks::ongridcell = [] { return true; };
-  mainhooks::patternediting = [](KeyPoll& k) { seen.push_back(k.click ? "edit click" : "edit"); };
-  mainhooks::panelclick = [](KeyPoll&) { seen.push_back("panel"); };
+  static KeyPoll* keys;
+  keys = nullptr;
+  Main::onstage = [](const char* part) {
+    const std::string_view p = part;
+    if (p == "patternediting" && keys != nullptr) seen.push_back(keys->click ? "edit click" : "edit");
+    if (p == "panel") seen.emplace_back(part);
+  };
   startandsettle();
+  keys = &app->key;
   seen.clear();
   click(300, 300);
   EXPECT_EQ(seen, (std::vector<std::string>{"edit click", "edit"}));
+  EXPECT_EQ(control::musicbox[0].numnotes, 1);  // the click placed a note
   seen.clear();
   control::currentbox = -1;  // no pattern: the click goes elsewhere
   click(300, 300);
@@ -109,8 +109,14 @@ TEST_F(inputstep, patterneditingtakesaclickonagridcell) {
 }
 
 TEST_F(inputstep, aclickisseenbyonestepevenwhenseveralrun) {
-  mainhooks::checkinput = [](KeyPoll& k) { seen.push_back(k.click ? "click" : k.press ? "press" : "-"); };
+  static KeyPoll* keys;
+  keys = nullptr;
+  Main::onstage = [](const char* part) {
+    if (std::string_view(part) == "toolkit" && keys != nullptr)
+      seen.push_back(keys->click ? "click" : keys->press ? "press" : "-");
+  };
   startandsettle();
+  keys = &app->key;
   press(300, 300);
   seen.clear();
   now += 3 * Main::_rate + 1;  // three steps due in one tick

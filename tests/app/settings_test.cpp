@@ -22,14 +22,14 @@ TEST_F(screensettings, firstrunseedsthestore) {
 }
 
 TEST_F(screensettings, firstrunopensthewelcomewindowandspendsthepress) {
-  static int opened;
-  opened = 0;
-  mainhooks::openfirstrun = [] { opened++; };
+  welcomedialog = true;
   start();
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(guiclass::helpwindow, "firstrun");
   EXPECT_TRUE(control::clicklist);
+  app.reset();
+  guiclass::reset();
   start();  // the second start is not a first run
-  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(guiclass::helpwindow, "nothing");
   EXPECT_FALSE(app->firstrun());
 }
 

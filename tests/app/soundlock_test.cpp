@@ -5,6 +5,7 @@
 #include "sound/soundlock.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <thread>
 
 #include "sound/livesound.h"
@@ -34,12 +35,17 @@ TEST_F(soundlocktest, stepsandframesholdtheaudiolock) {
     control::bpm = 220;
     control::updatetempo();  // a step every 68 ms
   }
-  mainhooks::checkinput = [](KeyPoll&) {
-    editpattern();
-    if (control::looptime != lastlooptime) looptimechanges++;
-    lastlooptime = control::looptime;
+  // Inside the input step and inside the frame.
+  Main::onstage = [](const char* part) {
+    const std::string_view p = part;
+    if (p == "toolkit") {
+      editpattern();
+      if (control::looptime != lastlooptime) looptimechanges++;
+      lastlooptime = control::looptime;
+    } else if (p == "buttons") {
+      editpattern();
+    }
   };
-  mainhooks::drawbuttons = editpattern;
   for (int i = 0; i < 80; i++) {
     steps(1);
     std::this_thread::sleep_for(std::chrono::milliseconds(10));

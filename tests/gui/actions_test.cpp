@@ -1,5 +1,7 @@
 // Every button action, clicked at its place on the 768 x 560 screen (margin 0).
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "tests/gui/guifixture.h"
 
@@ -177,20 +179,25 @@ TEST_F(actions, clicksattheirplaces) {
 }
 
 TEST_F(actions, addnewsignalsthehelptour) {
-  mainhooks::helptour = [] {};  // no tour to spend the signal at the step's end
+  // The signal lives for the step that raised it: the tour, last in the step, spends it.
+  static std::string signalled;
+  signalled.clear();
+  Main::onstage = [](const char* part) {
+    if (std::string_view(part) == "tour") signalled = guiclass::helpcondition_set;
+  };
   go();
   control::changetab(control::MENUTAB_ARRANGEMENT);
   moveto(700, 200);
   press(700, 200);
-  steps(1);  // the signal lives for the step that raised it
-  EXPECT_EQ(guiclass::helpcondition_set, "addnew_pattern");
+  steps(1);
+  EXPECT_EQ(signalled, "addnew_pattern");
   release(700, 200);
   steps(1);
   control::changetab(control::MENUTAB_INSTRUMENT);
   moveto(100, 200);
   press(100, 200);
   steps(1);
-  EXPECT_EQ(guiclass::helpcondition_set, "addnew_instrument");
+  EXPECT_EQ(signalled, "addnew_instrument");
 }
 
 TEST_F(actions, listsopenattheirplaces) {

@@ -9,6 +9,7 @@
 #include "files/recentsongs.h"
 #include "files/songtext.h"
 #include "gui/lists/listclass.h"
+#include "gui/uistate.h"
 #include "midi/midicontrol.h"
 #include "model/history/history.h"
 #include "platform/sdlevents.h"
@@ -107,10 +108,10 @@ TEST_F(desktop, recentsongscomebackafterarestart) {
   newsong();
   control::changetab(control::MENUTAB_FILE);
   click(340, 137);
-  ASSERT_TRUE(control::list.active);
-  ASSERT_EQ(control::list.numitems, 8);
-  EXPECT_EQ(control::list.item[0], "song3.vebo");
-  click(control::list.x + 20, control::list.y + gfx::linesize / 2);  // the first row
+  ASSERT_TRUE(uistate::list.active);
+  ASSERT_EQ(uistate::list.numitems, 8);
+  EXPECT_EQ(uistate::list.item[0], "song3.vebo");
+  click(uistate::list.x + 20, uistate::list.y + gfx::linesize / 2);  // the first row
   EXPECT_EQ(control::message, "SONG LOADED");
   EXPECT_EQ(files::makefilestring(), third);
 }

@@ -3,6 +3,7 @@
 // gestures by logical position: drags with the left, middle and right buttons.
 #include "gui/lists/listclass.h"
 #include "gui/lists/lists.h"
+#include "gui/uistate.h"
 #include "tests/app/appfixture.h"
 
 class editorfixture : public appfixture {

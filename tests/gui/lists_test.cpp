@@ -22,8 +22,8 @@ class lists : public editorfixture {
     listactions::exportxm = [] { exports.emplace_back("xm"); };
     listactions::exportmml = [] { exports.emplace_back("mml"); };
   }
-  static std::string row(int i) { return control::list.item[size_t(i)]; }
-  void chooserow(int i) { click(rowx(control::list), rowy(control::list, i)); }
+  static std::string row(int i) { return uistate::list.item[size_t(i)]; }
+  void chooserow(int i) { click(rowx(uistate::list), rowy(uistate::list, i)); }
 };
 
 struct rowscase {
@@ -53,7 +53,7 @@ TEST_F(lists, everylistopensatitsplacewithitsrows) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
     openlist(c.type);
-    const listclass& l = control::list;
+    const listclass& l = uistate::list;
     EXPECT_TRUE(l.active);
     EXPECT_EQ(l.type, c.type);
     EXPECT_EQ(l.numitems, c.rows);
@@ -67,7 +67,7 @@ TEST_F(lists, everylistopensatitsplacewithitsrows) {
     int widest = 0;
     for (int i = 0; i < c.rows; i++) widest = std::max(widest, gfx::len(row(i)));
     EXPECT_EQ(l.w, widest + 10);
-    control::list.close();
+    uistate::list.close();
   }
 }
 
@@ -106,7 +106,7 @@ TEST_F(lists, achosenrowactsandclosesthelist) {
     steps(1);
     chooserow(c.row);
     EXPECT_TRUE(c.done());
-    EXPECT_FALSE(control::list.active);
+    EXPECT_FALSE(uistate::list.active);
   }
 }
 
@@ -114,8 +114,8 @@ TEST_F(lists, moreopensthesecondexportlist) {
   startandsettle();
   openlist(control::LIST_EXPORTS);
   chooserow(2);
-  ASSERT_TRUE(control::list.active);
-  EXPECT_EQ(control::list.type, control::LIST_MOREEXPORTS);
+  ASSERT_TRUE(uistate::list.active);
+  EXPECT_EQ(uistate::list.type, control::LIST_MOREEXPORTS);
   EXPECT_TRUE(exports.empty());
   chooserow(1);
   EXPECT_EQ(exports, std::vector<std::string>{"mml"});
@@ -124,10 +124,10 @@ TEST_F(lists, moreopensthesecondexportlist) {
 TEST_F(lists, categorylistgivesthecategorysfirstvoice) {
   starton(control::MENUTAB_INSTRUMENT);
   click(350, 56);  // the category selector
-  ASSERT_TRUE(control::list.active);
-  ASSERT_EQ(control::list.type, control::LIST_CATEGORY);
+  ASSERT_TRUE(uistate::list.active);
+  ASSERT_EQ(uistate::list.type, control::LIST_CATEGORY);
   chooserow(5);  // "BASS"
-  EXPECT_FALSE(control::list.active);
+  EXPECT_FALSE(uistate::list.active);
   EXPECT_EQ(control::instrument[0].category, "BASS");
   EXPECT_EQ(control::instrument[0].index, control::voicelist.getfirst("BASS"));
 }
@@ -140,16 +140,16 @@ TEST_F(lists, voicelistpagesbyfifteen) {
   const int size = control::voicelist.sublistsize;
   ASSERT_GT(size, 45);
   click(600, 56);  // the voice selector
-  ASSERT_EQ(control::list.type, control::LIST_INSTRUMENT);
+  ASSERT_EQ(uistate::list.type, control::LIST_INSTRUMENT);
   std::vector<int> pages;
   for (int page = 0; page * 15 < size; page++) {
-    const listclass& l = control::list;
+    const listclass& l = uistate::list;
     const bool last = size - 15 * page <= 15;
     EXPECT_EQ(l.numitems, (last ? size - 15 * page : 15) + 1) << page;
     EXPECT_EQ(row(0), control::voicelist.subname[size_t(15 * page)]);
     EXPECT_EQ(row(l.numitems - 1), last ? "<< First Page" : ">> Next Page");
     chooserow(l.numitems - 1);
-    ASSERT_TRUE(control::list.active);
+    ASSERT_TRUE(uistate::list.active);
   }
   EXPECT_EQ(control::voicelist.pagenum, 0);  // "<< First Page" went back
   chooserow(1);
@@ -160,7 +160,7 @@ TEST_F(lists, voicelistpagesbyfifteen) {
   click(600, 56);
   chooserow(15);    // to page 1
   click(300, 300);  // closes
-  EXPECT_FALSE(control::list.active);
+  EXPECT_FALSE(uistate::list.active);
   click(600, 56);
   EXPECT_EQ(row(0), control::voicelist.subname[15]);
 }
@@ -169,13 +169,13 @@ TEST_F(lists, generalmidimenuopensitssecondlevelbeside) {
   starton(control::MENUTAB_INSTRUMENT);
   ASSERT_EQ(control::instrument[0].category, "MIDI");
   click(600, 56);
-  ASSERT_EQ(control::list.type, control::LIST_MIDIINSTRUMENT);
-  ASSERT_EQ(control::list.numitems, 16);
+  ASSERT_EQ(uistate::list.type, control::LIST_MIDIINSTRUMENT);
+  ASSERT_EQ(uistate::list.numitems, 16);
   chooserow(14);                      // "> Drums"
-  ASSERT_TRUE(control::list.active);  // the group list stays open
-  ASSERT_TRUE(control::secondlist.active);
+  ASSERT_TRUE(uistate::list.active);  // the group list stays open
+  ASSERT_TRUE(uistate::secondlist.active);
   EXPECT_EQ(control::midilistselection, 14);
-  const listclass& s = control::secondlist;
+  const listclass& s = uistate::secondlist;
   EXPECT_EQ(s.type, control::LIST_MIDI_14_PERCUSSIVE);
   EXPECT_EQ(s.numitems, 8);
   EXPECT_EQ(s.item[0], control::voicelist.name[112]);
@@ -184,39 +184,34 @@ TEST_F(lists, generalmidimenuopensitssecondlevelbeside) {
   EXPECT_EQ(s.y, 66 + 20 * 14);
   moveto(100, 400);
   steps(1);
-  EXPECT_EQ(pixel(control::list.x + control::list.w - 3, rowy(control::list, 14) + 8), colour(3));
+  EXPECT_EQ(pixel(uistate::list.x + uistate::list.w - 3, rowy(uistate::list, 14) + 8), colour(3));
   // Another group replaces the second level.
   chooserow(2);
-  EXPECT_EQ(control::secondlist.item[0], control::voicelist.name[16]);
+  EXPECT_EQ(uistate::secondlist.item[0], control::voicelist.name[16]);
   // A click outside both closes both and changes nothing.
   const int before = control::instrument[0].index;
   click(300, 150);
-  EXPECT_FALSE(control::list.active);
-  EXPECT_FALSE(control::secondlist.active);
+  EXPECT_FALSE(uistate::list.active);
+  EXPECT_FALSE(uistate::secondlist.active);
   EXPECT_EQ(control::instrument[0].index, before);
   // A second-level row chooses that catalogue row and closes both.
   click(600, 56);
   chooserow(14);
-  click(rowx(control::secondlist), rowy(control::secondlist, 3));
+  click(rowx(uistate::secondlist), rowy(uistate::secondlist, 3));
   EXPECT_EQ(control::instrument[0].index, 115);
-  EXPECT_FALSE(control::list.active);
-  EXPECT_FALSE(control::secondlist.active);
+  EXPECT_FALSE(uistate::list.active);
+  EXPECT_FALSE(uistate::secondlist.active);
 }
 
 TEST_F(lists, aclickoutsidereachesnoeditor) {
-  static int edits = 0;
-  edits = 0;
-  mainhooks::ongridcell = [] { return control::my > 240; };
-  mainhooks::patternediting = [](KeyPoll& k) {
-    if (k.click) edits++;
-  };
   starton(control::MENUTAB_ARRANGEMENT);
+  const musicphraseclass& pattern = control::musicbox[size_t(control::currentbox)];
   click(300, 400);
-  EXPECT_EQ(edits, 1);  // the editor's own clicks arrive
+  EXPECT_EQ(pattern.numnotes, 1);  // the editor's own clicks arrive
   openlist(control::LIST_KEY);
-  click(300, 400);
-  EXPECT_FALSE(control::list.active);
-  EXPECT_EQ(edits, 1);
+  click(300, 360);
+  EXPECT_FALSE(uistate::list.active);
+  EXPECT_EQ(pattern.numnotes, 1);
   // Nor the arrangement: no drag starts from a click that dismisses a list.
   openlist(control::LIST_EFFECTS);
   drag(cellx(0), celly(0), cellx(2), celly(0));
@@ -226,10 +221,10 @@ TEST_F(lists, aclickoutsidereachesnoeditor) {
 TEST_F(lists, drawnoverthescreen) {
   starton(control::MENUTAB_ARRANGEMENT);
   openlist(control::LIST_EXPORTS);
-  moveto(rowx(control::list), rowy(control::list, 1));
+  moveto(rowx(uistate::list), rowy(uistate::list, 1));
   steps(1);
-  const listclass& l = control::list;
-  EXPECT_EQ(control::list.selection, 1);
+  const listclass& l = uistate::list;
+  EXPECT_EQ(uistate::list.selection, 1);
   EXPECT_EQ(pixel(l.x - 1, l.y + 5), colour(12));        // the frame
   EXPECT_EQ(pixel(l.x + l.w - 2, l.y + 5), colour(11));  // a plain row
   EXPECT_EQ(pixel(l.x + l.w - 2, l.y + 25), colour(2));  // the hovered row

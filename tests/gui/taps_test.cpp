@@ -43,10 +43,10 @@ TEST_F(taps, atapchoosesalistrow) {
   starton(control::MENUTAB_ARRANGEMENT);
   openlist(control::LIST_KEY);
   steps(1);
-  const listclass& l = control::list;
+  const listclass& l = uistate::list;
   ASSERT_TRUE(l.active);
   tap(mousebutton::left, rowx(l), rowy(l, 4));
-  EXPECT_FALSE(control::list.active);
+  EXPECT_FALSE(uistate::list.active);
   EXPECT_EQ(control::musicbox[0].key, 4);
 }
 

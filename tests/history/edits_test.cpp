@@ -44,6 +44,12 @@ void smallsong() {
   control::changemusicbox(0);
 }
 
+// smallsong with slot 0 playing the second drum kit.
+void kitsong() {
+  smallsong();
+  control::changeinstrumentvoice(364);
+}
+
 std::filesystem::path loadedfile() { return std::filesystem::temp_directory_path() / "zl_history_load.vebo"; }
 
 // A song file unlike smallsong on disk, then smallsong in control.
@@ -140,6 +146,9 @@ const std::vector<editcase>& cases() {
          songedit::setslotfilter(60, 7);
        }},
       {"volume slider", "INSTRUMENT VOLUME", smallsong, [] { songedit::setslotvolume(120); }},
+      {"filter pad on a drum kit slot", "INSTRUMENT FILTER", kitsong, [] { songedit::setslotfilter(70, 5); }},
+      {"volume slider on a drum kit slot", "INSTRUMENT VOLUME", kitsong,
+       [] { songedit::setslotvolume(150); }},
       {"filter pad records the graphs", "INSTRUMENT FILTER",
        [] {
          smallsong();

@@ -301,4 +301,101 @@ TEST_F(instruments, drumkitsarebuiltonlybeforestartupends) {
   EXPECT_EQ(control::drumkit[2].size, 61);
 }
 
+// Slot 0 plays the simple kit (drumkit[0]) with its own filter 50/7 and volume 200,
+// slot 1 a voice; pattern 0 is slot 0's, pattern 1 slot 1's.
+class padandslider : public instruments {
+ protected:
+  void SetUp() override {
+    instruments::SetUp();
+    usepatterns(2);
+    control::addinstrument();
+    control::currentinstrument = 0;
+    control::changeinstrumentvoice(363);
+    control::setslotfilter(0, 50, 7);
+    control::setslotvolume(0, 200);
+    pattern(0).instr = 0;
+    pattern(1).instr = 1;
+  }
+  static const drumkitclass& kit() { return control::drumkit[0]; }
+  // Everything the four operations may write.
+  static std::vector<int> state() {
+    std::vector<int> v;
+    for (int p : {0, 1}) {
+      for (int i = 0; i < musicphraseclass::graphsteps; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        v.insert(v.end(),
+                 {pattern(p).cutoffgraph[at], pattern(p).resonancegraph[at], pattern(p).volumegraph[at]});
+      }
+    }
+    for (int t : {0, 1}) {
+      const synth::filtersetting f = slot(t).voice.filter();
+      v.insert(v.end(), {slot(t).cutoff, slot(t).resonance, slot(t).volume, f.cutoff, f.resonance,
+                         slot(t).voice.velocity()});
+    }
+    for (const synth::voice& d : kit().voicelist)
+      v.insert(v.end(), {d.filter().cutoff, d.filter().resonance, d.velocity()});
+    return v;
+  }
+  static void expectdrums(int cutoff, int resonance, int volume) {
+    ASSERT_FALSE(kit().voicelist.empty());
+    for (const synth::voice& d : kit().voicelist) {
+      EXPECT_EQ(d.filter(), (synth::filtersetting{0, cutoff, resonance}));
+      EXPECT_EQ(d.velocity(), volume);
+    }
+  }
+};
+
+TEST_F(padandslider, settingaslotreachesitsvoiceandeverydrumofitskit) {
+  control::setslotfilter(0, 64, 4);
+  control::setslotvolume(0, 128);
+  EXPECT_EQ(slot(0).cutoff, 64);
+  EXPECT_EQ(slot(0).resonance, 4);
+  EXPECT_EQ(slot(0).volume, 128);
+  EXPECT_EQ(slot(0).voice.filter(), (synth::filtersetting{0, 64, 4}));
+  expectdrums(64, 4, 128);
+  control::setslotfilter(1, 30, 2);  // a voice slot: no kit to reach
+  EXPECT_EQ(slot(1).voice.filter(), (synth::filtersetting{0, 30, 2}));
+  expectdrums(64, 4, 128);
+}
+
+TEST_F(padandslider, recordingwritesthegraphstepandthevoicebutkeepstheslots) {
+  control::recordslotfilter(0, 5, 64, 4);
+  control::recordslotvolume(0, 5, 90);
+  EXPECT_EQ(pattern(0).cutoffgraph[5], 64);
+  EXPECT_EQ(pattern(0).resonancegraph[5], 4);
+  EXPECT_EQ(pattern(0).volumegraph[5], 90);
+  EXPECT_EQ(pattern(0).cutoffgraph[4], musicphraseclass::defaultcutoff);
+  EXPECT_EQ(slot(0).cutoff, 50);
+  EXPECT_EQ(slot(0).resonance, 7);
+  EXPECT_EQ(slot(0).volume, 200);
+  EXPECT_EQ(slot(0).voice.filter(), (synth::filtersetting{0, 64, 4}));
+  EXPECT_EQ(slot(0).voice.velocity(), 90);
+  expectdrums(50, 7, 90);  // the kit keeps the slot's filter; the recorded volume reaches it
+  // The filter takes the step's recorded volume with it.
+  control::recordslotfilter(1, 31, 20, 1);
+  EXPECT_EQ(slot(1).voice.velocity(), pattern(1).volumegraph[31]);
+  // The next update brings the slot's own settings back.
+  slot(0).updatefilter();
+  EXPECT_EQ(slot(0).voice.filter(), (synth::filtersetting{0, 50, 7}));
+}
+
+TEST_F(padandslider, outofrangeargumentschangenothing) {
+  control::addmusicbox();
+  pattern(2).instr = 5;  // a slot out of use
+  const std::vector<int> before = state();
+  for (int p : {-1, 2, 3, control::maxpatterns}) {
+    control::recordslotfilter(p, 5, 64, 4);
+    control::recordslotvolume(p, 5, 90);
+  }
+  for (int step : {-1, musicphraseclass::graphsteps}) {
+    control::recordslotfilter(0, step, 64, 4);
+    control::recordslotvolume(0, step, 90);
+  }
+  for (int t : {-1, control::maxinstruments}) {
+    control::setslotfilter(t, 64, 4);
+    control::setslotvolume(t, 90);
+  }
+  EXPECT_EQ(state(), before);
+}
+
 }  // namespace

@@ -20,7 +20,6 @@ class midiinput : public editorfixture {
  protected:
   void SetUp() override {
     fake.appear("Keyboard A");
-    if (mainhooks::openfirstrun == nullptr) mainhooks::openfirstrun = [] {};
     gfx::reset();
     help::reset();
     Main::platformparts parts = headlessparts(settings);

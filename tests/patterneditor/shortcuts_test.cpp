@@ -21,10 +21,6 @@ constexpr int codea = 65, codec = 67, coded = 68, codes = 83, codev = 86, codew 
 
 class keys : public editorfixture {
  protected:
-  void TearDown() override {
-    shortcuts::timelinecolumn = nullptr;
-    editorfixture::TearDown();
-  }
   // Holds `code` (with Shift when asked) for n steps and records `value` after each one.
   std::vector<int> hold(int code, bool shift, int n, const std::function<int()>& value) {
     if (shift) keydown(codeshift);
@@ -340,8 +336,9 @@ TEST_F(keys, ctrlvpastesonlyoveratimelinecolumn) {
   EXPECT_EQ(control::arrange.lastbar, before);  // no column under the mouse
   keyup(codev);
   steps(1);
-  shortcuts::timelinecolumn = [] { return 3; };
+  app->changetab(control::MENUTAB_ARRANGEMENT);
   control::arrange.viewstart = 2;
+  moveto(3 * gfx::patternwidth + gfx::patternwidth / 2, 214);  // timeline column 3
   keydown(codev);
   steps(4);
   EXPECT_EQ(control::arrange.bar[5].channel[0], 0);  // at viewstart + column, once

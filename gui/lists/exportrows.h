@@ -1,0 +1,14 @@
+#pragma once
+// The rows of the two export lists: EXPORT... opens the first, whose "> More" row
+// opens the second. A row is its label and what choosing it starts, so what a row
+// shows and what it does are written once, side by side. Interface thread only.
+#include <span>
+
+struct exportrow {
+  const char* label;
+  void (*choose)();  // runs after the list has closed; an unset export action does nothing
+};
+
+// The rows of list type t (control::LIST_EXPORTS or LIST_MOREEXPORTS), top to
+// bottom; empty for any other type.
+std::span<const exportrow> exportrows(int t);
