@@ -7,6 +7,7 @@
 #include "app/main.h"
 #include "export/exportjob.h"
 #include "export/wavexport.h"
+#include "gui/arrangement/arrangement.h"
 #include "gui/tabs/midiinputnames.h"
 #include "model/control.h"
 #include "platform/dialogservice.h"
@@ -115,7 +116,7 @@ void Main::logic() {
   control::doubleclickcheck = std::max(0, control::doubleclickcheck - 2);
   if (countdown(control::minresizecountdown, 2)) gfx::forceminimumsize();
   if (countdown(control::savescreencountdown, 2)) savescreensettings();
-  if (control::dragaction == 2) {
+  if (control::dragaction == arrangementdrag::fromlist) {
     control::trashbutton = std::min(10, control::trashbutton + 2);
   } else if (control::trashbutton > 0) {
     control::trashbutton--;

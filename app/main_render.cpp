@@ -135,7 +135,8 @@ void Main::drawdeletebox() {
 }
 
 void Main::drawdraggedthumbnail() {
-  if (control::dragaction != 1 && control::dragaction != 2) return;
+  if (control::dragaction != arrangementdrag::fromgrid && control::dragaction != arrangementdrag::fromlist)
+    return;
   if (std::abs(control::mx - control::dragx) <= 4 && std::abs(control::my - control::dragy) <= 4) return;
   mark("drawmusicbox");
   drawmusicbox(control::mx, control::my, control::dragpattern);

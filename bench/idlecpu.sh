@@ -29,7 +29,7 @@ cleanup() {
   rm -rf "$home"
 }
 trap cleanup EXIT
-export DISPLAY=:$((300 + RANDOM % 600))
+export DISPLAY=:${IDLE_DISPLAY:-$((300 + RANDOM % 600))}  # IDLE_DISPLAY=N: display :N
 Xvfb "$DISPLAY" -screen 0 1920x1200x24 -nolisten tcp >"$home/xvfb.log" 2>&1 &
 xvfb=$!
 sleep 1

@@ -5,6 +5,9 @@
 // sound per wall-clock second. The sound is the same bits whatever the thread count.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <span>
+
 #include "model/control.h"
 #include "sound/demosong.h"
 #include "sound/offlinerender.h"
@@ -41,9 +44,11 @@ void renderonthreads(benchmark::State& state) {
   offlinerender::setthreads(int(state.range(1)));
   double seconds = 0.0;
   for (auto _ : state) {
-    const auto out = rendersongonce(2048);
-    seconds = double(out.size() / 2) / synth::synthesizer::samplerate;
-    benchmark::DoNotOptimize(out.data());
+    // Block by block, as the exports take it, so the figure is the render's and not that of
+    // gathering a minute of sound in one vector.
+    const std::int64_t frames =
+        rendersongonce(2048, [](std::span<const float> block) { benchmark::DoNotOptimize(block.data()); });
+    seconds = double(frames) / synth::synthesizer::samplerate;
   }
   offlinerender::setthreads(0);
   state.counters["realtime"] = benchmark::Counter(seconds, benchmark::Counter::kIsIterationInvariantRate);

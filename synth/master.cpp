@@ -42,7 +42,63 @@ masterstage::meterreading masterstage::takemeter() {
   return m;
 }
 
+bool masterstage::passesuntouched(const float* left, const float* right, int frames) const {
+  if (released_ != 1.0 || belowone_ != 0) return false;
+  bool below = true;
+  for (int i = 0; i < frames; ++i) {
+    const float level = std::max(std::fabs(left[i] * volume_), std::fabs(right[i] * volume_));
+    below = below && !(level > ceiling);
+  }
+  return below;
+}
+
+void masterstage::passthrough(float* left, float* right, int frames) {
+  // What the loop of process() does when every gain it meets is 1, without the queue and
+  // the release: each sample comes out `lookahead` samples later, scaled by the volume.
+  if (frames <= 0) return;
+  const std::int64_t n0 = count_;
+  const int fromring = std::min(frames, lookahead);
+  std::array<float, lookahead> ringl{}, ringr{};  // the first outputs: inputs of the last block
+  for (int i = 0; i < fromring; ++i) {
+    const auto out = std::size_t((n0 + i + ring - lookahead) % ring);
+    ringl[std::size_t(i)] = delayl_[out];
+    ringr[std::size_t(i)] = delayr_[out];
+  }
+  for (int i = std::max(0, frames - ring); i < frames; ++i) {  // the delay line for what follows
+    const auto at = std::size_t((n0 + i) % ring);
+    delayl_[at] = left[i] * volume_;
+    delayr_[at] = right[i] * volume_;
+    wanted_[at] = 1.0f;
+  }
+  float peak = 0.0f;
+  // Backwards, so each input is read before its place is written.
+  for (int i = frames - 1; i >= lookahead; --i) {
+    const float yl = std::clamp(left[i - lookahead] * volume_, -ceiling, ceiling);
+    const float yr = std::clamp(right[i - lookahead] * volume_, -ceiling, ceiling);
+    left[i] = yl;
+    right[i] = yr;
+    peak = std::max(peak, std::max(std::fabs(yl), std::fabs(yr)));
+  }
+  for (int i = 0; i < fromring; ++i) {
+    const float yl = std::clamp(ringl[std::size_t(i)], -ceiling, ceiling);
+    const float yr = std::clamp(ringr[std::size_t(i)], -ceiling, ceiling);
+    left[i] = yl;
+    right[i] = yr;
+    peak = std::max(peak, std::max(std::fabs(yl), std::fabs(yr)));
+  }
+  count_ += frames;
+  // The queue the loop would leave: the latest sample alone, at the front.
+  minqueue_[std::size_t(qfront_)] = count_ - 1;
+  qsize_ = 1;
+  smoothsum_ = lookahead;
+  meter_.peak = std::max(meter_.peak, peak);
+}
+
 void masterstage::process(float* left, float* right, int frames) {
+  if (passesuntouched(left, right, frames)) {
+    passthrough(left, right, frames);  // a gain of 1 leaves the meter's least gain as it was
+    return;
+  }
   float peak = meter_.peak, least = meter_.leastgain;
   for (int i = 0; i < frames; ++i) {
     const std::int64_t n = count_++;

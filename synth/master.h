@@ -44,6 +44,10 @@ class masterstage {
 
  private:
   static constexpr int ring = 2 * lookahead;  // power of two: delay line and window length
+  // True when the limiter rests (gain 1, no lowered gain in the window) and no sample of the
+  // block comes above the ceiling: the block then only passes through the delay line.
+  bool passesuntouched(const float* left, const float* right, int frames) const;
+  void passthrough(float* left, float* right, int frames);  // process() for such a block
 
   float volume_ = 1.0f;
   double release_ = 0.0;  // share of the way back to 1 the gain moves per sample

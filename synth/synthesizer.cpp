@@ -40,8 +40,9 @@ struct alignas(64) synthesizer::mixpart {
   std::unique_ptr<engine::note*[]> batch;  // scratch of preparechunks, maxnotes entries
   std::unique_ptr<float[]> bus;            // mono, then left, then right: buffersize frames each
   bool mono = false, stereo = false;       // buses written in this buffer (cleared when first written)
-  // The work a part holds, to place the next note: an FM note costs about three chip notes.
-  int load() const { return 3 * int(fm.size()) + int(chip.size()); }
+  // The work the part holds, to place the next note (note::workestimate): summed over its
+  // notes at the end of each stretch it renders, plus the guesses for notes started since.
+  int load = 0;
   bool empty() const { return chip.empty() && fm.empty(); }
 };
 
@@ -147,9 +148,12 @@ engine::note& synthesizer::takenote(const engine::presetentry& e) {
           }
         }
     const int index = (*from)[quietest];
-    if (pool_[std::size_t(index)].batchesfeedback()) --parts_[std::size_t(fromp)].batched;
+    mixpart& robbed = parts_[std::size_t(fromp)];
+    if (pool_[std::size_t(index)].batchesfeedback()) --robbed.batched;
+    robbed.load = std::max(0, robbed.load - pool_[std::size_t(index)].workestimate());
     tail_->add(pool_[std::size_t(index)]);
     from->erase(from->begin() + std::ptrdiff_t(quietest));
+    if (robbed.empty()) robbed.load = 0;
     pages_->give(index);
     --sounding_;
   }
@@ -163,13 +167,14 @@ engine::note& synthesizer::takenote(const engine::presetentry& e) {
     for (int p = 0; p < mixparts; ++p) {
       const mixpart& part = parts_[std::size_t(p)];
       if (spare && (!batched || part.batched % engine::note::batchlanes == 0)) continue;
-      if (least < 0 || part.load() < parts_[std::size_t(least)].load()) least = p;
+      if (least < 0 || part.load < parts_[std::size_t(least)].load) least = p;
     }
     if (least >= 0) break;
   }
   const int index = pages_->take(least);
   mixpart& part = parts_[std::size_t(least)];
   (fm ? part.fm : part.chip).push_back(index);
+  part.load += engine::note::workestimate(e);
   if (batched) ++part.batched;
   ++sounding_;
   return pool_[std::size_t(index)];
@@ -202,7 +207,7 @@ void synthesizer::allnotesoff() {
       }
       list->clear();
     }
-  for (int p = 0; p < mixparts; ++p) parts_[std::size_t(p)].batched = 0;
+  for (int p = 0; p < mixparts; ++p) parts_[std::size_t(p)].batched = parts_[std::size_t(p)].load = 0;
   sounding_ = 0;
 }
 
@@ -325,6 +330,36 @@ void synthesizer::renderpart(mixpart& part, int offset, int frames) {
     at += piece;
     left -= piece;
   }
+  part.load = 0;
+  for (const std::vector<int>* list : {&part.chip, &part.fm})
+    for (const int index : *list) part.load += pool_[std::size_t(index)].workestimate();
+}
+
+void synthesizer::mixbuses(int from, int to) {
+  // The parts' buses, in part order; the centred sum into both sides.
+  const int frames = to - from;
+  if (frames <= 0) return;
+  const std::size_t b = std::size_t(buffersize_), at = std::size_t(from);
+  for (int p = 0; p < mixparts; ++p) {
+    const mixpart& part = parts_[std::size_t(p)];
+    if (part.stereo) {
+      addto(left_.data() + at, part.bus.get() + b + at, frames);
+      addto(right_.data() + at, part.bus.get() + 2 * b + at, frames);
+    }
+    if (part.mono) addto(mono_.data() + at, part.bus.get() + at, frames);
+  }
+  addto(left_.data() + at, mono_.data() + at, frames);
+  addto(right_.data() + at, mono_.data() + at, frames);
+}
+
+void synthesizer::mixtask(void* self, int task) {
+  // Each sample is summed in the same order whoever sums it, so the buffer is cut into one
+  // stretch per thread (whole cache lines each).
+  auto* s = static_cast<synthesizer*>(self);
+  const int threads = s->workers_->threads();
+  const int share = (s->piece_ + threads - 1) / threads;
+  const int step = (share + 15) / 16 * 16;
+  s->mixbuses(std::min(s->piece_, task * step), std::min(s->piece_, (task + 1) * step));
 }
 
 void synthesizer::parttask(void* self, int task) {
@@ -336,6 +371,11 @@ void synthesizer::rendersegment(int offset, int frames) {
   int busy = 0;
   for (int p = 0; p < mixparts; ++p)
     if (!parts_[std::size_t(p)].empty()) busy_[busy++] = p;
+  // The heaviest first, so no thread takes up a long part when the others are nearly done
+  // (the order the parts render in never changes the sound, only the one they are added in).
+  for (int i = 1; i < busy; ++i)  // by insertion: std::stable_sort may allocate
+    for (int j = i; j > 0 && parts_[std::size_t(busy_[j - 1])].load < parts_[std::size_t(busy_[j])].load; --j)
+      std::swap(busy_[j - 1], busy_[j]);
   segmentat_ = offset;
   segmentframes_ = frames;
   if (workers_) {
@@ -385,18 +425,11 @@ void synthesizer::render(float* interleaved, int frames) {
       now_ += segment;
     }
 
-    // The parts' buses, in part order; the centred sum into both sides.
-    const std::size_t b = std::size_t(buffersize_);
-    for (int p = 0; p < mixparts; ++p) {
-      const mixpart& part = parts_[std::size_t(p)];
-      if (part.stereo) {
-        addto(left_.data(), part.bus.get() + b, piece);
-        addto(right_.data(), part.bus.get() + 2 * b, piece);
-      }
-      if (part.mono) addto(mono_.data(), part.bus.get(), piece);
+    if (workers_) {
+      workers_->run(workers_->threads(), &synthesizer::mixtask, this);
+    } else {
+      mixbuses(0, piece);
     }
-    addto(left_.data(), mono_.data(), piece);
-    addto(right_.data(), mono_.data(), piece);
     for (auto& e : effects_)
       if (e) e->process(left_.data(), right_.data(), piece);
     if (masteron_) master_.process(left_.data(), right_.data(), piece);

@@ -173,6 +173,8 @@ class synthesizer {
   void rendernotes(mixpart& part, std::vector<int>& list, int offset, int frames);
   void preparechunks(mixpart& part);  // at a chunk grid line: chunks begin, feedback operators batched
   static void parttask(void* self, int task);
+  void mixbuses(int from, int to);  // the parts' buses summed over frames from..to-1 of the buffer
+  static void mixtask(void* self, int task);
   void takelive();  // [audio] the queued live keys, at the start of a block
   engine::note* findnote(std::uint32_t serial);
 

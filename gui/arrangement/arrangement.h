@@ -11,6 +11,13 @@ class KeyPoll;
 constexpr int nobar = -1;
 int barofcolumn(int column);  // the bar shown in grid column `column`, or nobar
 
+// What control::dragaction holds: no drag, a pattern dragged from a grid cell or
+// from the pattern list (dropped on a cell or on the DELETE? box), the loop region
+// drawn along the timeline.
+namespace arrangementdrag {
+constexpr int none = 0, fromgrid = 1, fromlist = 2, loop = 3;
+}
+
 // A pattern's thumbnail with its top-left corner at (x, y); forcezoom 1 to 4
 // draws it at that zoom instead of the arrangement's.
 void drawmusicbox(int x, int y, int pattern, int forcezoom = -1);

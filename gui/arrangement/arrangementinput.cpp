@@ -47,7 +47,7 @@ void timelineclick() {
     control::doubleclickcheck = 0;
   } else {
     control::dragx = b;
-    control::dragaction = dragloop;
+    control::dragaction = arrangementdrag::loop;
     control::doubleclickcheck = 25;
   }
 }
@@ -56,15 +56,17 @@ void patternlistclick() {
   const int p = slotclick(control::patterncury, control::patternmanagerview, control::numboxes);
   if (p < 0) return;
   control::changemusicbox(p);
-  startdrag(dragfromlist, p);
+  startdrag(arrangementdrag::fromlist, p);
 }
 
 void gridclick() {
-  if (gfx::arrangementscrollleft != 0 || gfx::arrangementscrollright != 0 || control::dragaction != 0) return;
+  if (gfx::arrangementscrollleft != 0 || gfx::arrangementscrollright != 0 ||
+      control::dragaction != arrangementdrag::none)
+    return;
   const int p = patternincell(control::arrangecurx, control::arrangecury);
   if (p < 0) return;
   control::changemusicbox(p);
-  startdrag(dragfromgrid, p);
+  startdrag(arrangementdrag::fromgrid, p);
 }
 
 // A copy of the pattern in the hovered cell, selected and following the mouse.
@@ -72,7 +74,7 @@ void duplicate() {
   const int p = patternincell(control::arrangecurx, control::arrangecury);
   if (p < 0) return;
   const int copy = songedit::duplicatepattern(p);
-  if (copy >= 0) startdrag(dragfromgrid, copy);
+  if (copy >= 0) startdrag(arrangementdrag::fromgrid, copy);
 }
 
 void endloopselection() {
@@ -111,7 +113,7 @@ void arrangementhover() {
   const int mx = control::mx, my = control::my;
   if (mx > gfx::patternmanagerx) {
     control::patterncury = listslotat(my);
-  } else if (my >= timeliney || control::dragaction == dragloop) {
+  } else if (my >= timeliney || control::dragaction == arrangementdrag::loop) {
     control::timelinecurx = columnat(mx);
   } else {
     control::arrangecurx = columnat(mx);
@@ -134,7 +136,8 @@ void arrangementheld(KeyPoll& key) {
   if (!onarrangementtab()) return;
   arrangementclass& a = control::arrange;
   if (key.press && !control::clicklist && !control::clicksecondlist &&
-      (control::dragaction == 0 || control::dragaction == dragloop) && control::arrangescrolldelay == 0) {
+      (control::dragaction == arrangementdrag::none || control::dragaction == arrangementdrag::loop) &&
+      control::arrangescrolldelay == 0) {
     if (gfx::arrangementscrollleft > 0) {
       a.viewstart = std::max(0, a.viewstart - 1);
       control::arrangescrolldelay = 4;
@@ -149,7 +152,7 @@ void arrangementheld(KeyPoll& key) {
       const int b = barofcolumn(control::timelinecurx);
       if (b != nobar) songedit::deletebar(b);
     } else if (control::arrangecurx > -1 && control::arrangecury > -1) {
-      control::dragaction = 0;
+      control::dragaction = arrangementdrag::none;
       const int b = barofcolumn(control::arrangecurx);
       if (b != nobar) songedit::clearcell(b, control::arrangecury);
     }
@@ -169,11 +172,11 @@ void arrangementrelease(KeyPoll& key) {
   key.hasreleased = key.hasmiddlereleased = false;
   gfx::updatebackground = 5;
   const int kind = control::dragaction;
-  if (kind == dragfromgrid || kind == dragfromlist) {
-    control::dragaction = 0;
+  if (kind == arrangementdrag::fromgrid || kind == arrangementdrag::fromlist) {
+    control::dragaction = arrangementdrag::none;
     droppattern();
-  } else if (kind == dragloop) {
-    control::dragaction = 0;
+  } else if (kind == arrangementdrag::loop) {
+    control::dragaction = arrangementdrag::none;
     endloopselection();
   }
 }

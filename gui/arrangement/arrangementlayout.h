@@ -16,9 +16,6 @@ constexpr int rowheight = 24;  // a channel of the grid, a slot of the pattern l
 constexpr int timeliney = 208, timelineheight = 12;
 constexpr int listtop = 22;  // the pattern list's first thumbnail
 
-// What control::dragaction holds while the arrangement drags.
-constexpr int dragfromgrid = 1, dragfromlist = 2, dragloop = 3;
-
 inline bool inpanel(int y) { return y > paneltop && y < panelbottom; }
 
 inline int columnat(int x) { return x / gfx::patternwidth; }  // grid or timeline column under x

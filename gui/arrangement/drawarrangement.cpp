@@ -56,7 +56,7 @@ void drawtimeline() {
   const arrangementclass& a = control::arrange;
   gfx::fillrect(0, timeliney, gfx::screenwidth, timelineheight, 6);
   for (int k = 0; k < fullcolumns(); k++) gfx::fillrect(columnx(k), timeliney, 2, timelineheight, 14);
-  if (control::dragaction == dragloop) {
+  if (control::dragaction == arrangementdrag::loop) {
     const int hovered = a.viewstart + control::timelinecurx;  // viewstart - 1 when none
     const int lo = std::min(control::dragx, hovered), hi = std::max(control::dragx, hovered);
     for (int k = 0; k < fullcolumns(); k++) {

@@ -213,6 +213,16 @@ void note::updatefrequency() {
   }
 }
 
+int note::workestimate() const {
+  if (!alive_) return 0;
+  int work = 1 + (filter_.active() ? 1 : 0);
+  if (kind_ == sourcekind::fm) {
+    for (const fmop& o : op_) work += o.level0 != 0.0f || o.level1 != 0.0f ? 1 : 0;
+    if (breath_ > 0.0f) ++work;
+  }
+  return work;
+}
+
 void note::noisegenerate(float* out, int n) { noise_.generate(out, n, inc_[0]); }
 
 }  // namespace synth::engine

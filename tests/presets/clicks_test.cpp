@@ -55,7 +55,8 @@ TEST(clickmeasure, countsstepsandspikesbutnottonesornoise) {
   std::vector<float> spiked = kick(0.0, 0);
   spiked[10000] += 0.2f;
   std::vector<float> stepped = kick(0.0, 0);
-  for (std::size_t i = 15000; i < stepped.size(); ++i) stepped[i] *= 0.3f;  // the level drops between two samples
+  for (std::size_t i = 15000; i < stepped.size(); ++i)
+    stepped[i] *= 0.3f;  // the level drops between two samples
   struct testcase {
     const char* name;
     std::vector<float> x;

@@ -101,6 +101,24 @@ TEST(masterstage, blocksizesdonotchangetheoutput) {
   }
 }
 
+TEST(masterstage, restingblocksgiveexactlywhatthewholerungives) {
+  // Quiet stretches, where the limiter rests and short blocks take the pass-through, with
+  // bursts above the ceiling between them; one block over everything never rests.
+  const stereo in = makesignal(40000, [](int i, int c) {
+    const bool burst = i % 6000 >= 3000 && i % 6000 < 3200;
+    return sine(i, 220 + 3 * c, burst ? 1.6 : 0.5);
+  });
+  for (const float volume : {1.0f, 1.9f}) {
+    SCOPED_TRACE(volume);
+    const stereo whole = run(in, {40000}, volume);
+    for (const std::vector<int>& blocks : {std::vector<int>{1}, {7, 64, 3}, {512}, {2048, 100}}) {
+      const stereo cut = run(in, blocks, volume);
+      EXPECT_EQ(cut.left, whole.left);
+      EXPECT_EQ(cut.right, whole.right);
+    }
+  }
+}
+
 TEST(masterstage, gainreturnsexactlytoonceaburstispast) {
   // A hot burst, then a quiet tail: once the release has run its course the tail is the
   // input again, sample for sample.

@@ -34,7 +34,8 @@ int drumchannels() {
       const int p = control::arrange.bar[std::size_t(b)].channel[std::size_t(k)];
       if (p < 0 || p >= control::numboxes) continue;
       const int slot = control::musicbox[std::size_t(p)].instr;
-      if (slot >= 0 && slot < int(control::instrument.size()) && control::instrument[std::size_t(slot)].type != 0)
+      if (slot >= 0 && slot < int(control::instrument.size()) &&
+          control::instrument[std::size_t(slot)].type != 0)
         mask |= 1 << k;
     }
   return mask;
@@ -55,7 +56,8 @@ int runclicks(const clicommand::arguments& args) {
     files::songrecord song;
     if (!clicommand::loadsong(args.name(), in.path(), in.shown(), song)) return 1;
   }
-  if (args.has("no-drums") && args.has("drums-only")) throw clicommand::usageerror{"--no-drums or --drums-only, not both"};
+  if (args.has("no-drums") && args.has("drums-only"))
+    throw clicommand::usageerror{"--no-drums or --drums-only, not both"};
   if (args.has("no-drums")) control::mutedchannels = drumchannels();
   if (args.has("drums-only")) control::mutedchannels = ~drumchannels() & 0xff;
   const std::vector<float> stereo = rendersongonce(buffer);
@@ -66,8 +68,8 @@ int runclicks(const clicommand::arguments& args) {
   constexpr double rate = synth::synthesizer::samplerate;
   if (args.has("list"))
     for (std::size_t at : events) std::printf("%10.4f s\n", double(at) / rate);
-  std::printf("%s: %zu clicks in %.1f s, %.1f a minute\n", demo ? "demo song" : in.shown().c_str(), events.size(),
-              double(mid.size()) / rate, synth::clicksperminute(mid));
+  std::printf("%s: %zu clicks in %.1f s, %.1f a minute\n", demo ? "demo song" : in.shown().c_str(),
+              events.size(), double(mid.size()) / rate, synth::clicksperminute(mid));
   return 0;
 }
 
