@@ -40,7 +40,7 @@ XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home SDL_AUDIODRIVER=dummy "$progr
 app=$!
 sleep 3  # start-up and the first frames
 if [ "$playing" = 0 ]; then
-  win=$(xdotool search --onlyvisible --name '^Zavo Lirrum$' | head -n 1)
+  win=$(xdotool search --onlyvisible --name 'Zavo Lirrum$' | head -n 1)
   xdotool windowactivate --sync "$win" 2>/dev/null || true
   xdotool mousemove --window "$win" 300 120 keydown space sleep 0.1 keyup space
   sleep 2  # the status message fades, the last frames settle

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <thread>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #include "model/control.h"
 #include "sound/songsynth.h"
 #include "sound/songview.h"
@@ -26,6 +30,12 @@ offlinerender::blocksink collect(std::vector<float>& out) {
 
 int offlinerender::threads() {
   if (threads_ > 0) return threads_;
+#if defined(__linux__)
+  // The cores this process may run on (taskset, a container's share), not all the machine
+  // has: more threads than cores would spin against each other.
+  cpu_set_t cores;
+  if (sched_getaffinity(0, sizeof cores, &cores) == 0) return std::max(1, CPU_COUNT(&cores));
+#endif
   return std::max(1, int(std::thread::hardware_concurrency()));
 }
 

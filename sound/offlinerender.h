@@ -39,7 +39,8 @@ class offlinerender {
   offlinerender& operator=(const offlinerender&) = delete;
 
   // Threads the synthesizers of later offline renders render on (synthesizer::setthreads):
-  // 0, the start, is one per processor core. The output is the same whatever the count.
+  // 0, the start, is one per processor core the process may run on (its affinity, as taskset
+  // sets it). The output is the same whatever the count.
   static void setthreads(int threads) { threads_ = threads; }
   static int threads();  // the count now in force, 1 or more
 

@@ -67,6 +67,7 @@ struct preset {
   // says so.
   double breath = 0.0;
   double breathhz = 4000.0;
+  bool breathsteep = false;  // the noise falls at 12 dB an octave above breathhz, not 6: air in a pipe
 
   chipwave wave = chipwave::sine;        // kind chip
   double pulsewidth = 0.25;              // pulse: fraction of each cycle at the high level, 0.01..0.99

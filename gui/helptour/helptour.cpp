@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "gui/arrangement/arrangementlayout.h"
 #include "gui/helptour/recoverydialog.h"
+#include "gui/instrumenteditor/instrumentlayout.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -37,7 +39,7 @@ void addframe() {
 
 void addhighlight(const helppage& p) {
   if (p.highlight == area::none) return;
-  const rect r = areaof(p.highlight);
+  const rectclass r = areaof(p.highlight);
   guiclass::addhighlight(r.x, r.y, r.w, r.h, yellow);
   if (p.blinking == flash::steady) guiclass::highlightflash = 0;
   if (p.blinking == flash::longer) guiclass::highlightflash = 90;
@@ -132,10 +134,11 @@ int place(coordinate c) {
   return c.offset;
 }
 
-rect areaof(area a) {
+rectclass areaof(area a) {
   const int sw = gfx::screenwidth, sh = gfx::screenheight, ls = gfx::linesize;
   const int roll = gfx::pianorollposition, pmx = gfx::patternmanagerx, pw = gfx::patternwidth;
   const int editorheight = sh - roll - 2 * ls;
+  const instrumentlayout instrument = layoutinstrument(sw);
   const int buttonrow = gfx::linespacing + roll - 33;
   switch (a) {
     case area::none:
@@ -151,17 +154,21 @@ rect areaof(area a) {
     case area::addpattern:
       return {pmx + 5, buttonrow, sw - pmx - 6, ls + 10};
     case area::upperpanel:
-      return {0, ls, sw, roll};
+      return instrument.panel;
     case area::timeline:
-      return {0, roll + 8, pmx, 12};
+      return {0, arrangementlayout::timeliney, pmx, arrangementlayout::timelineheight};
     case area::onebar:
-      return {2 * pw, roll + 8, pw, 12};
+      return {arrangementlayout::columnx(2), arrangementlayout::timeliney, pw,
+              arrangementlayout::timelineheight};
     case area::threebars:
-      return {2 * pw, roll + 8, 3 * pw, 12};
+      return {arrangementlayout::columnx(2), arrangementlayout::timeliney, 3 * pw,
+              arrangementlayout::timelineheight};
     case area::addinstrument:
       return {5, buttonrow, 274, ls + 10};
-    case area::voiceboxes:
-      return {281, 2 * ls + 1, 470, ls + 10};
+    case area::voiceboxes:  // both selectors, 5 pixels round
+      return {instrument.category.x - 5, instrument.category.y - 5,
+              instrument.voice.x + instrument.voice.w - instrument.category.x + 10,
+              instrument.category.h + 10};
     case area::footerinstrument:
       return {10, sh - ls, 280, ls};
     case area::transpose:
@@ -169,9 +176,9 @@ rect areaof(area a) {
     case area::scaleandkey:
       return {sw - 380, sh - ls, 380, ls};
     case area::filterpad:
-      return {286, 4 * ls, sw - 348, 110};
+      return instrument.pad;
     case area::patternlist:
-      return {pmx, ls, sw - pmx, roll};
+      return {pmx, arrangementlayout::paneltop, sw - pmx, arrangementlayout::panelheight};
   }
   return {};
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gui/helptour/helppages.h"
+#include "render/gfx.h"
 
 namespace helptour {
 
@@ -27,10 +28,7 @@ void placedialog(std::string_view title);
 void openfirstrun();
 
 // The highlight rectangle of `a` on the current screen.
-struct rect {
-  int x = 0, y = 0, w = 0, h = 0;
-};
-rect areaof(area a);
+rectclass areaof(area a);
 
 // The default place of a page on the current screen.
 int place(coordinate c);

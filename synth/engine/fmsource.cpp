@@ -117,7 +117,8 @@ void note::fmstart(int /*pitch*/) {
   const double breathhz = std::isfinite(p.breathhz) ? std::clamp(p.breathhz, 20.0, 20000.0) : 4000.0;
   breathpole_ = float(1.0 - std::exp(-2.0 * std::numbers::pi * breathhz / samplerate));
   breathlowpole_ = float(1.0 - std::exp(-2.0 * std::numbers::pi * breathhz / 4.0 / samplerate));
-  breathstate_ = breathlow_ = breath0_ = breath1_ = 0.0f;
+  breathstate_ = breathtop_ = breathlow_ = breath0_ = breath1_ = 0.0f;
+  breathsteep_ = p.breathsteep;
   // Seeded by the pitch alone: a note's noise never depends on what played before it, so the
   // live output and an export of the same song give the same samples.
   if (breathy) noise_.start(std::uint32_t(int(basenote_ * 16.0)) * 2654435761u + 1u, false);
@@ -239,18 +240,29 @@ ZL_VECTORCLONES void note::fmgenerate(float* out, int n) {
     if (carriers & (1u << k))
       for (int i = 0; i < n; ++i) out[i] += ob[k][i];
   if (breath_ > 0.0f && (breath0_ > 0.0f || breath1_ > 0.0f)) {
-    // The noise layer: white noise in a band up to breathhz (what lies two octaves below it
-    // taken away, as air and bow noise has little low rumble), ramped like the operators.
+    // The noise layer: white noise in a band up to breathhz, falling at 6 dB an octave above
+    // it (12 when steep), what lies two octaves below it taken away, as air and bow noise has
+    // little low rumble; ramped like the operators.
     float noise[chunkframes];
     noise_.generate(noise, n, 0);
     const float step = (breath1_ - breath0_) / float(clen_);
-    float lp = breathstate_, low = breathlow_;
-    for (int i = 0; i < n; ++i) {
-      low += breathlowpole_ * (noise[i] - low);
-      lp += breathpole_ * (noise[i] - low - lp);
-      out[i] += lp * (breath0_ + step * float(cpos_ + 1 + i));
+    float lp = breathstate_, lp2 = breathtop_, low = breathlow_;
+    if (breathsteep_) {
+      for (int i = 0; i < n; ++i) {
+        low += breathlowpole_ * (noise[i] - low);
+        lp += breathpole_ * (noise[i] - low - lp);
+        lp2 += breathpole_ * (lp - lp2);
+        out[i] += lp2 * (breath0_ + step * float(cpos_ + 1 + i));
+      }
+    } else {
+      for (int i = 0; i < n; ++i) {
+        low += breathlowpole_ * (noise[i] - low);
+        lp += breathpole_ * (noise[i] - low - lp);
+        out[i] += lp * (breath0_ + step * float(cpos_ + 1 + i));
+      }
     }
     breathstate_ = lp;
+    breathtop_ = lp2;
     breathlow_ = low;
   }
 }

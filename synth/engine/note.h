@@ -152,8 +152,9 @@ class alignas(64) note {  // a cache line of its own: notes of different parts r
   float breath_ = 0.0f;            // noise layer: share of the loudest carrier's level (0: none)
   float breathpole_ = 0.0f;        // its band: one-pole low-pass coefficient at breathhz...
   float breathlowpole_ = 0.0f;     // ...less what lies two octaves below it
-  float breathstate_ = 0.0f, breathlow_ = 0.0f;  // the two low-passes' states
-  float breath0_ = 0.0f, breath1_ = 0.0f;        // noise level at the chunk's start and end
+  bool breathsteep_ = false;       // a second pole at breathhz
+  float breathstate_ = 0.0f, breathtop_ = 0.0f, breathlow_ = 0.0f;  // the three low-passes' states
+  float breath0_ = 0.0f, breath1_ = 0.0f;  // noise level at the chunk's start and end
 
   // --- filter
   lowpass filter_;

@@ -10,11 +10,12 @@ preset rowpreset(const fmrow& r) {
   preset p = fmpreset(patch, r.name);
   p.breath = r.breath;
   p.breathhz = r.breathhz;
+  p.breathsteep = r.breathsteep;
   return p;
 }
 
 preset rowpreset(const drumrow& r) {
-  preset p = rowpreset(fmrow{r.name, r.al, r.fb, r.op, 0.0, 4000.0});
+  preset p = rowpreset(fmrow{r.name, r.al, r.fb, r.op, 0.0, 4000.0, false});
   p.fixedpitch = r.pitch;
   p.pitchenv = {r.sweep, r.sweeptime};
   p.lforate = r.lforate;

@@ -24,6 +24,7 @@ struct fmrow {
   // definition, so only the General-MIDI-style voices use it.
   double breath = 0.0;
   double breathhz = 4000.0;
+  bool breathsteep = false;  // preset::breathsteep
 };
 
 // A drum: an FM patch started at `pitch` whatever note the kit plays (-1: the kit's note),

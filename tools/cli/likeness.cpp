@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -31,7 +32,8 @@ constexpr const char* usage =
     "synthesizer and, through fluidsynth, with the sound font FILE (default the Debian\n"
     "FluidR3 set), and counts per family the programs whose nearest reference program is of\n"
     "their own family. --cache keeps the reference render in DIR for the next run; --programs\n"
-    "lists each program's nearest, --detail its brightness and envelope against the reference's;\n"
+    "lists each program's nearest (and the distances to it and to the nearest of its own family),\n"
+    "--detail its band powers, brightness and envelope against the reference's;\n"
     "--self measures our voices against themselves (a check of\n"
     "the measure: every program finds itself). Exit status 1 when the reference cannot be made.";
 
@@ -182,15 +184,32 @@ int runlikeness(const clicommand::arguments& args) {
   }
 
   const std::vector<int> near = likeness::nearest(ours, reference);
+  const std::vector<std::vector<double>> apart = likeness::distances(ours, reference);
   std::array<int, 16> hits{};
   int total = 0;
   for (int p = 0; p < likeness::programs; ++p) {
     const bool hit = near[std::size_t(p)] / 8 == p / 8;
     hits[std::size_t(p / 8)] += hit ? 1 : 0;
     total += hit ? 1 : 0;
-    if (args.has("programs"))
-      std::printf("program %3d nearest %3d %s\n", p, near[std::size_t(p)], hit ? "family" : "-");
+    if (args.has("programs")) {
+      // How far the program is from its nearest, and from the nearest of its own family.
+      const std::vector<double>& row = apart[std::size_t(p)];
+      const auto own = std::min_element(row.begin() + p / 8 * 8, row.begin() + p / 8 * 8 + 8);
+      std::printf("program %3d nearest %3d %s at %5.2f, own family's %3d at %5.2f\n", p, near[std::size_t(p)],
+                  hit ? "family" : "-", row[std::size_t(near[std::size_t(p)])], int(own - row.begin()), *own);
+    }
     if (args.has("detail")) {
+      // Band power in pairs of bands (ours less the reference's) and every other envelope slice,
+      // dB: where a voice differs from its instrument.
+      const likeness::features& fa = ours[std::size_t(p)];
+      const likeness::features& fb = reference[std::size_t(p)];
+      std::printf("  bands ours-ref dB:");
+      for (std::size_t k = 0; k + 1 < likeness::bands; k += 2)
+        std::printf(" %+.0f", (fa[k] + fa[k + 1] - fb[k] - fb[k + 1]) / 2);
+      std::printf("\n  envelope ours/ref dB:");
+      for (std::size_t k = likeness::bands; k < likeness::featurecount; k += 2)
+        std::printf(" %.0f/%.0f", fa[k], fb[k]);
+      std::printf("\n");
       const likeness::summary a = likeness::summarise(ours[std::size_t(p)]);
       const likeness::summary b = likeness::summarise(reference[std::size_t(p)]);
       std::printf(

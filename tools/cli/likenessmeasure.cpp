@@ -60,7 +60,8 @@ features measure(const std::vector<float>& mono) {
   return f;
 }
 
-std::vector<int> nearest(const std::vector<features>& ours, const std::vector<features>& reference) {
+std::vector<std::vector<double>> distances(const std::vector<features>& ours,
+                                           const std::vector<features>& reference) {
   features mean{}, spread{};
   const double n = double(std::max<std::size_t>(1, reference.size()));
   for (const features& r : reference)
@@ -79,24 +80,27 @@ std::vector<int> nearest(const std::vector<features>& ours, const std::vector<fe
   };
   std::vector<features> zr;
   for (const features& r : reference) zr.push_back(z(r));
-  std::vector<int> out;
+  std::vector<std::vector<double>> out;
   for (const features& o : ours) {
     const features zo = z(o);
-    int best = -1;
-    double bestd = std::numeric_limits<double>::infinity();
-    for (std::size_t j = 0; j < zr.size(); ++j) {
+    std::vector<double> row;
+    for (const features& r : zr) {
       double d = 0.0;
       for (int k = 0; k < featurecount; ++k) {
-        const double e = zo[std::size_t(k)] - zr[j][std::size_t(k)];
+        const double e = zo[std::size_t(k)] - r[std::size_t(k)];
         d += e * e;
       }
-      if (d < bestd) {
-        bestd = d;
-        best = int(j);
-      }
+      row.push_back(std::sqrt(d));
     }
-    out.push_back(best);
+    out.push_back(std::move(row));
   }
+  return out;
+}
+
+std::vector<int> nearest(const std::vector<features>& ours, const std::vector<features>& reference) {
+  std::vector<int> out;
+  for (const std::vector<double>& row : distances(ours, reference))
+    out.push_back(row.empty() ? -1 : int(std::min_element(row.begin(), row.end()) - row.begin()));
   return out;
 }
 

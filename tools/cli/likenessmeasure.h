@@ -25,6 +25,10 @@ using features = std::array<double, featurecount>;
 // with silence).
 features measure(const std::vector<float>& mono);
 
+// For each of `ours`, its Euclidean distance to each of `reference` after z-scoring every
+// feature over `reference` (a feature that does not vary there is left unscaled).
+std::vector<std::vector<double>> distances(const std::vector<features>& ours,
+                                           const std::vector<features>& reference);
 // For each of `ours`, the index of the nearest of `reference` after z-scoring every feature
 // over `reference` (a feature that does not vary there is left unscaled).
 std::vector<int> nearest(const std::vector<features>& ours, const std::vector<features>& reference);

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#if defined(__linux__)
+#include <sched.h>
+#endif
 #include <functional>
 #include <string>
 #include <vector>
@@ -109,5 +112,25 @@ TEST_F(threads, therenderusesthethreadsasked) {
   offlinerender r;
   EXPECT_EQ(r.synthesizer().threads(), synth::synthesizer::mixparts);  // no more than there are parts
 }
+
+#if defined(__linux__)
+TEST_F(threads, thedefaultisthecoresthisprocessmayuse) {
+  // Held to one core (as taskset does), a render starts no threads to spin against each other.
+  cpu_set_t all, one;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  CPU_ZERO(&one);
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &all)) {
+      CPU_SET(c, &one);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  offlinerender::setthreads(0);
+  const int held = offlinerender::threads();
+  sched_setaffinity(0, sizeof all, &all);
+  EXPECT_EQ(held, 1);
+  EXPECT_EQ(offlinerender::threads(), CPU_COUNT(&all));
+}
+#endif
 
 }  // namespace
