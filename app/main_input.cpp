@@ -11,6 +11,7 @@
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/shortcuts/shortcuts.h"
 #include "gui/toolkit/guiclass.h"
+#include "gui/tooltips/tooltip.h"
 #include "gui/uistate.h"
 #include "model/control.h"
 #include "model/history/history.h"
@@ -87,6 +88,8 @@ void Main::input() {
   // 6: buttons, controls and help windows; a window being dragged takes the press.
   mark("toolkit");
   guiclass::checkinput(key);
+  // The tooltip counts the pointer's rest, over the table as the toolkit left it.
+  tooltip::step(key);
   // The floating window hides what lies under it: while the pointer is over it, or it
   // is dragged, no editor, list or panel sees the pointer, its buttons or the wheel.
   // The buttons keep their state, so that a hold begun on the window can still drag it.

@@ -8,6 +8,7 @@
 #include "export/exportjob.h"
 #include "export/wavexport.h"
 #include "gui/arrangement/arrangement.h"
+#include "gui/arrangement/followplay.h"
 #include "gui/tabs/midiinputnames.h"
 #include "model/control.h"
 #include "platform/dialogservice.h"
@@ -121,8 +122,10 @@ void Main::logic() {
   } else if (control::trashbutton > 0) {
     control::trashbutton--;
   }
+  // A WAV export keeps the playing bar in sight whatever the user chose.
   if (control::followmode) {
     arrangementclass& a = control::arrange;
     if (a.currentbar < a.viewstart || a.currentbar > a.viewstart + 5) a.viewstart = a.currentbar;
   }
+  followplay::step();
 }

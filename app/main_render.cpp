@@ -13,6 +13,7 @@
 #include "gui/lists/lists.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/toolkit/guiclass.h"
+#include "gui/tooltips/tooltip.h"
 #include "model/control.h"
 #include "render/gfx.h"
 #include "render/help.h"
@@ -195,6 +196,7 @@ void Main::render() {
   drawlist();
   drawdeletebox();
   drawdraggedthumbnail();
+  tooltip::draw();  // over everything
   // 9.
   gfx::render();
 }

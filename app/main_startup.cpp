@@ -19,6 +19,7 @@
 #include "files/songcontrol.h"
 #include "gui/actions/seams.h"
 #include "gui/arrangement/arrangement.h"
+#include "gui/arrangement/followplay.h"
 #include "gui/helptour/helptour.h"
 #include "gui/helptour/recoverydialog.h"
 #include "gui/lists/lists.h"
@@ -26,6 +27,7 @@
 #include "gui/patterneditor/liverecord.h"
 #include "gui/patterneditor/noteselection.h"
 #include "gui/toolkit/guiclass.h"
+#include "gui/tooltips/tooltip.h"
 #include "midi/midicontrol.h"
 #include "model/control.h"
 #include "model/history/history.h"
@@ -63,6 +65,8 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   control::settings = &store;
   control::readbuffersize();
   control::readmastervolume();
+  followplay::read();
+  tooltip::reset();
   if (parts_.sound) livesound::install();
   control::init();
   history::clear();  // a fresh song, nothing to undo

@@ -412,6 +412,12 @@ class control {
   // the pattern's voice, or drum `index` of its kit, for notelength steps. Nothing without
   // a synthesizer, a pattern, or a row the roll or kit has (defined in sound/).
   static void previewnote(int index);
+  // A short note in the sound of instrument slot `slot`, as a list plays a voice just
+  // picked: middle C with a voice, the kit's first drum with a kit. Nothing without a
+  // synthesizer, for a slot not in use, or while a WAV capture records the live sound.
+  static void previewinstrument(int slot);
+  static constexpr int previewpitch = 60;  // middle C
+  static constexpr int previewsteps = 3;   // length of the preview note, in steps
 
   // ---- Interface toolkit: tab changes and the song file dialogs ----
   // (defined in gui/ and files/)

@@ -20,6 +20,8 @@ inline constexpr std::string_view scalemode = "scalemode";      // 0 normal, 1 m
 inline constexpr std::string_view windowwidth = "windowwidth";  // window size in screen pixels
 inline constexpr std::string_view windowheight = "windowheight";
 inline constexpr std::string_view mastervolume = "mastervolume";  // master volume in dB, -30..6
+inline constexpr std::string_view followplayback =
+    "followplayback";  // 1: the arrangement follows the playing bar
 }  // namespace settingkey
 
 class settingsstore {

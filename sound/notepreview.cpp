@@ -1,4 +1,5 @@
-// control: the key column's note preview, through the same note start the sequencer uses.
+// control: the key column's note preview and the preview of a voice picked from a list,
+// through the same note start the sequencer uses.
 #include <algorithm>
 
 #include "model/control.h"
@@ -23,4 +24,17 @@ void control::previewnote(int index) {
   if (pitch >= drums) return;
   const auto d = static_cast<std::size_t>(pitch);
   musicsynth->startnote(kit->voicelist[d], kit->voicenote[d], notelength);
+}
+
+void control::previewinstrument(int slot) {
+  if (musicsynth == nullptr || nowexporting || slot < 0 || slot >= numinstrument || slot >= maxinstruments)
+    return;
+  instrumentclass& s = instrument[static_cast<std::size_t>(slot)];
+  if (s.type == 0) {
+    musicsynth->startnote(s.voice, previewpitch, previewsteps);
+    return;
+  }
+  drumkitclass* kit = s.kit(drumkit);
+  if (kit == nullptr || kit->size <= 0 || kit->voicelist.empty() || kit->voicenote.empty()) return;
+  musicsynth->startnote(kit->voicelist[0], kit->voicenote[0], previewsteps);
 }

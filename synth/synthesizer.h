@@ -24,9 +24,10 @@
 // same calls at the same samples give the same bits, whatever their thread counts.
 //
 // Parallel rendering. With setthreads(n > 1) the parts of each stretch between two step
-// calls render on n threads at once (render's caller is one of them); step calls, effects,
-// the master stage and the buffer listener stay on the caller's thread. Meant for offline
-// renders; the live output keeps one thread, and sounds the same.
+// calls render on n threads at once (render's caller is one of them), and so does the sum of
+// their buses, each thread a range of samples; step calls, effects, the master stage and the
+// buffer listener stay on the caller's thread. Meant for offline renders; the live output
+// keeps one thread, and sounds the same.
 #include <array>
 #include <cstdint>
 #include <memory>

@@ -7,6 +7,7 @@
 
 #include "files/recentsongs.h"
 #include "gui/actions/seams.h"
+#include "gui/arrangement/followplay.h"
 #include "gui/helptour/recoverydialog.h"
 #include "gui/patterneditor/keyboardpiano.h"
 #include "gui/patterneditor/liverecord.h"
@@ -101,9 +102,12 @@ void recentlist(const clicked& /*c*/) {
     openlist(control::LIST_RECENT, 290 + margin(), 6 * gfx::linespacing + 30);
 }
 
+// The new pattern is selected, as a click on it in the list would.
 void addnewpattern(const clicked& /*c*/) {
-  songedit::addpattern();
-  control::patternmanagerview = std::max(control::numboxes - 6, 0);
+  if (songedit::addpattern()) {
+    control::patternmanagerview = std::max(control::numboxes - 6, 0);
+    control::changemusicbox(control::numboxes - 1);
+  }
   guiclass::helpcondition_set = "addnew_pattern";
 }
 
@@ -174,6 +178,11 @@ const buttonaction actions[] = {
        if (songedit::addinstrument()) guiclass::helpcondition_set = "addnew_instrument";
      }},
     {"addnewpattern", addnewpattern},
+    {"followplayback",
+     [](const clicked&) {
+       followplay::toggle();
+       rebuild();
+     }},
     {"keyboardpiano", [](const clicked&) { keyboardpiano::toggle(); }},
     {"recordnotes", [](const clicked&) { liverecord::toggle(); }},
     {"footer_instrumentlist",

@@ -155,6 +155,9 @@ constexpr helpline advanced7[] = {
     {"To delete a pattern you no longer want", "delete"},
     {"for good, drag it from the list to the"},
     {"bottom right corner of the screen."},
+    {""},
+    {"FOLLOW, beside ADD NEW, keeps the playing", "FOLLOW"},
+    {"bar in sight while the song plays."},
 };
 constexpr helpline advanced8[] = {
     {"There is a hidden button in every pattern."},
@@ -233,7 +236,7 @@ constexpr std::array tour{
              blink, {}, -1, absent, advanced5, next("advancedhelp6"), previous("advancedhelp4")},
     helppage{"advancedhelp6", "HELP - Tips and Tricks", 450, 3, at(286), at(235), instruments, false, filterpad,
              blink, {}, -1, absent, advanced6, next("advancedhelp7"), previous("advancedhelp5")},
-    helppage{"advancedhelp7", "HELP - Tips and Tricks", 430, 3, from(screenwidth, -574), at(60), arrangement,
+    helppage{"advancedhelp7", "HELP - Tips and Tricks", 430, 6, from(screenwidth, -574), at(60), arrangement,
              false, patternlist, blink, {}, -1, absent, advanced7, next("advancedhelp8"), previous("advancedhelp6")},
     helppage{"advancedhelp8", "HELP - Tips and Tricks", 500, 13, from(screenwidthmid, -250), at(55), -1, false,
              none, blink, {}, 4, above, advanced8, next("advancedhelp9"), previous("advancedhelp7")},

@@ -35,6 +35,7 @@ void call(void (*f)()) {
 void choosemidivoice(int row) {
   const int g = uistate::secondlist.type - control::LIST_MIDI_0_PIANO;
   songedit::setvoice(8 * g + row);  // by row: names repeat in the catalogue
+  control::previewinstrument(control::currentinstrument);
 }
 
 void choosevoice(int row) {
@@ -50,7 +51,10 @@ void choosevoice(int row) {
     return;
   }
   const int entry = (v.sublistsize > voicesperpage ? voicesperpage * v.pagenum : 0) + row;
-  if (entry >= 0 && entry < v.sublistsize) songedit::setvoice(v.subrow[size_t(entry)]);
+  if (entry >= 0 && entry < v.sublistsize) {
+    songedit::setvoice(v.subrow[size_t(entry)]);
+    control::previewinstrument(control::currentinstrument);
+  }
   uistate::list.close();
 }
 
@@ -60,6 +64,7 @@ void choose(int row) {
     case control::LIST_CATEGORY:
       l.close();
       songedit::setvoice(control::voicelist.getfirst(l.item[size_t(row)]));
+      control::previewinstrument(control::currentinstrument);
       break;
     case control::LIST_MIDIINSTRUMENT:
       openlist(control::LIST_MIDI_0_PIANO + row);
@@ -70,6 +75,7 @@ void choose(int row) {
     case control::LIST_SELECTINSTRUMENT:
       l.close();
       songedit::setpatterninstrument(row);
+      control::previewinstrument(row);
       call(control::rebuildtab);
       break;
     case control::LIST_KEY:

@@ -1,5 +1,6 @@
 // guiclass: rebuilding the screen for a tab: the footer, the tab's own elements and
 // the open help page; and the tab changes of control.
+#include "gui/arrangement/followplay.h"
 #include "gui/patterneditor/keyboardpiano.h"
 #include "gui/patterneditor/liverecord.h"
 #include "gui/tabs/midiinputnames.h"
@@ -100,8 +101,13 @@ void helptab() {
 }
 
 void arrangementtab() {
-  guiclass::addbutton(gfx::patternmanagerx + 10, gfx::linesize + gfx::pianorollposition - 28,
-                      gfx::screenwidth - gfx::patternmanagerx - 16, "ADD NEW", "addnewpattern");
+  // Under the pattern list: ADD NEW, and beside it the switch that makes the view follow
+  // the playing bar, lit while on.
+  const int px = gfx::patternmanagerx, y = gfx::linesize + gfx::pianorollposition - 28;
+  guiclass::addbutton(px + 4, y, 58, "ADD NEW", "addnewpattern");
+  const int fx = px + 64, fw = gfx::screenwidth - fx - 4;
+  guiclass::addrect(fx, y - 2, fw, gfx::buttonheight, followplay::on() ? 16 : stripcolour, "followplayback");
+  guiclass::addcentertextlabel(fx, y + 1, fw, "FOLLOW", 0);
 }
 
 void instrumenttab() {

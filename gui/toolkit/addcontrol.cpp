@@ -6,6 +6,7 @@
 namespace {
 
 constexpr int white = 0;
+constexpr int labelcolour = 2;  // grey, as the FILE tab's other small texts
 constexpr int stripcolour = 1;
 constexpr int trackcolour = 6;  // the global effect slider's track
 
@@ -40,6 +41,9 @@ void guiclass::addcontrol(int x, int y, const std::string& type) {
     addleftarrow(x + 230, y, "boxcountdown");
     addvariable(x + 250, y, "boxcount", white);
     addrightarrow(x + 290, y, "boxcountup");
+    // What the two numbers count, in the gap above the strip.
+    addcentertextlabel(x + 140, y - 26, 80, "STEPS/BEAT", labelcolour);
+    addcentertextlabel(x + 230, y - 26, 80, "STEPS/BAR", labelcolour);
   } else if (type == "changebpm") {
     stepper(x, y, "BPM", 120, "bpm", 170, 200, 260);
   } else if (type == "changesoundbuffer") {

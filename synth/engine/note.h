@@ -64,10 +64,10 @@ class alignas(64) note {  // a cache line of its own: notes of different parts r
     return e.p.kind == sourcekind::fm && e.p.fm.feedback > 0;
   }
   bool batchesfeedback() const { return entry_ && batchesfeedback(*entry_); }
-  // The work of rendering the note for a while, in rough units (a chip note is 1, an FM note
-  // a unit per operator it hears and one more): what the synthesizer balances its mix parts
-  // by. From the note's state, so the same whatever thread renders it; the first form is the
-  // guess for a note about to start.
+  // The work of rendering the note for a while, in rough units (1, one more with the filter
+  // on, and for an FM note one per operator it hears and one for its noise layer): what the
+  // synthesizer balances its mix parts by. From the note's state, so the same whatever thread
+  // renders it; the first form is the guess for a note about to start.
   static int workestimate(const presetentry& e) { return e.p.kind == sourcekind::fm ? 5 : 1; }
   int workestimate() const;
   // Computes the feedback operator over the whole current chunk of 1..batchlanes notes that

@@ -18,9 +18,10 @@ e2e_window
 icon=$(xprop -id "$E2E_WIN" -notype 32c _NET_WM_ICON 2>/dev/null | tr -d ' ' | cut -d= -f2)
 [ "$(cut -d, -f1,2 <<<"$icon")" = "64,64" ] || e2e_fail "no 64 x 64 window icon: ${icon:0:40}"
 e2e_click 500 306  # the welcome dialog's NO
-# A still picture: the mouse off the pattern editor and the music stopped (Space), so
-# neither the cursor outline nor the playing position moves.
-xdotool mousemove --window "$E2E_WIN" 700 100
+# A still picture: the mouse off the pattern editor and off every control (where no
+# tooltip comes up) and the music stopped (Space), so neither the cursor outline nor the
+# playing position moves.
+xdotool mousemove --window "$E2E_WIN" 410 190
 e2e_key space
 e2e_shot startup
 [ "$(e2e_colours startup)" -gt 3 ] || e2e_fail "the window looks blank"
@@ -61,7 +62,7 @@ sed -i 's/^scalemode=.*/scalemode=1/' "$settings"
 e2e_start
 e2e_window
 e2e_waitsize 1152 690
-xdotool mousemove --window "$E2E_WIN" 1000 100
+xdotool mousemove --window "$E2E_WIN" 615 285  # (410, 190) at scale 1.5: no control
 e2e_key space
 e2e_shot scaled
 e2e_compare scaled scaled

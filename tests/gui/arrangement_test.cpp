@@ -4,6 +4,7 @@
 // bar table.
 #include <string>
 
+#include "gui/arrangement/followplay.h"
 #include "tests/gui/editorfixture.h"
 
 namespace {
@@ -204,6 +205,85 @@ TEST_F(arrangement, noduplicatewithalltablefull) {
   EXPECT_EQ(control::numboxes, control::maxpatterns);
   EXPECT_EQ(control::dragaction, 0);
   EXPECT_EQ(control::currentbox, 0);
+}
+
+TEST_F(arrangement, addnewselectsthenewpattern) {
+  starton(control::MENUTAB_ARRANGEMENT);
+  withpatterns(8);
+  const rectclass add = guiclass::button[size_t(guiclass::findbuttonbyaction("addnewpattern"))].position;
+  click(add.x + 20, add.y + 10);
+  EXPECT_EQ(control::numboxes, 9);
+  EXPECT_EQ(control::currentbox, 8);  // open in the pattern editor, as a click on it would
+  EXPECT_EQ(control::patternmanagerview, 3);
+  // With the table full nothing new is made and the selection stays.
+  withpatterns(control::maxpatterns);
+  control::changemusicbox(2);
+  click(add.x + 20, add.y + 10);
+  EXPECT_EQ(control::numboxes, control::maxpatterns);
+  EXPECT_EQ(control::currentbox, 2);
+}
+
+TEST(followplay, theviewmovesonwhentheplayingbarleavesit) {
+  struct followcase {
+    const char* what;
+    int viewstart, from, to, want;  // six columns in sight
+  } cases[] = {
+      {"in sight", 0, 4, 5, 0},
+      {"leaves by the right", 0, 5, 6, 6},
+      {"loop wraps back", 6, 11, 2, 2},
+      {"playback begins out of sight", 10, -1, 3, 3},
+      {"scrolled away by hand", 20, 7, 8, 20},
+      {"playing bar comes back into a scrolled view", 20, 19, 20, 20},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(followplay::viewfor(c.viewstart, 6, c.from, c.to), c.want);
+  }
+}
+
+TEST_F(arrangement, viewfollowstheplayingbarunlessswitchedoff) {
+  starton(control::MENUTAB_ARRANGEMENT);
+  ASSERT_TRUE(followplay::on());  // the default
+  arrangementclass& a = control::arrange;
+  const auto playat = [&](int bar) {
+    a.currentbar = bar;
+    steps(1);
+  };
+  control::musicplaying = true;
+  playat(3);
+  EXPECT_EQ(a.viewstart, 0);
+  playat(6);
+  EXPECT_EQ(a.viewstart, 6);
+  // Scrolled by hand while playing: the view stays where it was put.
+  keydown(39);  // Right
+  steps(7);
+  keyup(39);
+  steps(1);
+  const int scrolled = a.viewstart;
+  EXPECT_GT(scrolled, 6);
+  playat(7);
+  EXPECT_EQ(a.viewstart, scrolled);
+  // Off: the playing bar may leave the view; the choice is kept in the settings.
+  control::musicplaying = false;
+  steps(1);
+  a.viewstart = 0;
+  const rectclass f = guiclass::button[size_t(guiclass::findbuttonbyaction("followplayback"))].position;
+  click(f.x + f.w / 2, f.y + f.h / 2);
+  EXPECT_FALSE(followplay::on());
+  EXPECT_EQ(settings.get("followplayback"), "0");
+  control::musicplaying = true;
+  playat(9);
+  EXPECT_EQ(a.viewstart, 0);
+  control::musicplaying = false;
+  startandsettle();
+  EXPECT_FALSE(followplay::on());
+  click(f.x + f.w / 2, f.y + f.h / 2);  // on the FILE tab now: no switch there
+  EXPECT_FALSE(followplay::on());
+  app->changetab(control::MENUTAB_ARRANGEMENT);
+  steps(1);
+  click(f.x + f.w / 2, f.y + f.h / 2);
+  EXPECT_TRUE(followplay::on());
+  EXPECT_EQ(settings.get("followplayback"), "1");
 }
 
 TEST_F(arrangement, copyandpastebarswiththekeys) {

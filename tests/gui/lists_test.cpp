@@ -2,9 +2,11 @@
 // chooses, the paged voice list and the two-level General MIDI menu, and clicks
 // outside a list.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "sound/offlinerender.h"
 #include "tests/gui/editorfixture.h"
 
 namespace {
@@ -201,6 +203,62 @@ TEST_F(lists, generalmidimenuopensitssecondlevelbeside) {
   EXPECT_EQ(control::instrument[0].index, 115);
   EXPECT_FALSE(uistate::list.active);
   EXPECT_FALSE(uistate::secondlist.active);
+}
+
+// A voice picked from a list is heard at once: one short note through the live sound's
+// preview, in the voice just chosen; nothing while a WAV capture records the live sound.
+TEST_F(lists, apickedvoicesoundsashortnote) {
+  struct pickcase {
+    const char* how;
+    const char* category;  // the slot's category before the list opens
+    int x, y;              // the selector that opens the list
+    int row;               // the row chosen (in the second list for the General MIDI menu)
+    bool second;
+  };
+  const pickcase cases[] = {
+      {"category list", "MIDI", 350, 56, 5, false},
+      {"voice list", "BASS", 600, 56, 2, false},
+      {"General MIDI menu", "MIDI", 600, 56, 3, true},
+  };
+  for (const bool exporting : {false, true}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.how) + (exporting ? ", exporting" : ""));
+      control::reset();
+      starton(control::MENUTAB_INSTRUMENT);
+      offlinerender render;
+      control::changeinstrumentvoice(control::voicelist.getfirst(c.category));
+      click(c.x, c.y);
+      ASSERT_TRUE(uistate::list.active);
+      if (c.second) {
+        chooserow(0);  // "> Piano"
+        ASSERT_TRUE(uistate::secondlist.active);
+      }
+      control::nowexporting = exporting;
+      const int before = control::instrument[0].index;
+      const listclass& l = c.second ? uistate::secondlist : uistate::list;
+      click(rowx(l), rowy(l, c.row));
+      control::nowexporting = false;
+      EXPECT_NE(control::instrument[0].index, before);  // the voice was taken
+      EXPECT_EQ(render.synthesizer().notecount(), exporting ? 0 : 1);
+    }
+  }
+}
+
+TEST_F(lists, aninstrumentpickedforthepatternsoundsashortnote) {
+  startandsettle();
+  control::addinstrument();
+  offlinerender render;
+  control::changetab(control::MENUTAB_FILE);
+  click(100, 550);  // the footer's instrument selector
+  ASSERT_EQ(uistate::list.type, control::LIST_SELECTINSTRUMENT);
+  chooserow(1);
+  EXPECT_EQ(control::musicbox[0].instr, 1);
+  ASSERT_EQ(render.synthesizer().notecount(), 1);
+  std::vector<float> out;
+  render.render(4000, out);
+  float loudest = 0;
+  for (const float v : out) loudest = std::max(loudest, std::fabs(v));
+  EXPECT_GT(loudest, 0.01f);
 }
 
 TEST_F(lists, aclickoutsidereachesnoeditor) {

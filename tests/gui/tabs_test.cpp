@@ -104,8 +104,38 @@ TEST_F(tabs, widerwindowsspreadthepanels) {
   EXPECT_EQ(element("previousinstrument").position.x, 706);
   EXPECT_EQ(element("nextinstrument").position.x, 726);
   control::changetab(control::MENUTAB_ARRANGEMENT);
-  EXPECT_EQ(element("addnewpattern").position.x, gfx::patternmanagerx + 10);
-  EXPECT_EQ(element("addnewpattern").position.w, 100);
+  EXPECT_EQ(element("addnewpattern").position.x, gfx::patternmanagerx + 4);
+  EXPECT_EQ(element("addnewpattern").position.w, 58);
+  EXPECT_EQ(element("followplayback").position.x, gfx::patternmanagerx + 64);
+  EXPECT_EQ(element("followplayback").position.x + element("followplayback").position.w, 1000 - 4);
+}
+
+// The PATTERN strip's two numbers each carry a label just above them.
+TEST_F(tabs, thepatternnumberssaywhattheycount) {
+  go();
+  control::changetab(control::MENUTAB_FILE);
+  const struct {
+    const char* value;
+    const char* label;
+  } cases[] = {{"barcount", "STEPS/BEAT"}, {"boxcount", "STEPS/BAR"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    const guibutton& number = element(c.value);
+    const guibutton* label = nullptr;
+    for (int i = 0; i < guiclass::numbuttons; i++)
+      if (guiclass::button[size_t(i)].active && guiclass::button[size_t(i)].text == c.label)
+        label = &guiclass::button[size_t(i)];
+    ASSERT_NE(label, nullptr);
+    const int mid = label->position.x + gfx::len(c.label) / 2;
+    // Over the number and its two arrows.
+    const rectclass down = element(std::string(c.value) + "down").position;
+    const rectclass up = element(std::string(c.value) + "up").position;
+    EXPECT_NEAR(mid, (down.x + up.x + up.w) / 2, 2);
+    EXPECT_GT(number.position.x, down.x);
+    EXPECT_LT(number.position.x, up.x);
+    EXPECT_LT(label->position.y, number.position.y);
+    EXPECT_GT(label->position.y, number.position.y - gfx::buttonheight - 4);
+  }
 }
 
 TEST_F(tabs, thesametabagainrebuildsnothing) {

@@ -70,7 +70,7 @@ const std::vector<pagecase> tips = {
     {"advancedhelp4", "HELP - Tips and Tricks", {20, 235, 385, 175}, arr, timeline, blink, 5, {3}, true, "NEXT", "advancedhelp5", "PREVIOUS", "advancedhelp3", true, leave::next},
     {"advancedhelp5", "HELP - Tips and Tricks", {20, 235, 465, 255}, arr, timeline, blink, 9, {3, 6}, true, "NEXT", "advancedhelp6", "PREVIOUS", "advancedhelp4", true, leave::next},
     {"advancedhelp6", "HELP - Tips and Tricks", {286, 235, 450, 135}, ins, filterpad, blink, 3, {}, false, "NEXT", "advancedhelp7", "PREVIOUS", "advancedhelp5", false, leave::next},
-    {"advancedhelp7", "HELP - Tips and Tricks", {194, 60, 430, 135}, arr, patternlist, blink, 3, {}, true, "NEXT", "advancedhelp8", "PREVIOUS", "advancedhelp6", false, leave::next},
+    {"advancedhelp7", "HELP - Tips and Tricks", {194, 60, 430, 195}, arr, patternlist, blink, 6, {4}, true, "NEXT", "advancedhelp8", "PREVIOUS", "advancedhelp6", false, leave::next},
     {"advancedhelp8", "HELP - Tips and Tricks", {134, 55, 500, 335}, arr, none, noflash, 8, {2, 5}, true, "NEXT", "advancedhelp9", "PREVIOUS", "advancedhelp7", false, leave::next},
     {"advancedhelp9", "HELP - Tips and Tricks", {169, 235, 430, 115}, arr, none, noflash, 2, {}, false, "FINISH", "endhelp", "", "", false, leave::finish},
 };
