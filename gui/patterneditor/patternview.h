@@ -1,6 +1,7 @@
 #pragma once
 // What the pattern editor's drawing and input share: the selected pattern with its kit
 // and colour family, and the mapping between visible rows, roll indices and pixels.
+#include "gui/patterneditor/patterneditor.h"
 #include "model/control.h"
 #include "render/gfx.h"
 
@@ -29,5 +30,6 @@ struct patternview {
   }
   static int rowy(int i) { return gfx::screenheight - 20 - 20 * i; }  // top of visible row i
   static int gridsteps() { return control::doublesize ? 32 : 16; }    // step columns drawn
-  static int rightcolumn() { return 42 + gridsteps() * control::boxsize; }
+  // The right-hand column (the scroll bar's) after the last step column drawn.
+  static int rightcolumn() { return patterneditor::keycolumn() + 2 + gridsteps() * control::boxsize; }
 };
