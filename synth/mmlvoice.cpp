@@ -71,8 +71,11 @@ fmpatch mmlpatch(const preset& p) {
 
 std::string mmlleftout(const preset& p) {
   if (p.kind != sourcekind::fm) return {};
+  const bool ownlevel = std::isfinite(p.gain) && p.gain != 1.0;
   if (std::isfinite(p.breath) && p.breath > 0.0)
-    return "// the nearest FM voice: its noise layer (breath, bow or pick) is left out";
+    return ownlevel
+               ? "// the nearest FM voice: its noise layer (breath, bow or pick) and its level are left out"
+               : "// the nearest FM voice: its noise layer (breath, bow or pick) is left out";
   if (!p.bandlimited)
     return "// the nearest FM voice: played from this text its feedback noise is tamed at high notes";
   return {};

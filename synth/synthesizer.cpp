@@ -335,31 +335,20 @@ void synthesizer::renderpart(mixpart& part, int offset, int frames) {
     for (const int index : *list) part.load += pool_[std::size_t(index)].workestimate();
 }
 
-void synthesizer::mixbuses(int from, int to) {
-  // The parts' buses, in part order; the centred sum into both sides.
-  const int frames = to - from;
-  if (frames <= 0) return;
-  const std::size_t b = std::size_t(buffersize_), at = std::size_t(from);
+void synthesizer::mixbuses(int frames) {
+  // The parts' buses, in part order; the centred sum into both sides. (Summing ranges of
+  // samples on the worker threads gave the same bits and no speed: the buses are small.)
+  const std::size_t b = std::size_t(buffersize_);
   for (int p = 0; p < mixparts; ++p) {
     const mixpart& part = parts_[std::size_t(p)];
     if (part.stereo) {
-      addto(left_.data() + at, part.bus.get() + b + at, frames);
-      addto(right_.data() + at, part.bus.get() + 2 * b + at, frames);
+      addto(left_.data(), part.bus.get() + b, frames);
+      addto(right_.data(), part.bus.get() + 2 * b, frames);
     }
-    if (part.mono) addto(mono_.data() + at, part.bus.get() + at, frames);
+    if (part.mono) addto(mono_.data(), part.bus.get(), frames);
   }
-  addto(left_.data() + at, mono_.data() + at, frames);
-  addto(right_.data() + at, mono_.data() + at, frames);
-}
-
-void synthesizer::mixtask(void* self, int task) {
-  // Each sample is summed in the same order whoever sums it, so the buffer is cut into one
-  // stretch per thread (whole cache lines each).
-  auto* s = static_cast<synthesizer*>(self);
-  const int threads = s->workers_->threads();
-  const int share = (s->piece_ + threads - 1) / threads;
-  const int step = (share + 15) / 16 * 16;
-  s->mixbuses(std::min(s->piece_, task * step), std::min(s->piece_, (task + 1) * step));
+  addto(left_.data(), mono_.data(), frames);
+  addto(right_.data(), mono_.data(), frames);
 }
 
 void synthesizer::parttask(void* self, int task) {
@@ -425,11 +414,7 @@ void synthesizer::render(float* interleaved, int frames) {
       now_ += segment;
     }
 
-    if (workers_) {
-      workers_->run(workers_->threads(), &synthesizer::mixtask, this);
-    } else {
-      mixbuses(0, piece);
-    }
+    mixbuses(piece);
     for (auto& e : effects_)
       if (e) e->process(left_.data(), right_.data(), piece);
     if (masteron_) master_.process(left_.data(), right_.data(), piece);

@@ -24,10 +24,9 @@
 // same calls at the same samples give the same bits, whatever their thread counts.
 //
 // Parallel rendering. With setthreads(n > 1) the parts of each stretch between two step
-// calls render on n threads at once (render's caller is one of them), and so does the sum of
-// their buses, each thread a range of samples; step calls, effects, the master stage and the
-// buffer listener stay on the caller's thread. Meant for offline renders; the live output
-// keeps one thread, and sounds the same.
+// calls render on n threads at once (render's caller is one of them); step calls, the sum of
+// the parts, effects, the master stage and the buffer listener stay on the caller's thread.
+// Meant for offline renders; the live output keeps one thread, and sounds the same.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -174,9 +173,8 @@ class synthesizer {
   void rendernotes(mixpart& part, std::vector<int>& list, int offset, int frames);
   void preparechunks(mixpart& part);  // at a chunk grid line: chunks begin, feedback operators batched
   static void parttask(void* self, int task);
-  void mixbuses(int from, int to);  // the parts' buses summed over frames from..to-1 of the buffer
-  static void mixtask(void* self, int task);
-  void takelive();  // [audio] the queued live keys, at the start of a block
+  void mixbuses(int frames);  // the parts' buses summed into the output, in part order
+  void takelive();            // [audio] the queued live keys, at the start of a block
   engine::note* findnote(std::uint32_t serial);
 
   int buffersize_;

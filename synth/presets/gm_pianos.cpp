@@ -14,19 +14,19 @@ const fmrow rows[] = {
         {31,  8,  4,  6,  6,   8,  1,  1,  1,  0},
         {31,  7,  4,  6,  3,   2,  1,  1,  1,  0},
         {31, 10,  6,  6,  8,  18,  1,  7,  5,  0},
-        {31,  7,  4,  6,  3,   4,  1,  1,  5,  0}}}, 0.02, 3000},
+        {31,  7,  4,  6,  3,   4,  1,  1,  5,  0}}}, 0.1, 160, true},
     // More hammer and a brighter body that stays bright longer.
     {"Bright Piano", 4, 4, {{
         {31,  7,  4,  6,  4,   6,  1,  1,  1,  0},
         {31,  7,  4,  6,  3,   3,  1,  1,  1,  0},
         {31, 10,  5,  6,  5,  18,  1,  3,  5,  0},
-        {31,  7,  4,  6,  3,   4,  1,  1,  5,  0}}}, 0.02, 3000},
+        {31,  7,  4,  6,  3,   4,  1,  1,  5,  0}}}, 0.1, 160, true},
     // Electric grand: a hard body with an octave carrier and a metallic fifth harmonic.
     {"Electric Grand", 4, 4, {{
         {31,  6,  4,  6,  3,  10,  1,  1,  3,  0},
         {31,  7,  4,  6,  3,   3,  1,  1,  3,  0},
         {31, 10,  5,  6,  5,  18,  1,  5,  7,  0},
-        {31,  7,  4,  6,  3,   6,  1,  2,  7,  0}}}, 0.02, 3000},
+        {31,  7,  4,  6,  3,   6,  1,  2,  7,  0}}}, 0.1, 160, true},
     // Two pianos out of tune with each other: the carriers sit 12 cents apart.
     {"Honky Tonk", 4, 3, {{
         {31,  8,  4,  6,  5,   8,  1,  1,  3,  0},

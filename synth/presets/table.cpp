@@ -11,11 +11,12 @@ preset rowpreset(const fmrow& r) {
   p.breath = r.breath;
   p.breathhz = r.breathhz;
   p.breathsteep = r.breathsteep;
+  p.gain = r.gain;
   return p;
 }
 
 preset rowpreset(const drumrow& r) {
-  preset p = rowpreset(fmrow{r.name, r.al, r.fb, r.op, 0.0, 4000.0, false});
+  preset p = rowpreset(fmrow{r.name, r.al, r.fb, r.op, 0.0, 4000.0, false, 1.0});
   p.fixedpitch = r.pitch;
   p.pitchenv = {r.sweep, r.sweeptime};
   p.lforate = r.lforate;

@@ -25,6 +25,9 @@ struct fmrow {
   double breath = 0.0;
   double breathhz = 4000.0;
   bool breathsteep = false;  // preset::breathsteep
+  // The preset's output gain (preset::gain): a short, struck sound needs more than a held one
+  // to sound as loud. Not part of the MML definition either.
+  double gain = 1.0;
 };
 
 // A drum: an FM patch started at `pitch` whatever note the kit plays (-1: the kit's note),
