@@ -29,7 +29,18 @@ struct patternview {
     return control::rowofpitch(pitch);
   }
   static int rowy(int i) { return gfx::screenheight - 20 - 20 * i; }  // top of visible row i
-  static int gridsteps() { return control::doublesize ? 32 : 16; }    // step columns drawn
+  // The visible row under pixel y of the grid or key column, -1 on the footer. The hit
+  // area reaches past the bottom of the screen, which the footer covers.
+  static int rowat(int y) {
+    const int h = gfx::screenheight;
+    if (y >= h - 20) return -1;
+    return 1 + (h - 20 - y) / patterneditor::rowheight;
+  }
+  // Left edge of step column `step`, and the column under x (x right of the key column).
+  // A kit pattern's key column is wider (patterneditor::keycolumn).
+  static int stepx(int step) { return patterneditor::keycolumn() + step * control::boxsize; }
+  static int stepat(int x) { return (x - patterneditor::keycolumn()) / control::boxsize; }
+  static int gridsteps() { return control::doublesize ? 32 : 16; }  // step columns drawn
   // The right-hand column (the scroll bar's) after the last step column drawn.
   static int rightcolumn() { return patterneditor::keycolumn() + 2 + gridsteps() * control::boxsize; }
 };
