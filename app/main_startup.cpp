@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/audioexporthooks.h"
+#include "app/audioexportrows.h"
 #include "app/main.h"
 #include "app/windowbridge.h"
 #include "export/exportcommands.h"

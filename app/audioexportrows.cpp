@@ -1,4 +1,4 @@
-#include "app/audioexporthooks.h"
+#include "app/audioexportrows.h"
 
 #include "export/audioexport.h"
 #include "export/exportjob.h"
