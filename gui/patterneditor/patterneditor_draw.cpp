@@ -119,7 +119,7 @@ void drawselectionbox(const patternview& v) {
   const long long high = std::min(i1 - v.pattern->start + 1, static_cast<long long>(gfx::notesonscreen));
   if (high < low) return;
   const int bs = control::boxsize;
-  const int x = patterneditor::keywidth + s0 * bs, w = (s1 - s0 + 1) * bs + 2;
+  const int x = patternview::stepx(s0), w = (s1 - s0 + 1) * bs + 2;
   const int y = patternview::rowy(static_cast<int>(high));
   const int h = patternview::rowy(static_cast<int>(low)) + patterneditor::rowheight - y;
   gfx::drawpartialbox(x, y, w, h, 18, patterneditor::top);
@@ -140,7 +140,7 @@ void patterneditor::drawpatterneditor() {
     gfx::fillrect(0, y, w, rowheight, c + i % 2);
     gfx::fillrect(0, y, w, 2, c + 3);
   }
-  for (int k = 0; k < control::boxcount; k++) gfx::fillrect(keywidth + k * bs, top, 2, below, c + 2);
+  for (int k = 0; k < control::boxcount; k++) gfx::fillrect(patternview::stepx(k), top, 2, below, c + 2);
   const int bars = control::barcount > 0 ? control::boxcount / control::barcount + 1 : 0;
   for (int b = 0; b <= bars; b++) gfx::fillrect(keywidth + 2 + b * control::barsize, top, 2, below, c + 3);
   if (control::boxcount < patternview::gridsteps()) {
@@ -177,7 +177,7 @@ void patterneditor::drawpatterneditor_cursor() {
     return;
   }
   if (control::rowpitch(index) < 0) return;  // no note can go on this row
-  const int x = keywidth + control::cursorx * bs;
+  const int x = patternview::stepx(control::cursorx);
   const int width = static_cast<int>(
       std::min<long long>(static_cast<long long>(control::notelength) * bs, gfx::screenwidth + 2LL * bs));
   if (control::cursory == gfx::notesonscreen - 1) {

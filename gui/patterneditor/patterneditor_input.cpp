@@ -17,14 +17,6 @@ void patterneditor::updateboxsize() {
 
 namespace {
 
-// The visible row under pixel y of the grid or key column, -1 on the footer. The hit
-// area reaches past the bottom of the screen, which the footer covers.
-int rowat(int y) {
-  const int h = gfx::screenheight;
-  if (y >= h - 20) return -1;
-  return 1 + (h - 20 - y) / patterneditor::rowheight;
-}
-
 bool inrows(int y) {
   return y > patterneditor::top && y < gfx::pianorollposition + 20 * (gfx::patterneditorheight + 1);
 }
@@ -38,12 +30,12 @@ void patterneditor::hover(KeyPoll& key) {
   const int mx = control::mx, my = control::my;
   if (!inrows(my)) return;
   if (mx > keywidth && mx < gfx::screenwidth - 24) {
-    const int row = rowat(my);
+    const int row = patternview::rowat(my);
     if (row < 0) return;
     control::cursory = row;
-    control::cursorx = std::min((mx - keywidth) / control::boxsize, std::max(control::boxcount - 1, 0));
+    control::cursorx = std::min(patternview::stepat(mx), std::max(control::boxcount - 1, 0));
   } else if (mx <= keywidth) {
-    control::notey = rowat(my);
+    control::notey = patternview::rowat(my);
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the pattern editor's drawing and input share: the selected pattern with its kit
 // and colour family, and the mapping between visible rows, roll indices and pixels.
+#include "gui/patterneditor/patterneditor.h"
 #include "model/control.h"
 #include "render/gfx.h"
 
@@ -28,6 +29,16 @@ struct patternview {
     return control::rowofpitch(pitch);
   }
   static int rowy(int i) { return gfx::screenheight - 20 - 20 * i; }  // top of visible row i
-  static int gridsteps() { return control::doublesize ? 32 : 16; }    // step columns drawn
+  // The visible row under pixel y of the grid or key column, -1 on the footer. The hit
+  // area reaches past the bottom of the screen, which the footer covers.
+  static int rowat(int y) {
+    const int h = gfx::screenheight;
+    if (y >= h - 20) return -1;
+    return 1 + (h - 20 - y) / patterneditor::rowheight;
+  }
+  // Left edge of step column `step`, and the column under x (x right of the key column).
+  static int stepx(int step) { return patterneditor::keywidth + step * control::boxsize; }
+  static int stepat(int x) { return (x - patterneditor::keywidth) / control::boxsize; }
+  static int gridsteps() { return control::doublesize ? 32 : 16; }  // step columns drawn
   static int rightcolumn() { return 42 + gridsteps() * control::boxsize; }
 };
