@@ -148,7 +148,7 @@ class Main {
  private:
   static void presentframe();    // gfx::render's hook: marks the frame as finished
   static void showfiletab();     // NEW SONG's hook
-  static void connectactions();  // the toolkit's list and MIDI actions, the export rows
+  static void connectactions();  // the export rows' actions and the help pages (unless set)
   void present();                // the finished frame to the window
   void setframerate(int fps);    // the frame's rate choice, held at 1 while the window is inactive
 

@@ -17,7 +17,6 @@
 #include "files/recovery.h"
 #include "files/recoverywriter.h"
 #include "files/songcontrol.h"
-#include "gui/actions/seams.h"
 #include "gui/arrangement/arrangement.h"
 #include "gui/arrangement/followplay.h"
 #include "gui/helptour/helptour.h"
@@ -133,9 +132,6 @@ void keep(F& entry, F mine) {
 }  // namespace
 
 void Main::connectactions() {
-  keep<void (*)(int, int, int)>(guiseams::openlist, &openlistat);
-  keep<bool (*)()>(guiseams::listisopen, &listopen);
-  keep<void (*)()>(guiseams::openmidi, &midicontrol::openfile);
   keep<void (*)(audioexportrow)>(listactions::exportaudio, &startaudioexport);
   keep<void (*)()>(listactions::exportmid, &midicontrol::savemidi);
   keep<void (*)()>(listactions::exportxm, &exports::exportxm);

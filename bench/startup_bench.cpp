@@ -43,12 +43,13 @@ double childseconds(const std::vector<std::string>& args) {
   return seconds(use.ru_utime) + seconds(use.ru_stime);
 }
 
+// "@out" in `args` stands for a scratch file.
 void clirun(benchmark::State& state, std::vector<std::string> args) {
   const std::string out =
       (std::filesystem::temp_directory_path() / ("zavolirrum-bench-" + std::to_string(::getpid()) + ".wav"))
           .string();
-  args.push_back("-o");
-  args.push_back(out);
+  for (auto& a : args)
+    if (a == "@out") a = out;  // where a command writes
   for (auto _ : state) {
     const double s = childseconds(args);
     if (s < 0.0) {
@@ -63,16 +64,18 @@ void clirun(benchmark::State& state, std::vector<std::string> args) {
 BENCHMARK_CAPTURE(clirun, version, std::vector<std::string>{"version"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(clirun, tonesquare, std::vector<std::string>{"tone", "chip.square"})
+BENCHMARK_CAPTURE(clirun, tonesquare, std::vector<std::string>{"tone", "chip.square", "-o", "@out"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(clirun, tonepiano, std::vector<std::string>{"tone", "gm.0"})
+BENCHMARK_CAPTURE(clirun, tonepiano, std::vector<std::string>{"tone", "gm.0", "-o", "@out"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(clirun, renderstartupsongbar, std::vector<std::string>{"render", "--bars", "1"})
+BENCHMARK_CAPTURE(clirun, renderstartupsongbar,
+                  std::vector<std::string>{"render", "--bars", "1", "-o", "@out"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(clirun, renderdemobar, std::vector<std::string>{"render", "--demo", "--bars", "1"})
+BENCHMARK_CAPTURE(clirun, renderdemobar,
+                  std::vector<std::string>{"render", "--demo", "--bars", "1", "-o", "@out"})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

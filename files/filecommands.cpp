@@ -73,7 +73,9 @@ filestatus invokevebo(const std::string& t) {
     applysong(song);
     history::commitreplace(t, true);
     recentsongs::add(t);
-    if (restartplayback != nullptr) restartplayback();
+    // The synthesizer starts again with no sequence data, as at start-up, so its step
+    // callback restarts; whether the song plays is left as it was.
+    control::restartstreaming();
     status = filestatus::success(loadedmessage(status));
   }
   control::showmessage(status.message);

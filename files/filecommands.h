@@ -19,12 +19,6 @@ bool fileHasExtension(std::string_view file, std::string_view extension);
 // The path with "." and `extension` appended.
 std::string addExtensionToFile(std::string_view file, std::string_view extension);
 
-// Set by the sequencer: start the synthesizer playing again with no sequence
-// data, as at start-up, so its step callback restarts after a load; whether the
-// song plays is left as it was. Unset, a load only puts the transport fields
-// (looptime, the playing bar) back to the start.
-inline void (*restartplayback)() = nullptr;
-
 // The path SAVE writes for a chosen file: ".vebo" appended unless the name
 // already has that extension (any letter case), so "tune.txt" becomes
 // "tune.txt.vebo" and "TUNE.VEBO" stays.

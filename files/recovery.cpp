@@ -148,7 +148,9 @@ filestatus restorerecovery(const fs::path& copy) {
     history::beginreplace("RESTORE SONG");
     applysong(song);
     history::commitreplace(origin, false);
-    if (restartplayback != nullptr) restartplayback();
+    // The synthesizer starts again with no sequence data, as at start-up, so its step
+    // callback restarts; whether the song plays is left as it was.
+    control::restartstreaming();
     status = filestatus::success("SONG RESTORED");
   }
   control::showmessage(status.message);

@@ -103,7 +103,7 @@ class midicontrol {
   // readmidi reads the file and builds importsong, changing nothing of the
   // song (it reads the slots' filters and the catalogue) and showing nothing;
   // applyimport, for a status readmidi gave as ok, stops playback, swaps the
-  // song in, restarts the synthesizer's streaming (files::restartplayback) and
+  // song in, restarts the synthesizer's streaming (control::restartstreaming) and
   // shows the status.
   static files::filestatus readmidi(std::span<const std::uint8_t> bytes);
   static void applyimport(const files::filestatus& status);

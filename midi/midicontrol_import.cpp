@@ -419,7 +419,7 @@ void midicontrol::applyimport(const files::filestatus& status) {
   history::commitreplace("", false);  // a new song of its own, not saved yet
   importsong = files::songrecord{};   // the song state holds it now
   control::currentinstrument = std::clamp(importinstrument, 0, control::numinstrument - 1);
-  if (files::restartplayback != nullptr) files::restartplayback();
+  control::restartstreaming();
   control::showmessage(status.message);
 }
 

@@ -267,11 +267,12 @@ class control {
   // Restarts the synthesizer's streaming as at start-up (song load, MIDI
   // import): sounding notes fade out and the next step falls at once.
   static void restartstreaming();
-  // Hooks of the WAV capture, called on the audio thread inside the render,
-  // so they must not allocate, lock, log or touch files. onstreamhook gets
-  // every rendered buffer (interleaved stereo, full scale +-1); savewavhook is
-  // called by the step callback when a capture has played its last bar (it
-  // has then cleared musicplaying) and may only take note of that.
+  // Hooks of the WAV capture, set by wavexport::install (export/, from Main's start-up),
+  // called on the audio thread inside the render by the sequencer (sound/), so they must
+  // not allocate, lock, log or touch files. onstreamhook gets every rendered buffer
+  // (interleaved stereo, full scale +-1); savewavhook is called by the step callback
+  // when a capture has played its last bar (it has then cleared musicplaying) and may
+  // only take note of that.
   static void (*onstreamhook)(const float* interleaved, int frames);
   static void (*savewavhook)();
 
@@ -307,14 +308,24 @@ class control {
   // The name of the effect in force; "DELAY" for a kind out of range.
   static const std::string& currenteffectname();
 
-  // ---- Hooks set by the layers above ----
-  static void (*startsound)();  // init: create the synthesizer, install the step callback,
-                                // apply the effect and tempo, begin playback
-  static void (*loadinvokefile)(const std::string& path);  // init: load a handed-over song file
-  static void (*showfiletab)();                            // newsong: show the FILE tab
-  static void (*applyeffect)();  // newsong: rebuild the global effect from effecttype and effectvalue
-  static void (*applytempo)();   // newsong: hand bpm to the synthesizer
-  static void (*rebuildtab)();   // changemusicbox: rebuild the current tab's controls
+  // ---- Hooks: where the song state calls up into the layers above ----
+  // Each is set once at start-up by the layer named, called on the interface thread by
+  // the operation named; an unset one is skipped (model tests run without those layers).
+  // Set by livesound::install (sound/): init creates the synthesizer, installs the step
+  // callback, applies the effect and tempo and begins playback through it.
+  static void (*startsound)();
+  // Set by files/filecommands.cpp: init loads a song file handed over before start-up
+  // ended. The program leaves it unset and loads the song itself after start-up (Main).
+  static void (*loadinvokefile)(const std::string& path);
+  // Set by Main (app/): newsong shows the FILE tab; MIDI import does so too.
+  static void (*showfiletab)();
+  // Set by livesound::install (sound/): newsong, the song-setting edits and undo rebuild the
+  // global effect from effecttype and effectvalue, and hand bpm to the synthesizer.
+  static void (*applyeffect)();
+  static void (*applytempo)();
+  // Set by Main (app/) to the toolkit's rebuild of the current tab (gui/): changemusicbox
+  // rebuilds the tab so that its footer shows the new pattern.
+  static void (*rebuildtab)();
 
   // ---- Window, frame and interface state ----
   // Kept for the application shell, the frame and the editors; set to their

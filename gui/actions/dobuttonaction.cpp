@@ -6,22 +6,17 @@
 #include <string_view>
 
 #include "files/recentsongs.h"
-#include "gui/actions/seams.h"
 #include "gui/arrangement/followplay.h"
 #include "gui/helptour/recoverydialog.h"
+#include "gui/lists/lists.h"
 #include "gui/patterneditor/keyboardpiano.h"
 #include "gui/patterneditor/liverecord.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/toolkit/guiclass.h"
+#include "midi/midicontrol.h"
 #include "model/control.h"
 #include "model/songedit.h"
 #include "render/gfx.h"
-
-void guiseams::reset() {
-  openlist = nullptr;
-  listisopen = nullptr;
-  openmidi = nullptr;
-}
 
 namespace {
 
@@ -35,13 +30,9 @@ void showpage(const std::string& page) {
   control::clicklist = true;
 }
 
-void openlist(int type, int x, int y) {
-  if (guiseams::openlist != nullptr) guiseams::openlist(type, x, y);
-}
-
 // A footer list of n rows stands on the footer and grows upward.
 void openfooterlist(int type, int x, int n) {
-  openlist(type, x, gfx::screenheight - gfx::linesize - n * gfx::linesize);
+  openlistat(type, x, gfx::screenheight - gfx::linesize - n * gfx::linesize);
 }
 
 void setboxcount(int t) {
@@ -99,7 +90,7 @@ void recentlist(const clicked& /*c*/) {
   if (recentsongs::list().empty())
     control::showmessage("NO RECENT SONGS");
   else
-    openlist(control::LIST_RECENT, 290 + margin(), 6 * gfx::linespacing + 30);
+    openlistat(control::LIST_RECENT, 290 + margin(), 6 * gfx::linespacing + 30);
 }
 
 // The new pattern is selected, as a click on it in the list would.
@@ -149,7 +140,7 @@ const buttonaction actions[] = {
     {"recentlist", recentlist},
     {"exportlist",
      [](const clicked&) {
-       openlist(guiseams::LIST_EXPORTS, gfx::screenwidth - 170 - margin(), 4 * gfx::linespacing - 14);
+       openlistat(control::LIST_EXPORTS, gfx::screenwidth - 170 - margin(), 4 * gfx::linespacing - 14);
      }},
     {"loadvebo", [](const clicked&) { control::loadvebo(); }},
     {"savevebo", [](const clicked&) { control::savevebo(); }},
@@ -164,14 +155,14 @@ const buttonaction actions[] = {
     {"bpmdown", [](const clicked&) { songedit::settempo(control::bpm - 5); }},
     {"bpmup", [](const clicked&) { songedit::settempo(control::bpm + 5); }},
     {"bufferlist",
-     [](const clicked&) { openlist(guiseams::LIST_BUFFERSIZE, 210, 4 * gfx::linespacing + 4); }},
+     [](const clicked&) { openlistat(control::LIST_BUFFERSIZE, 210, 4 * gfx::linespacing + 4); }},
     {"mastervolumeup", [](const clicked&) { control::setmastervolume(control::mastervolume + 1); }},
     {"mastervolumedown", [](const clicked&) { control::setmastervolume(control::mastervolume - 1); }},
     {"swingup", [](const clicked&) { songedit::setswing(control::swing + 1); }},
     {"swingdown", [](const clicked&) { songedit::setswing(control::swing - 1); }},
     {"effectslist",
      [](const clicked&) {
-       openlist(guiseams::LIST_EFFECTS, gfx::screenwidth - 280 - margin(), 4 * gfx::linespacing - 3);
+       openlistat(control::LIST_EFFECTS, gfx::screenwidth - 280 - margin(), 4 * gfx::linespacing - 3);
      }},
     {"addnewinstrument",
      [](const clicked&) {
@@ -186,20 +177,15 @@ const buttonaction actions[] = {
     {"keyboardpiano", [](const clicked&) { keyboardpiano::toggle(); }},
     {"recordnotes", [](const clicked&) { liverecord::toggle(); }},
     {"footer_instrumentlist",
-     [](const clicked&) { openfooterlist(guiseams::LIST_SELECTINSTRUMENT, 20, control::numinstrument); }},
+     [](const clicked&) { openfooterlist(control::LIST_SELECTINSTRUMENT, 20, control::numinstrument); }},
     {"footer_scalelist",
-     [](const clicked&) {
-       openfooterlist(guiseams::LIST_SCALE, gfx::screenwidth - 360, control::numscales);
-     }},
-    {"footer_keylist", [](const clicked&) { openfooterlist(guiseams::LIST_KEY, gfx::screenwidth - 60, 12); }},
+     [](const clicked&) { openfooterlist(control::LIST_SCALE, gfx::screenwidth - 360, control::numscales); }},
+    {"footer_keylist", [](const clicked&) { openfooterlist(control::LIST_KEY, gfx::screenwidth - 60, 12); }},
     {"transposeup", [](const clicked&) { songedit::transpose(1); }},
     {"transposedown", [](const clicked&) { songedit::transpose(-1); }},
     {"nextinstrument", [](const clicked&) { songedit::nextvoice(); }},
     {"previousinstrument", [](const clicked&) { songedit::previousvoice(); }},
-    {"loadmidi",
-     [](const clicked&) {
-       if (guiseams::openmidi != nullptr) guiseams::openmidi();
-     }},
+    {"loadmidi", [](const clicked&) { midicontrol::openfile(); }},
     {"changescale", changescale},
     {"recoveryyes", [](const clicked&) { recoverydialog::answer(true); }},
     {"recoveryno", [](const clicked&) { recoverydialog::answer(false); }},

@@ -6,6 +6,7 @@
 #include "gui/arrangement/arrangement.h"
 #include "gui/arrangement/arrangementlayout.h"
 #include "gui/lists/slotcolumn.h"
+#include "gui/toolkit/guiclass.h"
 #include "input/keypoll.h"
 #include "model/control.h"
 #include "model/songedit.h"
@@ -94,7 +95,7 @@ void droppattern() {
     if (b != nobar) songedit::placepattern(b, control::arrangecury, control::dragpattern);
   } else if (control::mx > gfx::screenwidth - 120 && control::my > gfx::screenheight - 40) {
     songedit::deletepattern(control::dragpattern);
-    if (control::rebuildtab) control::rebuildtab();
+    guiclass::changetab(control::currenttab);
   }
 }
 

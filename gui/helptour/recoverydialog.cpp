@@ -21,7 +21,7 @@ std::string& offered() {
 }
 
 void rebuild() {
-  if (control::rebuildtab != nullptr) control::rebuildtab();
+  guiclass::changetab(control::currenttab);
   control::clicklist = true;
   gfx::updatebackground = 5;
 }

@@ -5,6 +5,7 @@
 
 #include "gui/patterneditor/liverecord.h"
 #include "gui/patterneditor/patternview.h"
+#include "gui/toolkit/guiclass.h"
 #include "input/keypoll.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -70,7 +71,7 @@ void keyboardpiano::toggle() {
   playing = !playing;
   if (!playing) liftall();
   control::showmessage(playing ? "KEYBOARD PLAYS NOTES" : "KEYBOARD PLAYING OFF");
-  if (control::rebuildtab) control::rebuildtab();
+  guiclass::changetab(control::currenttab);
   gfx::updatebackground = 5;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "gui/patterneditor/patternview.h"
+#include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "model/noteedits.h"
 #include "render/gfx.h"
@@ -38,7 +39,7 @@ void liverecord::toggle() {
   toldoffscale = false;
   for (auto& source : keys) source.fill({});
   control::showmessage(recording ? "RECORDING: PLAY WHILE THE SONG PLAYS" : "RECORDING OFF");
-  if (control::rebuildtab) control::rebuildtab();
+  guiclass::changetab(control::currenttab);
   gfx::updatebackground = 5;
 }
 

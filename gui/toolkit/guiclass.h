@@ -41,9 +41,11 @@ class guiclass {
   static std::string helpcondition_check, helpcondition_set;
   static bool firstrun;
 
-  // Builds help page `name` into the table (the help tour); with `initalise` it first
-  // sets the window's default place, size and title. False for a name it does not
-  // know. Unset: no page is known.
+  // Builds help page `name` into the table; with `initalise` it first sets the window's
+  // default place, size and title. False for a name it does not know. Unset: no page is
+  // known. The toolkit's call up to the help tour (gui/helptour), which builds its pages
+  // with the toolkit: set by Main at start-up to helptour::buildpage (a page builder set
+  // already, a test's, is kept), called by changewindow on the interface thread.
   static inline bool (*pagebuilder)(const std::string& name, bool initalise) = nullptr;
 
   // ---- The table ----

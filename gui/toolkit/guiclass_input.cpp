@@ -1,7 +1,7 @@
 // guiclass: the per-step hover, click and held-press pass, and window dragging.
 #include <algorithm>
 
-#include "gui/actions/seams.h"
+#include "gui/lists/lists.h"
 #include "gui/toolkit/guiclass.h"
 #include "input/keypoll.h"
 #include "model/control.h"
@@ -15,8 +15,6 @@ constexpr int nearby = 20;  // a held press acts this far outside a moveable ele
 bool inbox(const rectclass& r, int grow = 0) {
   return help::inboxw(control::mx, control::my, r.x - grow, r.y - grow, r.w + 2 * grow, r.h + 2 * grow);
 }
-
-bool listopen() { return guiseams::listisopen != nullptr && guiseams::listisopen(); }
 
 }  // namespace
 

@@ -124,17 +124,17 @@ TEST_F(filecommands, loadreadsthefileandrestartsplayback) {
   const std::string text = somesong();
   writefile(dir / "any.name", text);  // no extension check on this path
   control::reset();
-  static int restarts = 0;
-  restarts = 0;
-  files::restartplayback = [] { ++restarts; };
-  const files::filestatus s = files::invokevebo(dir / "any.name");
-  ASSERT_TRUE(s.ok) << s.message;
-  EXPECT_EQ(control::message, "SONG LOADED");
-  EXPECT_EQ(files::makefilestring(), text);
-  EXPECT_EQ(restarts, 1);
-
+  {
+    const streamingsynth playing;
+    const files::filestatus s = files::invokevebo(dir / "any.name");
+    ASSERT_TRUE(s.ok) << s.message;
+    EXPECT_EQ(control::message, "SONG LOADED");
+    EXPECT_EQ(files::makefilestring(), text);
+    EXPECT_TRUE(playing.restarted());
+  }
+  const streamingsynth playing;
   ASSERT_TRUE(files::onloadvebo(dir / "any.name").ok);
-  EXPECT_EQ(restarts, 2);
+  EXPECT_TRUE(playing.restarted());
 }
 
 // Files that are no song leave the song, and the playback, as they were.
@@ -159,9 +159,7 @@ TEST_F(filecommands, filesthatarenosongarerefused) {
       {"folder.vebo", "CANNOT READ FILE: IT IS A FOLDER"}, {"huge.vebo", "CANNOT READ FILE: FILE TOO LARGE"},
   };
   somesong();
-  static int restarts = 0;
-  restarts = 0;
-  files::restartplayback = [] { ++restarts; };
+  const streamingsynth playing;
   const std::string before = untouched();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -170,7 +168,7 @@ TEST_F(filecommands, filesthatarenosongarerefused) {
     EXPECT_EQ(control::message, c.message);
     EXPECT_EQ(untouched(), before);
   }
-  EXPECT_EQ(restarts, 0);
+  EXPECT_FALSE(playing.restarted());
 }
 
 // A song handed over before start-up ended is loaded by init, through the same loader.

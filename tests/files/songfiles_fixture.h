@@ -6,20 +6,33 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "files/filecommands.h"
 #include "files/songcontrol.h"
 #include "files/songtext.h"
 #include "model/control.h"
+#include "synth/synthesizer.h"
 #include "tests/model/songstate_fixture.h"
+
+// The synthesizer the sequencer plays, streaming for a block already: position() counts
+// the samples since its last start, so a restart of its streaming shows as 0.
+struct streamingsynth {
+  synth::synthesizer s{512};
+  streamingsynth() {
+    control::musicsynth = &s;
+    s.start();
+    std::vector<float> block(2 * 512);
+    s.render(block.data(), 512);
+  }
+  ~streamingsynth() { control::musicsynth = nullptr; }
+  streamingsynth(const streamingsynth&) = delete;
+  streamingsynth& operator=(const streamingsynth&) = delete;
+  bool restarted() const { return s.streaming() && s.position() == 0; }
+};
 
 class songfiles : public songstate {
  protected:
-  void TearDown() override {
-    files::restartplayback = nullptr;
-    songstate::TearDown();
-  }
-
   // Everything of the song a load writes, slots and patterns in use only,
   // including what the text does not hold but a load derives (slot names and
   // voices, kit filters, pattern spans), so two states compare in one string.

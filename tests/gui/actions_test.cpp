@@ -201,50 +201,48 @@ TEST_F(actions, addnewsignalsthehelptour) {
 }
 
 TEST_F(actions, listsopenattheirplaces) {
-  struct opened {
-    int type, x, y;
+  // Each click opens its list; the list is closed again before the next one.
+  std::vector<std::vector<int>> have;
+  const auto clickandsee = [&](int x, int y) {
+    click(x, y);
+    const listclass& l = uistate::list;
+    if (l.active) have.push_back({l.type, l.x, l.y});
+    uistate::list.close();
   };
-  static std::vector<opened> got;
-  got.clear();
-  guiseams::openlist = [](int type, int x, int y) { got.push_back({type, x, y}); };
   go();
   control::numinstrument = 3;
-  click(670, 50);   // EXPORT...
-  click(150, 550);  // the footer's instrument strip
-  click(35, 547);   // its arrow: the strip lies first, one list only
-  click(500, 550);  // scale
-  click(720, 550);  // key
+  clickandsee(670, 50);   // EXPORT...
+  clickandsee(150, 550);  // the footer's instrument strip
+  clickandsee(35, 547);   // its arrow: the strip lies first, one list only
+  clickandsee(500, 550);  // scale
+  clickandsee(720, 550);  // key
   control::changetab(control::MENUTAB_ADVANCED);
-  click(257, 71);  // buffer size
-  click(575, 71);  // effect
-  const std::vector<std::vector<int>> want = {{guiseams::LIST_EXPORTS, 598, 66},
-                                              {guiseams::LIST_SELECTINSTRUMENT, 20, 480},
-                                              {guiseams::LIST_SELECTINSTRUMENT, 20, 480},
-                                              {guiseams::LIST_SCALE, 408, 80},
-                                              {guiseams::LIST_KEY, 708, 300},
-                                              {guiseams::LIST_BUFFERSIZE, 210, 84},
-                                              {guiseams::LIST_EFFECTS, 488, 77}};
-  std::vector<std::vector<int>> have;
-  for (const auto& o : got) have.push_back({o.type, o.x, o.y});
+  clickandsee(257, 71);  // buffer size
+  clickandsee(575, 71);  // effect
+  const std::vector<std::vector<int>> want = {{control::LIST_EXPORTS, 598, 66},
+                                              {control::LIST_SELECTINSTRUMENT, 20, 480},
+                                              {control::LIST_SELECTINSTRUMENT, 20, 480},
+                                              {control::LIST_SCALE, 408, 80},
+                                              {control::LIST_KEY, 708, 300},
+                                              {control::LIST_BUFFERSIZE, 210, 84},
+                                              {control::LIST_EFFECTS, 488, 77}};
   EXPECT_EQ(have, want);
 }
 
 TEST_F(actions, anopenlisttakesnoclicks) {
-  guiseams::listisopen = [] { return true; };
   go();
+  openlist(control::LIST_KEY);  // at the footer's right end, away from the tempo control
   control::bpm = 120;
   click(695, 185);
   EXPECT_EQ(control::bpm, 120);
 }
 
 TEST_F(actions, importmidiasksthemidimodule) {
-  static int asked = 0;
-  asked = 0;
-  guiseams::openmidi = [] { asked++; };
   go();
   control::changetab(control::MENUTAB_ADVANCED);
   click(670, 150);
-  EXPECT_EQ(asked, 1);
+  ASSERT_EQ(dialogs.requests().size(), 1U);
+  EXPECT_EQ(dialogs.requests()[0].title, "Load .mid File");
 }
 
 TEST_F(actions, logoleapsonlyduringplayback) {

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "gui/actions/seams.h"
+#include "gui/lists/listclass.h"
+#include "gui/lists/lists.h"
 #include "gui/toolkit/guiclass.h"
+#include "gui/uistate.h"
 #include "platform/dialogservice.h"
 #include "tests/app/appfixture.h"
 
@@ -17,15 +19,12 @@ inline musicphraseclass& current() { return control::musicbox[size_t(control::cu
 
 class guifixture : public appfixture {
  protected:
-  void SetUp() override {
-    guiclass::reset();
-    guiseams::reset();
-  }
+  void SetUp() override { guiclass::reset(); }
   void TearDown() override {
     platform::usedialogs(nullptr);
     appfixture::TearDown();
     guiclass::reset();
-    guiseams::reset();
+    resetlists();
   }
   void go() {
     startandsettle();

@@ -150,8 +150,8 @@ TEST_F(floatingwindow, closeboxclosesatonce) {
 }
 
 TEST_F(floatingwindow, anopenlistleavesthewindowdraggable) {
-  guiseams::listisopen = [] { return true; };
   open();
+  openlist(control::LIST_KEY);  // at the footer's right end, under no element the test clicks
   control::swing = 0;
   click(450, 220);
   EXPECT_EQ(control::swing, 0);  // no element acts

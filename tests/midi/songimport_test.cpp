@@ -446,12 +446,14 @@ TEST_F(songimport, thenewsongsselectionsandhooks) {
   control::arrange.viewstart = 9;
   control::musicplaying = true;
   control::showfiletab = [] { hooklog.push_back("filetab"); };
-  files::restartplayback = [] { hooklog.push_back("restart " + std::to_string(control::bpm)); };
+  const streamingsynth playing;
   smfbuilder b = midifilebuilder(96, 140, 4);
   b.note(3, 60, 90, 0, 24);
   b.note(2, 62, 90, 24, 24);
   importbuilt(b);
-  EXPECT_EQ(hooklog, (std::vector<std::string>{"filetab", "restart 140"}));
+  EXPECT_EQ(hooklog, std::vector<std::string>{"filetab"});
+  EXPECT_TRUE(playing.restarted());
+  EXPECT_EQ(control::bpm, 140);
   EXPECT_EQ(control::swing, 3);
   EXPECT_EQ(control::effecttype, 0);
   EXPECT_EQ(control::effectvalue, 0);
