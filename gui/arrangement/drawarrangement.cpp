@@ -15,7 +15,8 @@ using namespace arrangementlayout;
 constexpr int channels = barclass::channels;
 constexpr int slots = columnslots;
 constexpr int edgewidth = 20;
-constexpr int edgeslide = 4;  // pixels per frame
+constexpr int edgeslide = 4;       // pixels per frame
+constexpr int barnumberevery = 4;  // the timeline numbers bars 1, 5, 9, ...
 
 int colwidth() { return gfx::patternwidth; }
 // Columns 0 to fullcolumns() - 1 are whole; one more is drawn, cut by the right edge.
@@ -70,6 +71,16 @@ void drawtimeline() {
     gfx::fillrect(columnx(k), timeliney + 4, w, 4, 2);
     if (b == a.loopstart) gfx::fillrect(columnx(k), timeliney + 2, 4, 8, 2);
     if (b == a.loopend - 1) gfx::fillrect(columnx(k) + w - 4, timeliney + 2, 4, 8, 2);
+  }
+  // Bar numbers every 4 bars, counted from 1 as the hovered bar's number is, each on a dark
+  // tag so that it reads over the loop region too.
+  for (int k = 0; k < fullcolumns(); k++) {
+    const int b = barofcolumn(k);
+    if (b == nobar || b % barnumberevery != 0) continue;
+    const std::string n = std::to_string(b + 1);
+    const int x = columnx(k) + 10;  // clear of the playing position standing at the bar's start
+    gfx::fillrect(x - 2, timeliney + 1, gfx::len(n) + 4, timelineheight - 1, 14);
+    gfx::print(x, timeliney - 6, n, 0);
   }
 }
 

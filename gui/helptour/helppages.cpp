@@ -64,6 +64,7 @@ constexpr helpline help8[] = {
 };
 constexpr helpline help9[] = {
     {"This thin line under the channel rows is the timeline.", "timeline"},
+    {"Its numbers count the bars: 1, 5, 9 and so on."},
 };
 constexpr helpline help10[] = {
     {"Click on a section of the timeline to loop", "Click"},
@@ -202,7 +203,7 @@ constexpr std::array tour{
              1, left, help7, next("help8"), previous("help6")},
     helppage{"help8", "HELP - Arrangements", 450, 7, at(20), at(240), arrangement, true, upperpanel, steady, {},
              3, above, help8, next("help9"), previous("help7")},
-    helppage{"help9", "HELP - Timeline", 500, 1, at(20), at(85), arrangement, true, timeline, blink, {}, -1,
+    helppage{"help9", "HELP - Timeline", 500, 2, at(20), at(85), arrangement, true, timeline, blink, {}, -1,
              absent, help9, next("help10"), previous("help8")},
     helppage{"help10", "HELP - Timeline", 460, 2, at(20), at(240), arrangement, true, onebar, blink, {}, -1,
              absent, help10, next("help11"), previous("help9")},

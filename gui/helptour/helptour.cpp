@@ -7,6 +7,7 @@
 #include "gui/arrangement/arrangementlayout.h"
 #include "gui/helptour/recoverydialog.h"
 #include "gui/instrumenteditor/instrumentlayout.h"
+#include "gui/patterneditor/patternview.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -22,7 +23,7 @@ constexpr int descriptioncolumn = 140;  // a key row's description, right of the
 int menuslot() { return (gfx::screenwidth - 40) / 4; }
 
 // The pattern editor's scroll bar starts right of the step columns.
-int scrollbarx() { return 42 + (control::doublesize ? 32 : 16) * control::boxsize; }
+int scrollbarx() { return patternview::rightcolumn(); }
 
 void setwindow(int x, int y, int w, int rows, std::string_view title) {
   guiclass::windowx = x;

@@ -13,8 +13,14 @@ class KeyPoll;
 
 class patterneditor {
  public:
-  static constexpr int top = 220;       // the first pixel below the upper panel
-  static constexpr int keywidth = 40;   // the key column, x = 0 to 40
+  static constexpr int top = 220;      // the first pixel below the upper panel
+  static constexpr int keywidth = 40;  // the key column of a pattern a voice plays, x = 0 to 40
+  // The key column of a kit pattern, wide enough for drum names such as "Closed Hi-Hat";
+  // its steps are narrower, so that the grid still ends where a voice pattern's does.
+  static constexpr int drumkeywidth = 104;
+  // The key column's width for the current pattern: drumkeywidth for a kit, else keywidth.
+  // Every x of the grid, its cursor and its hit test starts from here.
+  static int keycolumn();
   static constexpr int rowheight = 20;  // one row of the roll
   static constexpr int filterrow = -1;  // roll index of the filter-recording row
 

@@ -26,7 +26,7 @@ constexpr int labelx = 3;  // where a row's label starts
 
 // A drum's name as far as it fits the key column, with its shadow and a pixel to spare.
 std::string drumlabel(const std::string& name) {
-  return voicelistclass::cuttowidth(name, patterneditor::keywidth - labelx - 2,
+  return voicelistclass::cuttowidth(name, patterneditor::keycolumn() - labelx - 2,
                                     [](std::string_view s) { return gfx::len(std::string(s)); });
 }
 
@@ -86,7 +86,7 @@ void drawnotes(const patternview& v) {
     // A length from a song file may be anything; nothing wider than the screen is drawn.
     const int w = static_cast<int>(
         std::clamp<long long>(static_cast<long long>(n.length) * bs, 0, gfx::screenwidth + 2LL * bs));
-    const int x = patterneditor::keywidth + 2 + n.position * bs;
+    const int x = patterneditor::keycolumn() + 2 + n.position * bs;
     if (r <= 0) {
       gfx::fillrect(x, h - 24, w, 4, c + 4);
       gfx::fillrect(x, h - 22, w, 2, c + 5);
@@ -142,14 +142,14 @@ void patterneditor::drawpatterneditor() {
   }
   for (int k = 0; k < control::boxcount; k++) gfx::fillrect(patternview::stepx(k), top, 2, below, c + 2);
   const int bars = control::barcount > 0 ? control::boxcount / control::barcount + 1 : 0;
-  for (int b = 0; b <= bars; b++) gfx::fillrect(keywidth + 2 + b * control::barsize, top, 2, below, c + 3);
+  for (int b = 0; b <= bars; b++) gfx::fillrect(keycolumn() + 2 + b * control::barsize, top, 2, below, c + 3);
   if (control::boxcount < patternview::gridsteps()) {
-    const int x = keywidth + 2 + control::boxcount * bs;
+    const int x = keycolumn() + 2 + control::boxcount * bs;
     gfx::fillrect(x, top, w - x, below, c + 3);
   }
 
-  gfx::fillrect(0, top, keywidth, below, 4);
-  if (control::notey >= 0) gfx::fillrect(0, patternview::rowy(control::notey), keywidth, rowheight, 6);
+  gfx::fillrect(0, top, keycolumn(), below, 4);
+  if (control::notey >= 0) gfx::fillrect(0, patternview::rowy(control::notey), keycolumn(), rowheight, 6);
   drawrowlabels(v);
 
   gfx::fillrect(patternview::rightcolumn(), top, 40, below, p.recordfilter == 1 ? 9 : 4);
@@ -163,7 +163,7 @@ void patterneditor::drawpatterneditor_cursor() {
   const int h = gfx::screenheight, bs = control::boxsize;
   control::seekposition(static_cast<double>(bs) * control::looptime);
   if (v.pattern->isplayed) {
-    const int x = keywidth + static_cast<int>(control::barposition);
+    const int x = keycolumn() + static_cast<int>(control::barposition);
     gfx::fillrect(x, top, 4, h - top, 10);
     gfx::fillrect(x + 4, top, 4, h - top, 11);
   }
@@ -173,7 +173,7 @@ void patterneditor::drawpatterneditor_cursor() {
   const int y = patternview::rowy(control::cursory);
   if (index < 0) {
     const int steps = control::doublesize ? 2 : 1;
-    gfx::drawbox(keywidth + 2 * steps * bs, y, 12 * steps * bs, rowheight, 0);
+    gfx::drawbox(keycolumn() + 2 * steps * bs, y, 12 * steps * bs, rowheight, 0);
     return;
   }
   if (control::rowpitch(index) < 0) return;  // no note can go on this row

@@ -10,8 +10,13 @@
 #include "model/songedit.h"
 #include "render/gfx.h"
 
+int patterneditor::keycolumn() { return patternview::current().kit != nullptr ? drumkeywidth : keywidth; }
+
 void patterneditor::updateboxsize() {
-  control::boxsize = std::max(1, (gfx::screenwidth - 60) / patternview::gridsteps());
+  // The grid ends where it would with the narrow key column: a kit's wider one takes its
+  // room from the steps.
+  const int room = gfx::screenwidth - 60 - (keycolumn() - keywidth);
+  control::boxsize = std::max(1, room / patternview::gridsteps());
   control::barsize = control::boxsize * control::barcount;
 }
 
@@ -29,12 +34,12 @@ void patterneditor::hover(KeyPoll& key) {
   updateboxsize();
   const int mx = control::mx, my = control::my;
   if (!inrows(my)) return;
-  if (mx > keywidth && mx < gfx::screenwidth - 24) {
+  if (mx > keycolumn() && mx < gfx::screenwidth - 24) {
     const int row = patternview::rowat(my);
     if (row < 0) return;
     control::cursory = row;
     control::cursorx = std::min(patternview::stepat(mx), std::max(control::boxcount - 1, 0));
-  } else if (mx <= keywidth) {
+  } else if (mx <= keycolumn()) {
     control::notey = patternview::rowat(my);
   }
 }
@@ -66,7 +71,7 @@ void patterneditor::patternediting(KeyPoll& key) {
 }
 
 bool patterneditor::keycolumnclick(KeyPoll& key) {
-  if (!key.click || control::mx > keywidth || !inrows(control::my)) return false;
+  if (!key.click || control::mx > keycolumn() || !inrows(control::my)) return false;
   const patternview v = patternview::current();
   if (v.pattern == nullptr || control::notey < 0) return true;
   const long long index = v.indexofrow(control::notey);

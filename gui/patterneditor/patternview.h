@@ -37,8 +37,10 @@ struct patternview {
     return 1 + (h - 20 - y) / patterneditor::rowheight;
   }
   // Left edge of step column `step`, and the column under x (x right of the key column).
-  static int stepx(int step) { return patterneditor::keywidth + step * control::boxsize; }
-  static int stepat(int x) { return (x - patterneditor::keywidth) / control::boxsize; }
+  // A kit pattern's key column is wider (patterneditor::keycolumn).
+  static int stepx(int step) { return patterneditor::keycolumn() + step * control::boxsize; }
+  static int stepat(int x) { return (x - patterneditor::keycolumn()) / control::boxsize; }
   static int gridsteps() { return control::doublesize ? 32 : 16; }  // step columns drawn
-  static int rightcolumn() { return 42 + gridsteps() * control::boxsize; }
+  // The right-hand column (the scroll bar's) after the last step column drawn.
+  static int rightcolumn() { return patterneditor::keycolumn() + 2 + gridsteps() * control::boxsize; }
 };

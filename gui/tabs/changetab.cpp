@@ -3,6 +3,7 @@
 #include "gui/arrangement/followplay.h"
 #include "gui/patterneditor/keyboardpiano.h"
 #include "gui/patterneditor/liverecord.h"
+#include "gui/patterneditor/patternview.h"
 #include "gui/tabs/midiinputnames.h"
 #include "gui/toolkit/guiclass.h"
 #include "model/control.h"
@@ -39,7 +40,8 @@ void footer() {
     guiclass::addcontrol(sw - 380, y, "footer_scalelist");
     guiclass::addcontrol(sw - 80, y, "footer_keylist");
   }
-  const int x0 = 42 + (control::doublesize ? 32 : 16) * control::boxsize;
+  patterneditor::updateboxsize();  // a kit pattern's steps are narrower
+  const int x0 = patternview::rightcolumn();
   guiclass::addscrollupbutton(x0, gfx::pianorollposition + gfx::linesize, sw - x0, "notescrollup");
   guiclass::addscrolldownbutton(x0, gfx::screenheight - gfx::linesize - 20, sw - x0, "notescrolldown");
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "gui/arrangement/arrangementlayout.h"
 #include "gui/lists/listclass.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/toolkit/guiclass.h"
@@ -88,8 +89,8 @@ constexpr std::array<std::string_view, 4> tabs{
     "SONGS, EXPORT, TEMPO, PATTERN LENGTH", "BARS, CHANNELS AND THE PATTERN LIST",
     "THE INSTRUMENTS AND THEIR SOUND", "EFFECT, SWING, SOUND BUFFER"};
 
-constexpr int timeliney = 208;  // the arrangement's timeline strip, to the panel's foot
-constexpr int paneltop = 20, panelfoot = 220;
+using arrangementlayout::paneltop, arrangementlayout::timeliney;
+constexpr int panelfoot = arrangementlayout::panelbottom;
 
 bool inside(const rectclass& r, int x, int y) { return help::inboxw(x, y, r.x, r.y, r.w, r.h); }
 
@@ -150,8 +151,9 @@ tooltip::target menubar(int x) {
 tooltip::target editors(int x, int y) {
   const int sw = gfx::screenwidth;
   if (y > patterneditor::top && y < gfx::screenheight - gfx::linesize && control::currentbox > -1 &&
-      x <= patterneditor::keywidth)
-    return make("CLICK A ROW TO HEAR IT", {0, y - gfx::linesize / 2, patterneditor::keywidth, gfx::linesize});
+      x <= patterneditor::keycolumn())
+    return make("CLICK A ROW TO HEAR IT",
+                {0, y - gfx::linesize / 2, patterneditor::keycolumn(), gfx::linesize});
   if (y <= paneltop || y >= panelfoot) return {};
   if (control::currenttab == control::MENUTAB_ARRANGEMENT) {
     const int px = gfx::patternmanagerx;

@@ -286,6 +286,28 @@ TEST_F(arrangement, viewfollowstheplayingbarunlessswitchedoff) {
   EXPECT_EQ(settings.get("followplayback"), "1");
 }
 
+// The timeline numbers bars 1, 5, 9, ... (from 1, as the hovered bar's number), wherever the
+// view starts.
+TEST_F(arrangement, timelinenumberseveryfourthbar) {
+  starton(control::MENUTAB_ARRANGEMENT);
+  control::stopmusic();
+  moveto(300, 400);  // no hover box on the timeline
+  const auto numbered = [&](int column) {
+    int white = 0;
+    const int x0 = column * gfx::patternwidth + 8;
+    for (int y = timeliney - 5; y < timeliney + 6; y++)
+      for (int x = x0; x < x0 + 30; x++) white += pixel(x, y) == colour(0);
+    return white > 0;
+  };
+  for (const int view : {0, 3}) {
+    SCOPED_TRACE(view);
+    control::arrange.viewstart = view;
+    gfx::updatebackground = 5;
+    steps(1);
+    for (int k = 0; k < 6; k++) EXPECT_EQ(numbered(k), (view + k) % 4 == 0) << k;
+  }
+}
+
 TEST_F(arrangement, copyandpastebarswiththekeys) {
   starton(control::MENUTAB_ARRANGEMENT);
   withpatterns(3);

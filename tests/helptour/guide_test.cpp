@@ -51,7 +51,7 @@ const std::vector<pagecase> guide = {
     {"help6", "HELP - Arrangements", {174, 120, 450, 175}, arr, addpattern, blink, 5, {4}, true, "NEXT", "help7", "PREVIOUS", "help5", true, leave::addpattern},
     {"help7", "HELP - Arrangements", {23, 235, 600, 195}, arr, upper, steady, 6, {4}, true, "NEXT", "help8", "PREVIOUS", "help6", true, leave::next},
     {"help8", "HELP - Arrangements", {20, 240, 450, 215}, arr, upper, steady, 2, {}, true, "NEXT", "help9", "PREVIOUS", "help7", true, leave::next},
-    {"help9", "HELP - Timeline", {20, 85, 500, 95}, arr, timeline, blink, 1, {}, true, "NEXT", "help10", "PREVIOUS", "help8", true, leave::next},
+    {"help9", "HELP - Timeline", {20, 85, 500, 115}, arr, timeline, blink, 2, {}, true, "NEXT", "help10", "PREVIOUS", "help8", true, leave::next},
     {"help10", "HELP - Timeline", {20, 240, 460, 115}, arr, onebar, blink, 2, {}, true, "NEXT", "help11", "PREVIOUS", "help9", true, leave::next},
     {"help11", "HELP - Timeline", {20, 240, 550, 255}, arr, threebars, blink, 1, {}, true, "NEXT", "help12", "PREVIOUS", "help10", true, leave::next},
     {"help12", "HELP - Timeline", {20, 240, 520, 115}, arr, timeline, steady, 2, {}, true, "NEXT", "help13", "PREVIOUS", "help11", true, leave::next},

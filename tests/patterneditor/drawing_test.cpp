@@ -131,20 +131,42 @@ TEST_F(drawing, drumpatternsshowdrumnamesandnotesontheirdrumsrow) {
   control::changemusicbox(0);
   pattern().addnote(4, 3, 1);
   redraw();
+  const int k = patterneditor::drumkeywidth, bs = control::boxsize;
+  ASSERT_EQ(patterneditor::keycolumn(), k);
+  // The key column is wide enough for every name of the kit, whole ("Closed Hi-Hat").
   const drumkitclass& kit = control::drumkit[0];
-  // Each name as far as it fits the 40-pixel key column ("Closed Hi-Hat" is cut).
-  int cut = 0;
   for (const std::string& name : kit.voicename) {
+    EXPECT_TRUE(drawn(name, 0, true)) << name;
+    EXPECT_LE(3 + gfx::len(name) + 1, k) << name;
+  }
+  // Nothing of a label reaches the first step: its separator is there, untouched.
+  for (int i = 0; i < 8; i++)
+    for (int y = rowy(i) + 2; y < rowy(i) + 20; y++) EXPECT_EQ(pixel(k, y), colour(300 + 2)) << i;
+  EXPECT_EQ(pixel(k + 2 + 4 * bs + 10, rowy(3) + 8), colour(300 + 5));
+  EXPECT_TRUE(keycolumnplain(8, 4));
+  EXPECT_EQ(pixel(k - 1, rowy(8) + 8), colour(4));
+  EXPECT_FALSE(drawn("1", 0, true));  // no octave marks
+}
+
+// A kit whose names are longer than even the wide column: each is cut from its end, as the
+// catalogue cuts its names, and still reads as far as it goes.
+TEST_F(drawing, longdrumnamesarecuttothecolumn) {
+  usepattern("Grand Piano", 0, control::SCALE_NORMAL);
+  control::changeinstrumentvoice(std::string_view("Tolvar Drumkit"));
+  control::changemusicbox(0);
+  redraw();
+  const drumkitclass& kit = control::drumkit[1];
+  int cut = 0;
+  for (int i = 0; i < 12; i++) {
+    const std::string& name = kit.voicename[size_t(i)];
     std::string label = name;
     while (!drawn(label, 0, true) && !label.empty()) label.pop_back();
     EXPECT_FALSE(label.empty()) << name;
-    EXPECT_LE(3 + gfx::len(label) + 1, patterneditor::keywidth) << name;
+    EXPECT_GE(label.size(), std::min<std::size_t>(name.size(), 10)) << name;
+    EXPECT_LE(3 + gfx::len(label) + 1, patterneditor::drumkeywidth) << name;
     cut += label != name;
   }
   EXPECT_GT(cut, 0);
-  EXPECT_EQ(pixel(42 + 4 * 44 + 10, rowy(3) + 8), colour(300 + 5));
-  EXPECT_TRUE(keycolumnplain(8, 4));
-  EXPECT_FALSE(drawn("1", 0, true));  // no octave marks
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Painting, erasing and dragging notes with the mouse, and the filter row.
 #include <gtest/gtest.h>
 
+#include "gui/patterneditor/patterneditor.h"
 #include "tests/patterneditor/editorfixture.h"
 
 namespace {
@@ -203,6 +204,46 @@ TEST_F(editing, drumpatternsstorethedrumoftherowwhateverthescale) {
     paint(4, 8);  // the kit has 8 drums: the row above the last holds none
     EXPECT_EQ(notes(), (std::vector<placed>{{0, 1, 1}, {5, 1, 2}, {7, 1, 3}}));
   }
+}
+
+// A kit pattern's key column is wider, for the drum names: its steps start further right and
+// are narrower, and every click lands on the step drawn under it.
+TEST_F(editing, drumpatternclicksfollowthewiderkeycolumn) {
+  usepattern("Grand Piano", 0, control::SCALE_NORMAL);
+  control::changeinstrumentvoice(std::string_view("Simple Drumkit"));
+  control::changemusicbox(0);
+  steps(1);
+  ASSERT_EQ(patterneditor::keycolumn(), patterneditor::drumkeywidth);
+  ASSERT_EQ(control::boxsize, 40);  // (768 - 60 - 64) / 16
+  const int k = patterneditor::drumkeywidth;
+  struct clickcase {
+    const char* where;
+    int x;
+    int step;  // -1: no note
+  } cases[] = {
+      {"in the key column, where a voice pattern's step 1 lies", 80, -1},
+      {"the key column's last pixel", k, -1},
+      {"step 0's first pixel", k + 1, 0},
+      {"step 0's last pixel", k + 39, 0},
+      {"step 1", k + 41, 1},
+      {"step 15", k + 15 * 40 + 20, 15},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    while (pattern().numnotes > 0) pattern().deletenote(0);
+    click(c.x, celly(3));
+    if (c.step < 0) {
+      EXPECT_EQ(pattern().numnotes, 0);
+    } else {
+      EXPECT_EQ(notes(), (std::vector<placed>{{3, 1, c.step}}));
+    }
+  }
+  // Back on a voice pattern, the narrow column and 44-pixel steps come back.
+  control::changeinstrumentvoice(std::string_view("Grand Piano"));
+  control::changemusicbox(0);
+  steps(1);
+  EXPECT_EQ(patterneditor::keycolumn(), patterneditor::keywidth);
+  EXPECT_EQ(control::boxsize, 44);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/patterneditor/patterneditor.h"
 #include "model/control.h"
 #include "tests/app/appfixture.h"
 
@@ -23,7 +24,11 @@ class editorfixture : public appfixture {
 
   static musicphraseclass& pattern() { return control::musicbox[size_t(control::currentbox)]; }
   // Pixel at the middle of the cell of `step` on the visible row showing roll index `index`.
-  static int cellx(int step) { return 40 + step * control::boxsize + control::boxsize / 2; }
+  // A kit pattern's key column is wider and its steps narrower.
+  static int cellx(int step) {
+    patterneditor::updateboxsize();
+    return patterneditor::keycolumn() + step * control::boxsize + control::boxsize / 2;
+  }
   static int celly(int index) { return gfx::screenheight - 20 - 20 * (index - pattern().start + 1) + 10; }
 
   // A left (or right) press held over the cell for one step, then released.
