@@ -2,45 +2,23 @@
 // preset's note, one bar), from exec to exit, user plus system time of the child as the
 // kernel counts it; and the wave tables on their own, made on demand against all at once.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/childprocess.h"
 #include "synth/engine/wavebank.h"
-
-extern char** environ;
 
 namespace {
 
-std::string clipath() {
-  return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "zavolirrum-cli").string();
-}
-
 // Runs the command line tool with `args` and returns its processor seconds, or -1.
 double childseconds(const std::vector<std::string>& args) {
-  std::vector<std::string> all{clipath()};
-  all.insert(all.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : all) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t quiet;
-  posix_spawn_file_actions_init(&quiet);
-  posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  const int failed = posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&quiet);
-  if (failed != 0) return -1.0;
-  int status = 0;
-  rusage use{};
-  if (::wait4(pid, &status, 0, &use) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1.0;
+  const auto use = benchchild::runcli(args);
+  if (!use) return -1.0;
   const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; };
-  return seconds(use.ru_utime) + seconds(use.ru_stime);
+  return seconds(use->ru_utime) + seconds(use->ru_stime);
 }
 
 // "@out" in `args` stands for a scratch file.

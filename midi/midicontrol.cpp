@@ -2,7 +2,7 @@
 #include "midi/midicontrol.h"
 
 Midiexporter midicontrol::midiexporter;
-std::vector<smfnote> midicontrol::midinotes;
+std::size_t midicontrol::midinotecount = 0;
 std::array<int, midicontrol::midichannels> midicontrol::channelinstrument = [] {
   std::array<int, midichannels> a{};
   a.fill(-1);

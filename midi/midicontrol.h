@@ -41,7 +41,7 @@ class midicontrol {
   static constexpr int percussionchannel = 9;  // channel 10 as General MIDI counts
 
   // ---- Export ----
-  static Midiexporter midiexporter;  // the file of the latest export
+  static Midiexporter midiexporter;  // the file being exported; spent once its bytes are taken
 
   // EXPORT .mid of a chosen file: playback stops; ".mid" appended unless the name has that
   // extension (any letter case); the file is replaced in one step, so a failed
@@ -108,20 +108,26 @@ class midicontrol {
   static files::filestatus readmidi(std::span<const std::uint8_t> bytes);
   static void applyimport(const files::filestatus& status);
 
-  // Channel tables back to no program (-1) and no velocity seen; note list emptied.
+  // Channel tables back to no program (-1) and no velocity seen; no notes counted.
   static void resetinstruments();
   static void clearnotes();
   // The lowest MIDI channel whose program is t, or -1.
   static int reversechannelinstrument(int t);
 
-  // Builds importsong from midinotes and the channel tables. `ticksperquarter`
-  // is the file's resolution, `bpm` the song's tempo (0 for none; held to 10..220
-  // and rounded), `numerator`/`denominator` the song's time signature (0/0 for
-  // none), `tempos` the file's tempo map, through which every note's ticks are
-  // moved to where they sound at the song's tempo. Gives the status text of the
-  // import: what was held and how many notes past bar 1000 were left out.
-  static std::string convertmiditovebo(int ticksperquarter, double bpm, int numerator, int denominator,
-                                       const std::vector<smftempo>& tempos = {});
+  // Build importsong from the file's notes and the channel tables, in three steps so that
+  // the notes can come one by one as a reading of the file pairs them:
+  // beginmiditovebo starts an empty song. `ticksperquarter` is the file's resolution,
+  // `bpm` the song's tempo (0 for none; held to 10..220 and rounded),
+  // `numerator`/`denominator` the song's time signature (0/0 for none), `tempos` the
+  // file's tempo map, through which every note's ticks are moved to where they sound at
+  // the song's tempo. Gives the status text so far: what was held.
+  static std::string beginmiditovebo(int ticksperquarter, double bpm, int numerator, int denominator,
+                                     const std::vector<smftempo>& tempos = {});
+  // Places one complete note, in the order the notes ended.
+  static void placemidinote(const smfnote& n);
+  // Merges repeated bars, sets up the slots and the song's length; gives `status` with
+  // how many notes past bar 1000 were left out.
+  static std::string finishmiditovebo(std::string status);
   // Places one note in importsong: bar, step within the bar, pitch (or drum),
   // length in steps, MIDI channel. Dropped when it finds no row, no pattern or
   // no room in its pattern, or lies at bar 1000 or later.
@@ -142,10 +148,11 @@ class midicontrol {
   static bool musicboxmatch(int a, int b);
   // The Simple Drumkit drum (0 to 7) that General MIDI drum note `note` plays as.
   static int drumofmidinote(int note);
-  // channellevel from the file's controllers and the number of channels that play.
-  static void setchannellevels(const smffile& file);
+  // channellevel from the file's controllers (smfchannellevels) and the number of channels
+  // that play.
+  static void setchannellevels(const std::array<double, midichannels>& controllers);
 
-  static std::vector<smfnote> midinotes;                   // complete notes, in the order they ended
+  static std::size_t midinotecount;                        // complete notes the last import paired
   static std::array<int, midichannels> channelinstrument;  // program per channel, -1 for none;
                                                            // channel 9 the Simple Drumkit row
   static std::array<int, midichannels> channelvolume;      // highest note-on velocity, 0 to 127

@@ -21,12 +21,13 @@ const instrumentclass& slot(int t) { return control::instrument[static_cast<std:
 int slotsinuse() { return std::clamp(control::numinstrument, 0, control::maxinstruments); }
 
 // Calls f(bar, pattern) for every cell of the song that holds a pattern in use
-// whose slot is in use, bar by bar, channel by channel.
-template <typename F>
-void eachplacedpattern(F f) {
+// whose slot is in use, bar by bar, channel by channel; atbar(bar) before each bar.
+template <typename B, typename F>
+void eachplacedpattern(B atbar, F f) {
   const int bars = std::clamp(control::arrange.lastbar, 0, arrangementclass::maxbars);
   const int patterns = std::clamp(control::numboxes, 0, control::maxpatterns);
   for (int b = 0; b < bars; ++b) {
+    atbar(b);
     for (const int p : control::arrange.bar[static_cast<std::size_t>(b)].channel) {
       if (p < 0 || p >= patterns) continue;
       const musicphraseclass& box = control::musicbox[static_cast<std::size_t>(p)];
@@ -35,6 +36,30 @@ void eachplacedpattern(F f) {
     }
   }
 }
+
+// The earliest tick a note of bar `bar` or a later one can start at: the bar's start,
+// or before it by the most a note's position lies before step 0 (none the editor makes
+// or a song file loads). 0 when the bars do not follow one another (a pattern length
+// below 1).
+class barstarts {
+ public:
+  barstarts() {
+    const int patterns = std::clamp(control::numboxes, 0, control::maxpatterns);
+    for (int p = 0; p < patterns; ++p) {
+      const musicphraseclass& box = control::musicbox[static_cast<std::size_t>(p)];
+      const int n = std::clamp(box.numnotes, 0, musicphraseclass::maxnotes);
+      for (int i = 0; i < n; ++i) lead = std::min(lead, box.notes[static_cast<std::size_t>(i)].position);
+    }
+  }
+  std::int64_t earliest(int bar) const {
+    if (control::boxcount < 1) return 0;
+    return std::max<std::int64_t>(
+        0, (std::int64_t{bar} * control::boxcount + lead) * Midiexporter::ticksperstep);
+  }
+
+ private:
+  int lead = 0;  // the lowest note position, 0 or below
+};
 
 // Calls f(time, length) in ticks, and the note, for every note of the pattern.
 template <typename F>
@@ -125,29 +150,33 @@ std::vector<std::uint8_t> midicontrol::convertvebotomidi() {
     trackfirst[static_cast<std::size_t>(ch)] = s;
     order.push_back(ch);
   }
+  const barstarts starts;
   for (const int ch : order) {
     const int first = trackfirst[static_cast<std::size_t>(ch)];
     midiexporter.nexttrack();
     midiexporter.writetrackname(slot(first).name);
     const bool drums = ch == percussionchannel && slot(first).type != 0;
     midiexporter.writeinstrument(drums ? 0 : instrumentconverttomidi(slot(first).index), ch);
-    eachplacedpattern([&](int bar, const musicphraseclass& box) {
-      const instrumentclass& s = slot(box.instr);
-      const drumkitclass* kit = s.kit(control::drumkit);
-      if (drums != (kit != nullptr)) return;
-      if (!drums && channel[static_cast<std::size_t>(box.instr)] != ch) return;
-      eachnote(bar, box, [&](std::int64_t time, std::int64_t length, const noterecord& note) {
-        if (drums) {
-          // Drums the kit does not have stay silent in playback, and so here.
-          if (!kit->hasdrum(note.pitch)) return;
-          midiexporter.writenote(ch, convertdrumtonote(note.pitch, s.index), time, length, s.volume);
-        } else {
-          // Pitches a MIDI note cannot carry are left out rather than wrapped onto another note.
-          if (note.pitch < 0 || note.pitch > highestpitch) return;
-          midiexporter.writenote(ch, note.pitch, time, length, s.volume);
-        }
-      });
-    });
+    // The notes come bar by bar, so each bar's start lets the ones before it go.
+    eachplacedpattern(
+        [&](int bar) { midiexporter.releasebefore(starts.earliest(bar)); },
+        [&](int bar, const musicphraseclass& box) {
+          const instrumentclass& s = slot(box.instr);
+          const drumkitclass* kit = s.kit(control::drumkit);
+          if (drums != (kit != nullptr)) return;
+          if (!drums && channel[static_cast<std::size_t>(box.instr)] != ch) return;
+          eachnote(bar, box, [&](std::int64_t time, std::int64_t length, const noterecord& note) {
+            if (drums) {
+              // Drums the kit does not have stay silent in playback, and so here.
+              if (!kit->hasdrum(note.pitch)) return;
+              midiexporter.writenote(ch, convertdrumtonote(note.pitch, s.index), time, length, s.volume);
+            } else {
+              // Pitches a MIDI note cannot carry are left out rather than wrapped onto another note.
+              if (note.pitch < 0 || note.pitch > highestpitch) return;
+              midiexporter.writenote(ch, note.pitch, time, length, s.volume);
+            }
+          });
+        });
   }
   return midiexporter.bytes();
 }

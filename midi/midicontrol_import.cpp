@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -27,6 +28,14 @@ constexpr int maxbars = arrangementclass::maxbars;
 constexpr int rows = barclass::channels;
 
 using mc = midicontrol;
+
+// How the notes of the import being built are placed, set by beginmiditovebo.
+struct placing {
+  std::optional<importtiming::tickwarp> warp;  // file ticks to ticks at the song's tempo
+  std::int64_t ticksperquarter = 1;            // the file's, at least 1
+  int pastend = 0;                             // notes from bar 1000 on
+};
+placing place;
 
 // Which Simple Drumkit drum each General MIDI drum note plays as; notes not
 // listed play as drum 0.
@@ -173,7 +182,7 @@ void midicontrol::resetinstruments() {
   channellevel.fill(1.0);
 }
 
-void midicontrol::clearnotes() { midinotes.clear(); }
+void midicontrol::clearnotes() { midinotecount = 0; }
 
 int midicontrol::reversechannelinstrument(int t) {
   for (int c = 0; c < midichannels; ++c) {
@@ -258,13 +267,14 @@ bool midicontrol::musicboxmatch(int a, int b) {
   return true;
 }
 
-std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int numerator, int denominator,
-                                           const std::vector<smftempo>& tempos) {
+std::string midicontrol::beginmiditovebo(int ticksperquarter, double bpm, int numerator, int denominator,
+                                         const std::vector<smftempo>& tempos) {
   files::songrecord& song = importsong;
   song = files::songrecord{};
   channelhaspattern.fill(false);
   importinstrument = midichannels - 1;
   numpatterns = 0;
+  midinotecount = 0;
   std::string status = "MIDI IMPORTED";
 
   // What a new song keeps (swing) and sets (effect, beat division).
@@ -273,7 +283,6 @@ std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int 
   song.effectvalue = 0;
   song.barcount = defaultbarcount;
 
-  // Held to the tempo control's range, as a song file's tempo is.
   // Held to the tempo control's range, as a song file's tempo is; the notes are
   // placed at the tempo held to, so they sound when the file plays them.
   const double songbpm =
@@ -281,7 +290,7 @@ std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int 
   song.bpm = static_cast<int>(std::lround(songbpm));
   if (bpm > control::maxbpm) status += ", TEMPO HELD TO 220";
   if (bpm > 0 && bpm < control::minbpm) status += ", TEMPO HELD TO 10";
-  const importtiming::tickwarp warp(tempos, song.bpm);
+  place.warp.emplace(tempos, song.bpm);
 
   // Steps are sixteenth notes whatever the time signature; a bar holds
   // numerator x 16 / denominator of them.
@@ -295,30 +304,38 @@ std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int 
     }
   }
   song.boxcount = numnotes;
-  const std::int64_t tpq = std::max(ticksperquarter, 1);
-  resolution = static_cast<double>(numnotes) * static_cast<double>(tpq) / stepsperquarter;
+  place.ticksperquarter = std::max(ticksperquarter, 1);
+  place.pastend = 0;
+  resolution = static_cast<double>(numnotes) * static_cast<double>(place.ticksperquarter) / stepsperquarter;
 
   song.bars.assign(maxbars, {});
   for (auto& b : song.bars) b.fill(barclass::empty);
+  return status;
+}
 
-  int pastend = 0;  // notes from bar 1000 on
-  for (const smfnote& n : midinotes) {
-    const std::int64_t start = warp.at(n.start);
-    const std::int64_t step = start * stepsperquarter / tpq;
-    const std::int64_t bar = step / numnotes;
-    if (bar >= maxbars) {
-      ++pastend;
-      continue;
-    }
-    const auto position = static_cast<int>(step % numnotes);
-    // (ticks - 1) x 4 / tpq + 1 steps, truncated: a note of one step's ticks is one step long.
-    const std::int64_t ticks = warp.at(n.start + n.length) - start;
-    const std::int64_t length = ((ticks - 1) * stepsperquarter + tpq) / tpq;
-    const int steps = static_cast<int>(std::clamp<std::int64_t>(length, 0, INT_MAX));
-    const int pitch = n.channel == percussionchannel ? drumofmidinote(n.pitch) : n.pitch;
-    addnotetovebo(static_cast<int>(bar), position, pitch, steps, n.channel);
+void midicontrol::placemidinote(const smfnote& n) {
+  ++midinotecount;
+  const importtiming::tickwarp& warp = *place.warp;
+  const std::int64_t tpq = place.ticksperquarter;
+  const std::int64_t start = warp.at(n.start);
+  const std::int64_t step = start * stepsperquarter / tpq;
+  const std::int64_t bar = step / numnotes;
+  if (bar >= maxbars) {
+    ++place.pastend;
+    return;
   }
-  if (pastend > 0) status += ", " + std::to_string(pastend) + " NOTES PAST BAR 1000 LEFT OUT";
+  const auto position = static_cast<int>(step % numnotes);
+  // (ticks - 1) x 4 / tpq + 1 steps, truncated: a note of one step's ticks is one step long.
+  const std::int64_t ticks = warp.at(n.start + n.length) - start;
+  const std::int64_t length = ((ticks - 1) * stepsperquarter + tpq) / tpq;
+  const int steps = static_cast<int>(std::clamp<std::int64_t>(length, 0, INT_MAX));
+  const int pitch = n.channel == percussionchannel ? drumofmidinote(n.pitch) : n.pitch;
+  addnotetovebo(static_cast<int>(bar), position, pitch, steps, n.channel);
+}
+
+std::string midicontrol::finishmiditovebo(std::string status) {
+  files::songrecord& song = importsong;
+  if (place.pastend > 0) status += ", " + std::to_string(place.pastend) + " NOTES PAST BAR 1000 LEFT OUT";
 
   // Repeated bars: every pattern with the same notes as an earlier one gives
   // way to the first of them. Patterns are compared only within one content key.
@@ -367,37 +384,45 @@ std::string midicontrol::convertmiditovebo(int ticksperquarter, double bpm, int 
   return status;
 }
 
-void midicontrol::setchannellevels(const smffile& file) {
+void midicontrol::setchannellevels(const std::array<double, midichannels>& controllers) {
   // Channels that play add up: past a few the mix of full slot volumes runs hotter than the
   // master stage should have to take, so each gets a share that keeps their sum near three
   // channels' worth of power.
   int playing = 0;
   for (const int v : channelvolume) playing += v > 0 ? 1 : 0;
   const double headroom = playing > 3 ? std::sqrt(3.0 / playing) : 1.0;
-  channellevel = smfchannellevels(file);
+  channellevel = controllers;
   for (double& l : channellevel) l *= headroom;
 }
 
 files::filestatus midicontrol::readmidi(std::span<const std::uint8_t> bytes) {
-  const smfreadresult r = readsmf(bytes);
+  // Two readings of the bytes, so that no copy of the file's events is ever kept: the
+  // first checks the whole file and finds its programs, tempos and meters, which the
+  // placing of every note depends on; the second hands each note to the song as it ends.
+  smfnotepairer survey;  // without a sink: everything but the notes
+  const smfscanresult r = scansmf(bytes, survey);
   if (!r.ok()) return files::filestatus::failure(r.error);
-  smfnotes n = pairnotes(r.file);
+  const smfnotes n = survey.found();
   // The reader refuses a division of 0; never divide by one that slips through.
   if (n.ticksperquarter <= 0) return files::filestatus::failure(std::string(smfdamaged));
 
   clearnotes();
   resetinstruments();
-  midinotes = std::move(n.notes);
   for (const smfprogramchange& p : n.programs) {
     channelinstrument[static_cast<std::size_t>(p.channel & 0x0F)] = p.program;
   }
   for (std::size_t c = 0; c < channelvolume.size(); ++c) channelvolume[c] = n.loudest[c];
-  setchannellevels(r.file);
   channelinstrument[percussionchannel] = simpledrumkitrow();
 
   // One tempo and one bar length for the song: those that hold longest.
   const importtiming::prevailing p = importtiming::findprevailing(n);
-  std::string status = convertmiditovebo(n.ticksperquarter, p.bpm, p.numerator, p.denominator, n.tempos);
+  std::string status = beginmiditovebo(n.ticksperquarter, p.bpm, p.numerator, p.denominator, n.tempos);
+  smfnotepairer notes([](const smfnote& note) { placemidinote(note); });
+  smflevelpicker levels(n.firstnoteon);
+  smfbothreceivers both(notes, levels);
+  scansmf(bytes, both);  // the same bytes: the same events, and the same end
+  setchannellevels(levels.levels());
+  status = finishmiditovebo(std::move(status));
   if (p.tempos > 1)
     status += ", " + std::to_string(p.tempos) + " TEMPOS AS " + std::to_string(importsong.bpm) + " BPM";
   if (p.meters > 1)

@@ -1,7 +1,6 @@
 #include "midi/midiexporter.h"
 
 #include <algorithm>
-#include <cstddef>
 #include <tuple>
 
 namespace {
@@ -14,65 +13,85 @@ constexpr int maxvelocity = 127;
 
 Midiexporter::Midiexporter() : midifile(1, ticksperquarter) {}
 
-void Midiexporter::addnewtrack() { midifile.addtrack(); }
+bool Midiexporter::later::operator()(const edge& a, const edge& b) const {
+  return std::tie(a.tick, a.rank, a.note, a.on) > std::tie(b.tick, b.rank, b.note, b.on);
+}
+
+void Midiexporter::endcurrent() {
+  release(true, 0);
+  midifile.endtrack();
+  for (; emptytracks > 0; --emptytracks) midifile.starttrack();
+  midifile.endtrack();
+}
+
+void Midiexporter::addnewtrack() {
+  if (currenttrack < 0) {
+    midifile.starttrack();  // before any track: it comes first
+    midifile.endtrack();
+    return;
+  }
+  ++emptytracks;
+}
 
 void Midiexporter::nexttrack() {
-  flushnotes();
-  currenttrack = midifile.nexttrack();
+  endcurrent();
+  midifile.starttrack();
+  currenttrack = midifile.tracks() - 1;
+  notes = 0;
+}
+
+void Midiexporter::track() {
+  if (currenttrack < 0) nexttrack();
 }
 
 void Midiexporter::writetimesig(int numerator, int denominator) {
+  track();
   int power = 0;
   while (power < 4 && (1 << power) < denominator) ++power;
   // 24 MIDI clocks make a quarter note; the click falls on every beat.
-  midifile.timesignature(0, numerator, power, 96 >> power, 8);
+  midifile.add(smftimesignatureevent(0, numerator, power, 96 >> power, 8));
 }
 
-void Midiexporter::writetrackname(std::string_view name) { midifile.trackname(0, name); }
+void Midiexporter::writetrackname(std::string_view name) {
+  track();
+  midifile.add(smftracknameevent(0, name));
+}
 
 void Midiexporter::writetempo(int tempo) {
+  track();
   if (tempo <= 0) tempo = defaultbpm;
-  midifile.tempo(0, static_cast<std::uint32_t>(microsecondsperminute / tempo));
+  midifile.add(smftempoevent(0, static_cast<std::uint32_t>(microsecondsperminute / tempo)));
 }
 
-void Midiexporter::writeinstrument(int instr, int channel) { midifile.program(0, channel, instr); }
+void Midiexporter::writeinstrument(int instr, int channel) {
+  track();
+  midifile.add(smfchannelmessage(0, smfprogram, channel, instr, 0));
+}
 
 void Midiexporter::writenote(int channel, int pitch, std::int64_t time, std::int64_t length, int volume) {
-  if (currenttrack < 0) nexttrack();  // as the builder does: a first track of its own
-  const int velocity = std::clamp(volume / 2, 1, maxvelocity);
-  pending.push_back(
-      {channel, pitch, velocity, std::max<std::int64_t>(time, 0), std::max<std::int64_t>(length, 0)});
+  track();
+  const auto velocity = static_cast<std::uint8_t>(std::clamp(volume / 2, 1, maxvelocity));
+  const auto ch = static_cast<std::uint8_t>(channel & 0x0F);
+  const auto p = static_cast<std::uint8_t>(pitch & 0x7F);
+  const std::int64_t start = std::max<std::int64_t>(time, 0);
+  const std::int64_t ticks = std::max<std::int64_t>(length, 0);
+  const std::uint64_t n = notes++;
+  waiting.push({start, n, 1, true, ch, p, velocity});
+  waiting.push({start + ticks, n, static_cast<std::uint8_t>(ticks > 0 ? 0 : 2), false, ch, p, velocity});
 }
 
-void Midiexporter::flushnotes() {
-  if (pending.empty()) return;
-  // One entry per note-on and note-off: tick, then the order within the tick
-  // (ends of earlier notes, starts, ends of notes of length 0), then the order
-  // of writing.
-  struct edge {
-    std::int64_t tick;
-    int rank;
-    std::size_t note;
-    bool on;
-  };
-  std::vector<edge> edges;
-  edges.reserve(pending.size() * 2);
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    const pendingnote& n = pending[i];
-    edges.push_back({n.start, 1, i, true});
-    edges.push_back({n.start + n.length, n.length > 0 ? 0 : 2, i, false});
+void Midiexporter::releasebefore(std::int64_t tick) { release(false, tick); }
+
+void Midiexporter::release(bool all, std::int64_t before) {
+  while (!waiting.empty() && (all || waiting.top().tick < before)) {
+    const edge& e = waiting.top();
+    midifile.add(smfchannelmessage(e.tick, smfnoteon, e.channel, e.pitch, e.on ? e.velocity : 0));
+    waiting.pop();
   }
-  std::sort(edges.begin(), edges.end(), [](const edge& a, const edge& b) {
-    return std::tie(a.tick, a.rank, a.note, a.on) < std::tie(b.tick, b.rank, b.note, b.on);
-  });
-  for (const edge& e : edges) {
-    const pendingnote& n = pending[e.note];
-    midifile.noteon(e.tick, n.channel, n.pitch, e.on ? n.velocity : 0);
-  }
-  pending.clear();
 }
 
 std::vector<std::uint8_t> Midiexporter::bytes() {
-  flushnotes();
-  return midifile.bytes();
+  endcurrent();
+  currenttrack = -1;
+  return midifile.finish();
 }

@@ -7,9 +7,13 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
 #include <span>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 // ---------------------------------------------------------------------------
@@ -128,6 +132,47 @@ struct smfreadresult {
 // - More than `maxevents` events in all is refused with smftoolarge.
 smfreadresult readsmf(std::span<const std::uint8_t> bytes, std::size_t maxevents = smfmaxevents);
 
+// Reading without keeping the file: scansmf reads the bytes as readsmf does and hands
+// what it finds to a receiver as it goes, so that a pass over a large file holds only
+// what the receiver keeps. header() comes once the header checks out, then per track
+// starttrack(), event() for each of its events in file order (`e` lasts for the call
+// only) and endtrack() with the track's end tick. A file refused partway has had part of
+// its events handed over, so a receiver's findings count only when the result is ok.
+class smfreceiver {
+ public:
+  virtual ~smfreceiver() = default;
+  virtual void header(std::uint16_t /*format*/, std::uint16_t /*division*/) {}
+  virtual void starttrack(int /*track*/) {}  // 0, 1, ... in file order
+  virtual void event(const smfevent& e) = 0;
+  virtual void endtrack(std::int64_t /*endtick*/) {}
+};
+
+struct smfscanresult {
+  std::string error;      // "" when the file was read, else one of the status texts above
+  bool cutshort = false;  // the bytes end inside a track: what came before the cut was handed over
+  bool ok() const { return error.empty(); }
+};
+
+smfscanresult scansmf(std::span<const std::uint8_t> bytes, smfreceiver& to,
+                      std::size_t maxevents = smfmaxevents);
+
+// Hands a file already read to a receiver as scansmf hands over the file's bytes.
+void feedsmf(const smffile& file, smfreceiver& to);
+
+// Hands every event to two receivers, the first one first.
+class smfbothreceivers : public smfreceiver {
+ public:
+  smfbothreceivers(smfreceiver& a, smfreceiver& b) : first(a), second(b) {}
+  void header(std::uint16_t format, std::uint16_t division) override;
+  void starttrack(int track) override;
+  void event(const smfevent& e) override;
+  void endtrack(std::int64_t endtick) override;
+
+ private:
+  smfreceiver& first;
+  smfreceiver& second;
+};
+
 // ---------------------------------------------------------------------------
 // Writing
 
@@ -143,6 +188,44 @@ smfreadresult readsmf(std::span<const std::uint8_t> bytes, std::size_t maxevents
 // to that. At most 65535 tracks are written.
 std::vector<std::uint8_t> writesmf(const smffile& file);
 
+// Writes a file's bytes as its events come, for a writer that makes them in tick order
+// and need not keep them: the bytes writesmf gives for the same tracks. An event whose
+// tick lies before the previous one of its track is written at the previous one's tick.
+class smfstreamwriter {
+ public:
+  smfstreamwriter(std::uint16_t format, std::uint16_t division);
+
+  void starttrack();                        // ends the open track, if any, and opens the next
+  void add(const smfevent& e);              // appends to the open track, opening the next if none is
+  void endtrack(std::int64_t endtick = 0);  // ends the open track: its end-of-track event at
+                                            // `endtick` or at its last event, whichever is later
+  int tracks() const { return count; }      // tracks opened so far (past 65535 nothing is written)
+  // Ends the open track and gives the file's bytes; nothing more can be written afterwards.
+  std::vector<std::uint8_t> finish();
+
+ private:
+  std::vector<std::uint8_t> out;
+  int count = 0;                  // tracks opened
+  bool open = false;              // a track is open and written to
+  std::size_t lengthat = 0;       // where the open track's chunk length goes
+  std::int64_t last = 0;          // tick of the open track's last event
+  std::int64_t endatleast = 0;    // the open track's end, moved by end-of-track events in the list
+  void delta(std::int64_t tick);  // the delta time from `last` to `tick`, which becomes `last`
+};
+
+// Single events as the builder and the exporter make them; a tick below 0 counts as 0.
+// Channel 0..15 (low 4 bits), data bytes their low 7 bits; the second is 0 for a program
+// change or channel pressure.
+smfevent smfchannelmessage(std::int64_t tick, int command, int channel, int data1, int data2);
+smfevent smfmetaevent(std::int64_t tick, int type, std::vector<std::uint8_t> payload);
+// Tempo meta event: 3 data bytes, high byte first; values above 0xFFFFFF are cut to it.
+smfevent smftempoevent(std::int64_t tick, std::uint32_t microsecondsperquarter);
+// Time signature meta event: numerator, denominator as a power of two (2 for a quarter),
+// MIDI clocks per metronome click, 32nd notes per quarter note.
+smfevent smftimesignatureevent(std::int64_t tick, int numerator, int denominatorpower, int clocksperclick,
+                               int thirtysecondsperquarter);
+smfevent smftracknameevent(std::int64_t tick, std::string_view name);
+
 // Builds a file event by event at absolute ticks, for the exporter. Events are
 // appended to the current track in any tick order; file() and bytes() put each
 // track in tick order, keeping the order of appending among equal ticks. An
@@ -156,10 +239,8 @@ class smfbuilder {
   void selecttrack(int t);                      // makes track t current; ignored when there is no track t
   int currenttrack() const { return current; }  // -1 before the first track
 
-  // Tempo meta event: 3 data bytes, high byte first; values above 0xFFFFFF are cut to it.
+  // The events of the functions above.
   void tempo(std::int64_t tick, std::uint32_t microsecondsperquarter);
-  // Time signature meta event: numerator, denominator as a power of two (2 for
-  // a quarter), MIDI clocks per metronome click, 32nd notes per quarter note.
   void timesignature(std::int64_t tick, int numerator, int denominatorpower, int clocksperclick = 24,
                      int thirtysecondsperquarter = 8);
   void trackname(std::int64_t tick, std::string_view name);
@@ -218,6 +299,14 @@ struct smfprogramchange {
   int track = 0;
 };
 
+// A tick later than any: "no such event".
+inline constexpr std::int64_t smfnever = std::numeric_limits<std::int64_t>::max();
+inline constexpr std::array<std::int64_t, 16> smfneverperchannel = [] {
+  std::array<std::int64_t, 16> a{};
+  a.fill(smfnever);
+  return a;
+}();
+
 struct smfnotes {
   int ticksperquarter = 120;
   std::vector<smfnote> notes;              // in the order in which they ended
@@ -225,7 +314,9 @@ struct smfnotes {
   std::vector<smftimesig> timesigs;        // by tick; at equal ticks the later one applies
   std::vector<smfprogramchange> programs;  // in file order, track by track
   std::array<int, 16> loudest{};           // per channel the highest note-on velocity, closed or not
-  std::int64_t lasttick = 0;               // the latest tick of any event or track end
+  // Per channel the earliest tick of a note-on with velocity above 0, smfnever for none.
+  std::array<std::int64_t, 16> firstnoteon = smfneverperchannel;
+  std::int64_t lasttick = 0;  // the latest tick of any event or track end
 
   // Microseconds per quarter note in force at `tick`; 500000 (120 bpm) before the first tempo event.
   std::uint32_t tempoat(std::int64_t tick) const;
@@ -248,9 +339,64 @@ struct smfnotes {
 // drop-frame rate, rounded), and its tempo events are ignored.
 smfnotes pairnotes(const smffile& file);
 
+// pairnotes for a file handed over event by event (scansmf, feedsmf): each note goes to
+// `done` the moment it ends, so no list of them need be kept; found() gives the rest of
+// smfnotes (its `notes` stay empty). Without `done` no notes are paired at all, which
+// finds the rest at less cost.
+class smfnotepairer : public smfreceiver {
+ public:
+  using notesink = std::function<void(const smfnote&)>;
+  explicit smfnotepairer(notesink done = {}) : sink(std::move(done)) {}
+
+  void header(std::uint16_t format, std::uint16_t division) override;
+  void starttrack(int track) override { current = track; }
+  void event(const smfevent& e) override;
+  void endtrack(std::int64_t endtick) override;
+  smfnotes found();  // once the reading is over: the tempo and time signature maps in tick order
+
+ private:
+  void close(const smfevent& e);
+
+  // An open note is found by channel and pitch, then by start tick; `order` counts the
+  // note-ons so that among equal starts the last opened sorts last.
+  using openkey = std::tuple<int, std::int64_t, std::uint64_t>;  // channel x 128 + pitch, start, order
+  struct opennote {
+    int velocity;
+    int track;
+  };
+  notesink sink;
+  smfnotes out;
+  bool smpte = false;  // ticks count real time: tempo events are ignored
+  int current = 0;     // the track being read
+  std::map<openkey, opennote> open;
+  std::uint64_t opened = 0;
+};
+
 // How loud each channel's first note is set to sound by its controllers: channel volume
 // (controller 7) times expression (controller 11), each as the square of value / 127, the
 // common loudness curve of General MIDI players. A controller's value is the last one at or
 // before the channel's first note-on, or, failing that, the first one after it; a channel
 // without such a controller takes 127. Channels without notes give 1.
 std::array<double, 16> smfchannellevels(const smffile& file);
+
+// smfchannellevels for a file handed over event by event, once each channel's first
+// note-on is known (smfnotes::firstnoteon, from an earlier reading).
+class smflevelpicker : public smfreceiver {
+ public:
+  explicit smflevelpicker(const std::array<std::int64_t, 16>& firstnoteon) : firstnote(firstnoteon) {}
+  void event(const smfevent& e) override;
+  std::array<double, 16> levels() const;
+
+ private:
+  // The value in force for one controller of one channel, found over every track.
+  struct pick {
+    std::int64_t beforetick = -1;  // tick of the latest value at or before the first note
+    int before = -1;
+    std::int64_t aftertick = smfnever;  // tick of the earliest value after it
+    int after = -1;
+    void see(std::int64_t tick, std::int64_t firstnote, int value);
+    double gain() const;
+  };
+  std::array<std::int64_t, 16> firstnote;
+  std::array<pick, 16> volume{}, expression{};
+};

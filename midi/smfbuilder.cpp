@@ -6,7 +6,9 @@ namespace {
 
 std::int64_t attick(std::int64_t tick) { return std::max<std::int64_t>(tick, 0); }
 
-smfevent channelevent(std::int64_t tick, int command, int channel, int data1, int data2) {
+}  // namespace
+
+smfevent smfchannelmessage(std::int64_t tick, int command, int channel, int data1, int data2) {
   smfevent e;
   e.tick = attick(tick);
   e.status = static_cast<std::uint8_t>(command | (channel & 0x0F));
@@ -15,7 +17,33 @@ smfevent channelevent(std::int64_t tick, int command, int channel, int data1, in
   return e;
 }
 
-}  // namespace
+smfevent smfmetaevent(std::int64_t tick, int type, std::vector<std::uint8_t> payload) {
+  smfevent e;
+  e.tick = attick(tick);
+  e.status = 0xFF;
+  e.metatype = static_cast<std::uint8_t>(type);
+  e.payload = std::move(payload);
+  return e;
+}
+
+smfevent smftempoevent(std::int64_t tick, std::uint32_t microsecondsperquarter) {
+  const std::uint32_t m = std::min<std::uint32_t>(microsecondsperquarter, 0xFFFFFF);
+  return smfmetaevent(
+      tick, smfmetatempo,
+      {static_cast<std::uint8_t>(m >> 16), static_cast<std::uint8_t>(m >> 8), static_cast<std::uint8_t>(m)});
+}
+
+smfevent smftimesignatureevent(std::int64_t tick, int numerator, int denominatorpower, int clocksperclick,
+                               int thirtysecondsperquarter) {
+  return smfmetaevent(
+      tick, smfmetatimesignature,
+      {static_cast<std::uint8_t>(numerator), static_cast<std::uint8_t>(denominatorpower),
+       static_cast<std::uint8_t>(clocksperclick), static_cast<std::uint8_t>(thirtysecondsperquarter)});
+}
+
+smfevent smftracknameevent(std::int64_t tick, std::string_view name) {
+  return smfmetaevent(tick, smfmetatrackname, std::vector<std::uint8_t>(name.begin(), name.end()));
+}
 
 smfbuilder::smfbuilder(std::uint16_t format, std::uint16_t division) {
   built.format = format;
@@ -47,45 +75,34 @@ smftrack& smfbuilder::target() {
 void smfbuilder::add(smfevent e) { target().events.push_back(std::move(e)); }
 
 void smfbuilder::meta(std::int64_t tick, int type, std::vector<std::uint8_t> payload) {
-  smfevent e;
-  e.tick = attick(tick);
-  e.status = 0xFF;
-  e.metatype = static_cast<std::uint8_t>(type);
-  e.payload = std::move(payload);
-  add(std::move(e));
+  add(smfmetaevent(tick, type, std::move(payload)));
 }
 
 void smfbuilder::tempo(std::int64_t tick, std::uint32_t microsecondsperquarter) {
-  const std::uint32_t m = std::min<std::uint32_t>(microsecondsperquarter, 0xFFFFFF);
-  meta(tick, smfmetatempo,
-       {static_cast<std::uint8_t>(m >> 16), static_cast<std::uint8_t>(m >> 8), static_cast<std::uint8_t>(m)});
+  add(smftempoevent(tick, microsecondsperquarter));
 }
 
 void smfbuilder::timesignature(std::int64_t tick, int numerator, int denominatorpower, int clocksperclick,
                                int thirtysecondsperquarter) {
-  meta(tick, smfmetatimesignature,
-       {static_cast<std::uint8_t>(numerator), static_cast<std::uint8_t>(denominatorpower),
-        static_cast<std::uint8_t>(clocksperclick), static_cast<std::uint8_t>(thirtysecondsperquarter)});
+  add(smftimesignatureevent(tick, numerator, denominatorpower, clocksperclick, thirtysecondsperquarter));
 }
 
-void smfbuilder::trackname(std::int64_t tick, std::string_view name) {
-  meta(tick, smfmetatrackname, std::vector<std::uint8_t>(name.begin(), name.end()));
-}
+void smfbuilder::trackname(std::int64_t tick, std::string_view name) { add(smftracknameevent(tick, name)); }
 
 void smfbuilder::program(std::int64_t tick, int channel, int program) {
-  add(channelevent(tick, smfprogram, channel, program, 0));
+  add(smfchannelmessage(tick, smfprogram, channel, program, 0));
 }
 
 void smfbuilder::controller(std::int64_t tick, int channel, int number, int value) {
-  add(channelevent(tick, smfcontroller, channel, number, value));
+  add(smfchannelmessage(tick, smfcontroller, channel, number, value));
 }
 
 void smfbuilder::noteon(std::int64_t tick, int channel, int pitch, int velocity) {
-  add(channelevent(tick, smfnoteon, channel, pitch, velocity));
+  add(smfchannelmessage(tick, smfnoteon, channel, pitch, velocity));
 }
 
 void smfbuilder::noteoff(std::int64_t tick, int channel, int pitch, int velocity) {
-  add(channelevent(tick, smfnoteoff, channel, pitch, velocity));
+  add(smfchannelmessage(tick, smfnoteoff, channel, pitch, velocity));
 }
 
 void smfbuilder::note(int channel, int pitch, int velocity, std::int64_t start, std::int64_t length) {

@@ -1,50 +1,10 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <map>
-#include <tuple>
 
 #include "midi/smf.h"
 
 namespace {
-
-// An open note is found by channel and pitch, then by start tick; `order`
-// counts the note-ons so that among equal starts the last opened sorts last.
-using openkey = std::tuple<int, std::int64_t, std::uint64_t>;  // channel x 128 + pitch, start, order
-
-struct opennote {
-  int velocity;
-  int track;
-};
-
-class notepairer {
- public:
-  explicit notepairer(std::vector<smfnote>& out) : done(out) {}
-
-  void open(const smfevent& e, int track) {
-    open_.emplace(openkey{key(e), e.tick, count++}, opennote{e.data2, track});
-  }
-
-  void close(const smfevent& e) {
-    // The first open note past (key, tick) is found; the one before it is the
-    // latest start at or before the tick, opened last among equal starts.
-    auto it = open_.lower_bound(openkey{key(e), e.tick + 1, 0});
-    if (it == open_.begin()) return;
-    --it;
-    const auto& [k, start, order] = it->first;
-    if (k != key(e)) return;
-    done.push_back(
-        smfnote{start, e.tick - start, e.data1, it->second.velocity, e.channel(), it->second.track});
-    open_.erase(it);
-  }
-
- private:
-  static int key(const smfevent& e) { return e.channel() * 128 + e.data1; }
-
-  std::map<openkey, opennote> open_;
-  std::uint64_t count = 0;
-  std::vector<smfnote>& done;
-};
 
 std::uint32_t be24(const std::vector<std::uint8_t>& p) {
   return (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | std::uint32_t{p[2]};
@@ -73,49 +33,74 @@ int smpteticksperquarter(std::uint16_t division) {
   return std::max(1, static_cast<int>(std::lround(rate * (division & 0xFF) / 2.0)));
 }
 
+int notekey(const smfevent& e) { return e.channel() * 128 + e.data1; }
+
 }  // namespace
 
-smfnotes pairnotes(const smffile& file) {
-  smfnotes out;
-  const bool smpte = file.issmpte();
-  out.ticksperquarter = smpte ? smpteticksperquarter(file.division) : file.division;
+void smfnotepairer::header(std::uint16_t, std::uint16_t division) {
+  smpte = (division & 0x8000) != 0;
+  out.ticksperquarter = smpte ? smpteticksperquarter(division) : division;
   if (smpte) out.tempos.push_back(smftempo{0, 500000});
+}
 
-  notepairer pairer(out.notes);
-  for (std::size_t t = 0; t < file.tracks.size(); ++t) {
-    const smftrack& track = file.tracks[t];
-    out.lasttick = std::max(out.lasttick, track.endtick);
-    for (const smfevent& e : track.events) {
-      out.lasttick = std::max(out.lasttick, e.tick);
-      if (e.ismeta()) {
-        readmeta(e, !smpte, out);
-        continue;
-      }
-      if (!e.ischannel()) continue;
-      const int c = e.channel();
-      switch (e.command()) {
-        case smfnoteon:
-          if (e.data2 > 0) {
-            pairer.open(e, static_cast<int>(t));
-            out.loudest[c] = std::max<int>(out.loudest[c], e.data2);
-          } else {
-            pairer.close(e);
-          }
-          break;
-        case smfnoteoff:
-          pairer.close(e);
-          break;
-        case smfprogram:
-          out.programs.push_back(smfprogramchange{e.tick, c, e.data1, static_cast<int>(t)});
-          break;
-        default:
-          break;
-      }
-    }
+void smfnotepairer::endtrack(std::int64_t endtick) { out.lasttick = std::max(out.lasttick, endtick); }
+
+void smfnotepairer::event(const smfevent& e) {
+  out.lasttick = std::max(out.lasttick, e.tick);
+  if (e.ismeta()) {
+    readmeta(e, !smpte, out);
+    return;
   }
+  if (!e.ischannel()) return;
+  const auto c = static_cast<std::size_t>(e.channel());
+  switch (e.command()) {
+    case smfnoteon:
+      if (e.data2 > 0) {
+        if (sink) open.emplace(openkey{notekey(e), e.tick, opened++}, opennote{e.data2, current});
+        out.loudest[c] = std::max<int>(out.loudest[c], e.data2);
+        out.firstnoteon[c] = std::min(out.firstnoteon[c], e.tick);
+      } else {
+        close(e);
+      }
+      break;
+    case smfnoteoff:
+      close(e);
+      break;
+    case smfprogram:
+      out.programs.push_back(smfprogramchange{e.tick, e.channel(), e.data1, current});
+      break;
+    default:
+      break;
+  }
+}
+
+void smfnotepairer::close(const smfevent& e) {
+  if (!sink) return;
+  // The first open note past (key, tick) is found; the one before it is the
+  // latest start at or before the tick, opened last among equal starts.
+  auto it = open.lower_bound(openkey{notekey(e), e.tick + 1, 0});
+  if (it == open.begin()) return;
+  --it;
+  const auto& [k, start, order] = it->first;
+  if (k != notekey(e)) return;
+  sink(smfnote{start, e.tick - start, e.data1, it->second.velocity, e.channel(), it->second.track});
+  open.erase(it);
+}
+
+smfnotes smfnotepairer::found() {
   const auto bytick = [](const auto& a, const auto& b) { return a.tick < b.tick; };
   std::stable_sort(out.tempos.begin(), out.tempos.end(), bytick);
   std::stable_sort(out.timesigs.begin(), out.timesigs.end(), bytick);
+  open.clear();
+  return std::move(out);
+}
+
+smfnotes pairnotes(const smffile& file) {
+  std::vector<smfnote> notes;
+  smfnotepairer pairer([&notes](const smfnote& n) { notes.push_back(n); });
+  feedsmf(file, pairer);
+  smfnotes out = pairer.found();
+  out.notes = std::move(notes);
   return out;
 }
 

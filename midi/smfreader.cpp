@@ -39,16 +39,15 @@ trackstatus vlqat(bytespan body, std::size_t& pos, std::uint32_t& value) {
   return body.size() - pos < 4 ? trackstatus::ranout : trackstatus::damaged;
 }
 
-// Reads the events of one MTrk chunk body. `budget` is how many more events
-// the file may hold; it goes down by the events read. On ranout the track holds
-// the events before the one cut off.
-trackstatus readtrack(bytespan body, std::size_t& budget, smftrack& track) {
+// Reads the events of one MTrk chunk body and hands them to `to`. `budget` is how many
+// more events the file may hold; it goes down by the events read. On ranout the events
+// before the one cut off have been handed over. `endtick` gets the track's end: the tick
+// of its end-of-track event, or of the last event begun.
+trackstatus readtrack(bytespan body, std::size_t& budget, smfreceiver& to, std::int64_t& endtick) {
   std::size_t pos = 0;
   std::int64_t tick = 0;
   std::uint8_t running = 0;  // status of the last channel message, 0 before the first
-  // A guess from the chunk's size (the smallest event takes 2 bytes), held
-  // small so that a long chunk of junk reserves little before it fails.
-  track.events.reserve(std::min({body.size() / 3, budget, std::size_t{1} << 16}));
+  smfevent e;                // reused, so that a payload's storage serves the next one
   while (pos < body.size()) {
     std::uint32_t delta = 0;
     if (const trackstatus v = vlqat(body, pos, delta); v != trackstatus::ok) return v;
@@ -63,10 +62,11 @@ trackstatus readtrack(bytespan body, std::size_t& budget, smftrack& track) {
       ++pos;
     }
 
-    smfevent e;
     e.tick = tick;
     e.status = status;
-    track.endtick = tick;
+    e.data1 = e.data2 = e.metatype = 0;
+    e.payload.clear();
+    endtick = tick;
     if (status <= 0xEF) {
       const std::size_t n = static_cast<std::size_t>(smfdatalength(status));
       if (body.size() - pos < n) return trackstatus::ranout;
@@ -94,17 +94,29 @@ trackstatus readtrack(bytespan body, std::size_t& budget, smftrack& track) {
 
     if (budget == 0) return trackstatus::toolarge;
     --budget;
-    track.events.push_back(std::move(e));
+    to.event(e);
   }
-  track.endtick = tick;
+  endtick = tick;
   return trackstatus::ok;
 }
 
-bool holdsevents(const smffile& f) {
-  return std::any_of(f.tracks.begin(), f.tracks.end(), [](const smftrack& t) { return !t.events.empty(); });
-}
+// Keeps what it is handed: the file readsmf gives.
+class keeper : public smfreceiver {
+ public:
+  explicit keeper(smffile& into) : file(into) {}
+  void header(std::uint16_t format, std::uint16_t division) override {
+    file.format = format;
+    file.division = division;
+  }
+  void starttrack(int) override { file.tracks.emplace_back(); }
+  void event(const smfevent& e) override { file.tracks.back().events.push_back(e); }
+  void endtrack(std::int64_t endtick) override { file.tracks.back().endtick = endtick; }
 
-smfreadresult refuse(std::string_view why) { return smfreadresult{{}, std::string(why)}; }
+ private:
+  smffile& file;
+};
+
+smfscanresult refuse(std::string_view why) { return smfscanresult{std::string(why)}; }
 
 }  // namespace
 
@@ -113,7 +125,7 @@ int smfdatalength(std::uint8_t status) {
   return (command == smfprogram || command == smfchannelpressure) ? 1 : 2;
 }
 
-smfreadresult readsmf(bytespan bytes, std::size_t maxevents) {
+smfscanresult scansmf(bytespan bytes, smfreceiver& to, std::size_t maxevents) {
   if (bytes.size() < 4 || !hasid(bytes, 0, "MThd")) return refuse(smfnotmidi);
   if (bytes.size() < 14) return refuse(smftruncated);
   // MThd: 4-byte length (6, or more with bytes we skip), then format,
@@ -122,25 +134,27 @@ smfreadresult readsmf(bytespan bytes, std::size_t maxevents) {
   if (headerlength < 6) return refuse(smfdamaged);
   if (headerlength > bytes.size() - 8) return refuse(smftruncated);
 
-  smfreadresult result;
-  smffile& file = result.file;
-  file.format = be16(bytes, 8);
+  const std::uint16_t format = be16(bytes, 8);
   const std::uint16_t declaredtracks = be16(bytes, 10);
-  file.division = be16(bytes, 12);
-  if (file.format > 2) return refuse(smfunsupported);
-  if (!validdivision(file.division)) return refuse(smfdamaged);
+  const std::uint16_t division = be16(bytes, 12);
+  if (format > 2) return refuse(smfunsupported);
+  if (!validdivision(division)) return refuse(smfdamaged);
+  to.header(format, division);
 
+  smfscanresult result;
   std::size_t budget = maxevents;
+  int tracks = 0;
   std::size_t pos = 8 + headerlength;
-  while (file.tracks.size() < declaredtracks && bytes.size() - pos >= 8) {
+  while (tracks < declaredtracks && bytes.size() - pos >= 8) {
     // Chunk: 4-byte type, 4-byte length, then that many bytes. A chunk that the
     // end of the file cuts short is read as far as it goes, and ends the file.
     const std::uint32_t length = be32(bytes, pos + 4);
     const bool cut = length > bytes.size() - pos - 8;
     const std::size_t have = cut ? bytes.size() - pos - 8 : std::size_t{length};
     if (hasid(bytes, pos, "MTrk")) {
-      smftrack track;
-      switch (readtrack(bytes.subspan(pos + 8, have), budget, track)) {
+      to.starttrack(tracks++);
+      std::int64_t endtick = 0;
+      switch (readtrack(bytes.subspan(pos + 8, have), budget, to, endtick)) {
         case trackstatus::damaged:
           return refuse(smfdamaged);
         case trackstatus::toolarge:
@@ -151,7 +165,7 @@ smfreadresult readsmf(bytespan bytes, std::size_t maxevents) {
         case trackstatus::ok:
           break;
       }
-      file.tracks.push_back(std::move(track));
+      to.endtrack(endtick);
     }
     if (cut) {
       result.cutshort = true;
@@ -159,8 +173,47 @@ smfreadresult readsmf(bytespan bytes, std::size_t maxevents) {
     }
     pos += 8 + have;
   }
-  if (declaredtracks > 0 && file.tracks.empty()) return refuse(smftruncated);
+  if (declaredtracks > 0 && tracks == 0) return refuse(smftruncated);
   // What a cut file keeps is worth importing only when it holds something.
-  if (result.cutshort && !holdsevents(file)) return refuse(smftruncated);
+  if (result.cutshort && budget == maxevents) return refuse(smftruncated);
   return result;
+}
+
+smfreadresult readsmf(bytespan bytes, std::size_t maxevents) {
+  smfreadresult result;
+  keeper k(result.file);
+  smfscanresult scan = scansmf(bytes, k, maxevents);
+  if (!scan.ok()) return smfreadresult{{}, std::move(scan.error)};
+  result.cutshort = scan.cutshort;
+  return result;
+}
+
+void feedsmf(const smffile& file, smfreceiver& to) {
+  to.header(file.format, file.division);
+  for (std::size_t t = 0; t < file.tracks.size(); ++t) {
+    const smftrack& track = file.tracks[t];
+    to.starttrack(static_cast<int>(t));
+    for (const smfevent& e : track.events) to.event(e);
+    to.endtrack(track.endtick);
+  }
+}
+
+void smfbothreceivers::header(std::uint16_t format, std::uint16_t division) {
+  first.header(format, division);
+  second.header(format, division);
+}
+
+void smfbothreceivers::starttrack(int track) {
+  first.starttrack(track);
+  second.starttrack(track);
+}
+
+void smfbothreceivers::event(const smfevent& e) {
+  first.event(e);
+  second.event(e);
+}
+
+void smfbothreceivers::endtrack(std::int64_t endtick) {
+  first.endtrack(endtick);
+  second.endtrack(endtick);
 }

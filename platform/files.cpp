@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdint>
 
@@ -66,19 +67,19 @@ readresult readwholefile(const std::string& path, std::size_t maxbytes) {
   readresult r;
   r.bytes.resize(static_cast<std::size_t>(st.st_size));
   std::size_t got = 0;
+  std::array<std::uint8_t, 4096> probe{};  // past the size fstat gave: does the file go on?
   for (;;) {
-    if (got == r.bytes.size()) {
-      // The file may have grown since fstat: look for more, up to one byte past the limit.
-      if (got > maxbytes) return readfailure(fileerror::toolarge);
-      const std::size_t limit = maxbytes < SIZE_MAX ? maxbytes + 1 : SIZE_MAX;
-      r.bytes.resize(std::min(limit, got + std::max<std::size_t>(4096, got / 2)));
-    }
-    const ssize_t n = ::read(f.fd, r.bytes.data() + got, r.bytes.size() - got);
+    const bool full = got == r.bytes.size();
+    if (full && got > maxbytes) return readfailure(fileerror::toolarge);
+    std::uint8_t* to = full ? probe.data() : r.bytes.data() + got;
+    const ssize_t n = ::read(f.fd, to, full ? probe.size() : r.bytes.size() - got);
     if (n < 0) {
       if (errno == EINTR) continue;
       return readfailure(fromerrno(errno) == fileerror::isfolder ? fileerror::isfolder : fileerror::ioerror);
     }
     if (n == 0) break;
+    // The file grew since fstat: the rest goes on the end.
+    if (full) r.bytes.insert(r.bytes.end(), probe.begin(), probe.begin() + n);
     got += static_cast<std::size_t>(n);
   }
   if (got > maxbytes) return readfailure(fileerror::toolarge);

@@ -14,6 +14,16 @@ smffile onetrack(std::vector<smfevent> events, std::uint16_t division = 96) {
   return f;
 }
 
+smffile withtracks(const std::vector<std::vector<smfevent>>& tracks) {
+  smffile f;
+  for (const auto& events : tracks) {
+    smftrack t;
+    t.events = events;
+    f.tracks.push_back(t);
+  }
+  return f;
+}
+
 struct pairingcase {
   const char* name;
   std::vector<std::vector<smfevent>> tracks;
@@ -61,23 +71,45 @@ std::vector<pairingcase> pairingcases() {
 TEST(smfnotes, pairing) {
   for (const auto& c : pairingcases()) {
     SCOPED_TRACE(c.name);
-    smffile f;
-    for (const auto& events : c.tracks) {
-      smftrack t;
-      t.events = events;
-      f.tracks.push_back(t);
-    }
+    const smffile f = withtracks(c.tracks);
     EXPECT_EQ(pairnotes(f).notes, c.want);
   }
 }
 
-TEST(smfnotes, loudestcountsopennotestoo) {
-  const smfnotes n = pairnotes(onetrack(
-      {chan(0, 0x92, 60, 40), chan(1, 0x92, 61, 99), chan(2, 0x82, 60, 127), chan(3, 0x99, 36, 12)}));
-  std::array<int, 16> want{};
-  want[2] = 99;
-  want[9] = 12;
-  EXPECT_EQ(n.loudest, want);
+// The import pairs the notes straight from the bytes, as the reader meets them.
+TEST(smfnotes, pairingfromthebytesgivesthesamenotes) {
+  for (const auto& c : pairingcases()) {
+    SCOPED_TRACE(c.name);
+    const smffile f = withtracks(c.tracks);
+    std::vector<smfnote> got;
+    smfnotepairer pairer([&got](const smfnote& n) { got.push_back(n); });
+    ASSERT_TRUE(scansmf(writesmf(f), pairer).ok());
+    EXPECT_EQ(got, c.want);
+    EXPECT_TRUE(pairer.found().notes.empty());
+  }
+}
+
+TEST(smfnotes, loudestandfirstnoteoncountopennotestoo) {
+  smffile f = onetrack({chan(5, 0x92, 60, 40), chan(1, 0x92, 61, 99), chan(2, 0x82, 60, 127),
+                        chan(3, 0x99, 36, 12), chan(0, 0x93, 50, 0)});  // velocity 0 opens nothing
+  smftrack later;
+  later.events = {chan(0, 0x92, 40, 1)};  // the earliest of channel 2, in a later track
+  f.tracks.push_back(later);
+  std::array<int, 16> loudest{};
+  loudest[2] = 99;
+  loudest[9] = 12;
+  std::array<std::int64_t, 16> first = smfneverperchannel;
+  first[2] = 0;
+  first[9] = 3;
+  const smfnotes n = pairnotes(f);
+  EXPECT_EQ(n.loudest, loudest);
+  EXPECT_EQ(n.firstnoteon, first);
+  // A pairer without a sink pairs nothing but finds the same.
+  smfnotepairer survey;
+  feedsmf(f, survey);
+  const smfnotes s = survey.found();
+  EXPECT_EQ(s.loudest, loudest);
+  EXPECT_EQ(s.firstnoteon, first);
 }
 
 TEST(smfnotes, tempomapandtimesignatures) {
@@ -96,7 +128,16 @@ TEST(smfnotes, tempomapandtimesignatures) {
   smftrack other;
   other.events = {metaev(1000, 0x51, {0x03, 0xD0, 0x90}), chan(100, 0xC4, 33)};  // 240 bpm, in a later track
   f.tracks = {conductor, other};
+  smfnotepairer survey;  // without a sink: the same maps and tables
+  feedsmf(f, survey);
+  const smfnotes s = survey.found();
   const smfnotes n = pairnotes(f);
+  for (const smfnotes* x : {&n, &s}) {
+    EXPECT_EQ(x->lasttick, 5000);
+    EXPECT_EQ(x->tempos.size(), 3u);
+    EXPECT_EQ(x->timesigs.size(), 3u);
+    EXPECT_EQ(x->programs.size(), 1u);
+  }
   EXPECT_EQ(n.ticksperquarter, 480);
   EXPECT_EQ(n.lasttick, 5000);
   ASSERT_EQ(n.tempos.size(), 3u);

@@ -97,6 +97,70 @@ TEST_F(songexport, apatterniswrittenonceperuse) {
                                       "1950, Note_on_c, 0, 70, 127", "1950, Note_on_c, 0, 70, 127"}));
 }
 
+// The file is written bar by bar as the song is walked: a note reaching past later bars and
+// one placed before step 0 of its bar (only a song built in code has one) keep their ticks.
+TEST_F(songexport, notesstayintheirplaceasthebarsarewritten) {
+  emptysong();
+  control::arrange.addpattern(0, 0, addpattern(0, {{50, 40, 0, 0}}));  // 40 steps, into bar 2
+  control::arrange.addpattern(1, 0, addpattern(0, {{52, 4, 10, 0}}));  // ends at tick 900
+  control::arrange.addpattern(2, 0, addpattern(0, {{54, 1, -3, 0}}));  // starts at tick 870
+  const smfreadresult r = readsmf(midicontrol::convertvebotomidi());
+  ASSERT_TRUE(r.ok());
+  std::vector<std::tuple<std::int64_t, std::int64_t, int>> got;  // start, length, pitch
+  for (const smfnote& n : pairnotes(r.file).notes) got.emplace_back(n.start, n.length, n.pitch);
+  std::sort(got.begin(), got.end());
+  EXPECT_EQ(got, (std::vector<std::tuple<std::int64_t, std::int64_t, int>>{
+                     {0, 1200, 50}, {780, 120, 52}, {870, 30, 54}}));
+}
+
+// Letting the notes before a tick go changes no byte of the file, whatever order the notes
+// came in before it; the events at tick 0 come before notes written ahead of them.
+TEST(midiexporter, releasingnotesbytickchangesnothing) {
+  struct note {
+    int pitch;
+    std::int64_t time, length;
+  };
+  struct step {
+    std::vector<note> notes;  // written in this order
+    std::int64_t release;     // then releasebefore(release); no later note starts before it
+  };
+  const std::vector<step> steps = {
+      {{{60, 30, 30}, {62, 0, 480}, {60, 0, 30}, {64, 0, 2000}}, 0},
+      {{{66, 240, 0}}, 240},
+      {{{66, 240, 30}, {60, 300, 180}}, 480},  // the first starts where the note of length 0 is
+      {{{60, 480, 30}, {67, 480, 0}}, 480},    // one starts at 480, where another ends
+      {{{62, 480, 60}}, 960},
+      {{{69, 1990, 10}}, 5000},
+  };
+  const auto file = [&steps](bool release) {
+    Midiexporter x;
+    x.nexttrack();
+    for (const step& s : steps) {
+      for (const note& n : s.notes) x.writenote(3, n.pitch, n.time, n.length, 200);
+      if (release) x.releasebefore(s.release);
+    }
+    x.nexttrack();
+    x.writenote(9, 36, 0, 30, 256);
+    x.writeinstrument(5, 9);
+    return x.bytes();
+  };
+  const bytevec held = file(false);
+  EXPECT_EQ(file(true), held);
+  const smfreadresult r = readsmf(held);
+  ASSERT_TRUE(r.ok());
+  const std::vector<std::string> l = csvlisting(r.file);
+  const std::vector<std::string> want = {
+      "1, 240, Note_on_c, 3, 66, 100", "1, 240, Note_on_c, 3, 66, 100", "1, 240, Note_on_c, 3, 66, 0",
+      "1, 270, Note_on_c, 3, 66, 0",   "1, 300, Note_on_c, 3, 60, 100", "1, 480, Note_on_c, 3, 62, 0",
+      "1, 480, Note_on_c, 3, 60, 0",   "1, 480, Note_on_c, 3, 60, 100", "1, 480, Note_on_c, 3, 67, 100",
+      "1, 480, Note_on_c, 3, 62, 100", "1, 480, Note_on_c, 3, 67, 0"};
+  const auto from = std::find(l.begin(), l.end(), want.front());
+  ASSERT_NE(from, l.end());
+  EXPECT_EQ(std::vector<std::string>(from, from + static_cast<std::ptrdiff_t>(want.size())), want);
+  ASSERT_EQ(r.file.tracks.size(), 2u);
+  EXPECT_EQ(r.file.tracks[1].events.front().command(), smfprogram);
+}
+
 // Voice slots take the channels around channel 10, so none of them plays as drums.
 TEST_F(songexport, voiceslotsnevertakethepercussionchannel) {
   struct channelcase {

@@ -14,8 +14,10 @@ int runsongexport(const arguments& args, const songexporter& exporter) {
   if (!out.open(args.name(), args.required("output"), stemof(songpath), exporter.extension)) return 1;
   if (!in.open(args.name(), songpath)) return 1;
   control::init();  // the catalogue and the drum kits the song's slots play
-  files::songrecord song;
-  if (!loadsong(args.name(), in.path(), in.shown(), song)) return 1;
+  {
+    files::songrecord song;  // gone before the export, which works on the song in control
+    if (!loadsong(args.name(), in.path(), in.shown(), song)) return 1;
+  }
   const files::filestatus written = exporter.run(out.path());
   const std::string where = exporter.path(out.path());
   if (!written.ok) return failure(args.name(), out.tostdout() ? "-" : where, written.message);
