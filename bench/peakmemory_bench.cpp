@@ -13,8 +13,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -167,7 +167,8 @@ void registerall() {
           [=](benchmark::State& s) { peak(s, command, songfile(bars), extension, false); });
     }
   }
-  add("export-mid/maximal", [](benchmark::State& s) { peak(s, "export-mid", maximalsongfile(), "mid", false); });
+  add("export-mid/maximal",
+      [](benchmark::State& s) { peak(s, "export-mid", maximalsongfile(), "mid", false); });
   for (const int mb : {1, 4, 8}) {
     add("import-mid/" + std::to_string(mb) + "MB",
         [mb](benchmark::State& s) { peak(s, "import-mid", midifile(mb), "vebo", true); });

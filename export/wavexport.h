@@ -50,7 +50,10 @@ enum class phase {
   asking,     // the recording is complete; the save dialog is (or is about to be) open
 };
 
-// Set by the interface at start-up; an unset hook is skipped.
+// The live capture's calls up to the interface, made on the interface thread inside a
+// logic step (exportwav, logicstep); an unset one is skipped. The window's EXPORT .wav
+// renders in the background instead (export/exportjob.h), so the program sets none of
+// them today; the capture's tests set recorders.
 inline void (*showarrangement)() = nullptr;       // ARRANGEMENT tab shown, the choosing click spent
 inline void (*setfollowmode)(bool on) = nullptr;  // the arrangement view follows the playing bar
 inline void (*fixmouseclicks)() = nullptr;        // a native dialog opened or closed

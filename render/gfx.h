@@ -180,7 +180,10 @@ class gfx {
       images;  // 0-6 logos (families 0-5, grey), 7 its shadow, 8-12 help pictures
 
   static inline gfxwindow* window = nullptr;
-  static inline void (*presenthook)() = nullptr;  // set by the application: shows backbuffer in the window
+  // The drawing surface's call up to the program: set by Main at start-up, called by
+  // render() on the interface thread once the frame is finished; Main then shows
+  // backbuffer in the window after letting go of the audio lock. Unset: nothing shown.
+  static inline void (*presenthook)() = nullptr;
 
   static constexpr int textheight = 22;  // height of a cached text image
 

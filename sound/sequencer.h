@@ -30,8 +30,9 @@ class sequencer {
   // (songsynth::connect).
   void connect(synth::synthesizer& s);
 
-  // Called at the loop region's end when the view plays it once, after playing stopped.
-  // Inside the render: it may only take note. nullptr: none.
+  // Called at the loop region's end when the view plays it once, after playing stopped;
+  // set by whoever makes the sequencer (the live one: control::savewavhook, the capture).
+  // Inside the render, on the thread that renders: it may only take note. nullptr: none.
   void (*atloopend)() = nullptr;
 
   // One step: ends the bar when it is over (wrapping the loop), starts this step's notes

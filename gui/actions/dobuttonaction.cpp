@@ -20,19 +20,12 @@
 
 namespace {
 
-int margin() { return (gfx::screenwidth - 768) / 4; }
-
 void rebuild() { guiclass::changetab(control::currenttab); }
 
 void showpage(const std::string& page) {
   guiclass::changewindow(page);
   control::changetab(control::currenttab);
   control::clicklist = true;
-}
-
-// A footer list of n rows stands on the footer and grows upward.
-void openfooterlist(int type, int x, int n) {
-  openlistat(type, x, gfx::screenheight - gfx::linesize - n * gfx::linesize);
 }
 
 void setboxcount(int t) {
@@ -81,6 +74,12 @@ void totab(const clicked& /*c*/) {
   control::changetab(tab);
 }
 
+// A list button: the list opens at its own place (gui/lists/openlist.cpp).
+template <int type>
+void opens(const clicked& /*c*/) {
+  openlist(type);
+}
+
 // The logo stays down while the song plays.
 void logo(const clicked& c) {
   if (!control::musicplaying) guiclass::button[size_t(c.slot)].pressed = 0;
@@ -90,7 +89,7 @@ void recentlist(const clicked& /*c*/) {
   if (recentsongs::list().empty())
     control::showmessage("NO RECENT SONGS");
   else
-    openlistat(control::LIST_RECENT, 290 + margin(), 6 * gfx::linespacing + 30);
+    openlist(control::LIST_RECENT);
 }
 
 // The new pattern is selected, as a click on it in the list would.
@@ -138,10 +137,7 @@ const buttonaction actions[] = {
        if (control::musicplaying) control::stopmusic();
      }},
     {"recentlist", recentlist},
-    {"exportlist",
-     [](const clicked&) {
-       openlistat(control::LIST_EXPORTS, gfx::screenwidth - 170 - margin(), 4 * gfx::linespacing - 14);
-     }},
+    {"exportlist", opens<control::LIST_EXPORTS>},
     {"loadvebo", [](const clicked&) { control::loadvebo(); }},
     {"savevebo", [](const clicked&) { control::savevebo(); }},
     {"barcountdown", [](const clicked&) { songedit::setbeatdivision(std::max(control::barcount - 1, 1)); }},
@@ -154,16 +150,12 @@ const buttonaction actions[] = {
      [](const clicked&) { setboxcount(std::min(control::boxcount + 1, control::maxboxcount)); }},
     {"bpmdown", [](const clicked&) { songedit::settempo(control::bpm - 5); }},
     {"bpmup", [](const clicked&) { songedit::settempo(control::bpm + 5); }},
-    {"bufferlist",
-     [](const clicked&) { openlistat(control::LIST_BUFFERSIZE, 210, 4 * gfx::linespacing + 4); }},
+    {"bufferlist", opens<control::LIST_BUFFERSIZE>},
     {"mastervolumeup", [](const clicked&) { control::setmastervolume(control::mastervolume + 1); }},
     {"mastervolumedown", [](const clicked&) { control::setmastervolume(control::mastervolume - 1); }},
     {"swingup", [](const clicked&) { songedit::setswing(control::swing + 1); }},
     {"swingdown", [](const clicked&) { songedit::setswing(control::swing - 1); }},
-    {"effectslist",
-     [](const clicked&) {
-       openlistat(control::LIST_EFFECTS, gfx::screenwidth - 280 - margin(), 4 * gfx::linespacing - 3);
-     }},
+    {"effectslist", opens<control::LIST_EFFECTS>},
     {"addnewinstrument",
      [](const clicked&) {
        if (songedit::addinstrument()) guiclass::helpcondition_set = "addnew_instrument";
@@ -176,11 +168,9 @@ const buttonaction actions[] = {
      }},
     {"keyboardpiano", [](const clicked&) { keyboardpiano::toggle(); }},
     {"recordnotes", [](const clicked&) { liverecord::toggle(); }},
-    {"footer_instrumentlist",
-     [](const clicked&) { openfooterlist(control::LIST_SELECTINSTRUMENT, 20, control::numinstrument); }},
-    {"footer_scalelist",
-     [](const clicked&) { openfooterlist(control::LIST_SCALE, gfx::screenwidth - 360, control::numscales); }},
-    {"footer_keylist", [](const clicked&) { openfooterlist(control::LIST_KEY, gfx::screenwidth - 60, 12); }},
+    {"footer_instrumentlist", opens<control::LIST_SELECTINSTRUMENT>},
+    {"footer_scalelist", opens<control::LIST_SCALE>},
+    {"footer_keylist", opens<control::LIST_KEY>},
     {"transposeup", [](const clicked&) { songedit::transpose(1); }},
     {"transposedown", [](const clicked&) { songedit::transpose(-1); }},
     {"nextinstrument", [](const clicked&) { songedit::nextvoice(); }},

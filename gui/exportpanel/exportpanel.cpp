@@ -5,6 +5,7 @@
 #include <string>
 
 #include "export/exportjob.h"
+#include "gui/toolkit/hitrect.h"
 #include "input/keypoll.h"
 #include "model/control.h"
 #include "render/gfx.h"
@@ -20,14 +21,14 @@ constexpr int buttonwidth = 72;
 
 bool shown() { return exportjob::state() == exportjob::phase::rendering; }
 
-box panel() {
+rectclass panel() {
   // Above the status line, clear of the footer's key and scale selectors at the left.
   return {gfx::screenwidth - width - margin, gfx::screenheight - height - gfx::linesize - margin, width,
           height};
 }
 
-box cancelbutton() {
-  const box p = panel();
+rectclass cancelbutton() {
+  const rectclass p = panel();
   return {p.x + p.w - buttonwidth - 6, p.y + 24, buttonwidth, gfx::linesize};
 }
 
@@ -45,8 +46,8 @@ std::string timeleft(double seconds) {
 
 bool click(KeyPoll& key) {
   if (!shown() || !key.click || control::clicklist) return false;
-  if (!panel().contains(control::mx, control::my)) return false;
-  if (cancelbutton().contains(control::mx, control::my)) exportjob::cancel();
+  if (!inrect(panel(), control::mx, control::my)) return false;
+  if (inrect(cancelbutton(), control::mx, control::my)) exportjob::cancel();
   control::clicklist = true;  // the press is spent
   key.click = false;
   return true;
@@ -55,18 +56,18 @@ bool click(KeyPoll& key) {
 void draw() {
   if (!shown()) return;
   const exportjob::progressinfo p = exportjob::progress();
-  const box b = panel();
+  const rectclass b = panel();
   gfx::fillrect(b.x - 2, b.y - 2, b.w + 4, b.h + 4, 12);
   gfx::fillrect(b.x, b.y, b.w, b.h, 13);
   const int percent = std::clamp(int(p.done * 100), 0, 100);
   gfx::print(b.x + 6, b.y + 2, p.label, 0, true);
   gfx::rprint(b.x + b.w - 6, b.y + 2, std::to_string(percent) + "%  " + timeleft(p.secondsleft), 0, true);
   // The bar: the share rendered so far.
-  const box c = cancelbutton();
+  const rectclass c = cancelbutton();
   const int barx = b.x + 6, bary = c.y + 5, barw = c.x - 10 - barx, barh = 10;
   gfx::fillrect(barx - 1, bary - 1, barw + 2, barh + 2, 14);
   gfx::fillrect(barx, bary, int(barw * std::clamp(p.done, 0.0, 1.0)), barh, 2);
-  const bool over = c.contains(control::mx, control::my);
+  const bool over = inrect(c, control::mx, control::my);
   gfx::fillrect(c.x, c.y, c.w, c.h, over ? 16 : 12);
   gfx::print(c.x + (c.w - gfx::len("CANCEL")) / 2, c.y, "CANCEL", 0, true);
 }

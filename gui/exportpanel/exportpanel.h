@@ -5,18 +5,15 @@
 // Interface thread only.
 #include <string>
 
+#include "render/gfx.h"
+
 class KeyPoll;
 
 namespace exportpanel {
 
-struct box {
-  int x, y, w, h;
-  bool contains(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
-};
-
-bool shown();  // an export renders
-box panel();   // where the panel is on the current screen
-box cancelbutton();
+bool shown();       // an export renders
+rectclass panel();  // where the panel is on the current screen
+rectclass cancelbutton();
 
 // The time left as the panel shows it: "0:12 LEFT", "1:02:03 LEFT"; "" while unknown.
 std::string timeleft(double seconds);

@@ -1,4 +1,5 @@
 // Where each list opens, and the voice selector's choice of list.
+#include "gui/instrumenteditor/instrumentlayout.h"
 #include "gui/lists/listclass.h"
 #include "gui/lists/lists.h"
 #include "gui/uistate.h"
@@ -7,9 +8,12 @@
 
 namespace {
 
-constexpr int selectorlisty = 66;  // under the instrument editor's selectors
-constexpr int categorylistx = 290;
-constexpr int voicelistx = 470;
+// The category and voice lists open under their selectors, in line with the
+// selector's arrow; the export lists open at the same height.
+instrumentlayout editor() { return layoutinstrument(gfx::screenwidth); }
+int selectorlisty() { return editor().category.y + editor().category.h; }
+int categorylistx() { return editor().category.x + 4; }
+int voicelistx() { return editor().voice.x + 4; }
 
 // The FILE and ADVANCED panels move right by a quarter of the width past 768.
 int panelshift() { return (gfx::screenwidth - 768) / 4; }
@@ -28,9 +32,9 @@ void openvoicelist() {
   v.makesublist(s.category);
   if (s.category == "MIDI") {
     v.pagenum = 0;
-    openlistat(control::LIST_MIDIINSTRUMENT, voicelistx, selectorlisty);
+    openlistat(control::LIST_MIDIINSTRUMENT, voicelistx(), selectorlisty());
   } else {
-    openlistat(control::LIST_INSTRUMENT, voicelistx, selectorlisty);  // at the page last shown
+    openlistat(control::LIST_INSTRUMENT, voicelistx(), selectorlisty());  // at the page last shown
   }
 }
 
@@ -47,7 +51,7 @@ void openlist(int t) {
       openlistat(t, 20, sh - line - line * control::numinstrument);
       break;
     case control::LIST_CATEGORY:
-      openlistat(t, categorylistx, selectorlisty);
+      openlistat(t, categorylistx(), selectorlisty());
       break;
     case control::LIST_INSTRUMENT:
     case control::LIST_MIDIINSTRUMENT:
@@ -63,20 +67,20 @@ void openlist(int t) {
       openlistat(t, 290 + panelshift(), 150);
       break;
     case control::LIST_EXPORTS:
-      openlistat(t, sw - 170 - panelshift(), selectorlisty);
+      openlistat(t, sw - 170 - panelshift(), selectorlisty());
       break;
     case control::LIST_MOREEXPORTS:
       // The fraction is kept until the end here, unlike the other panel lists.
-      openlistat(t, int(sw - 170 - (sw - 768) / 4.0), selectorlisty);
+      openlistat(t, int(sw - 170 - (sw - 768) / 4.0), selectorlisty());
       break;
     default:
       if (t >= control::LIST_MIDI_0_PIANO && t <= control::LIST_MIDI_15_SOUNDEFFECTS) {
         const int g = t - control::LIST_MIDI_0_PIANO;
-        openlistat(control::LIST_MIDIINSTRUMENT, voicelistx, selectorlisty);
+        openlistat(control::LIST_MIDIINSTRUMENT, voicelistx(), selectorlisty());
         control::midilistselection = g;
         uistate::secondlist.close();
         control::filllist(t);
-        uistate::secondlist.init(sw < 800 ? 580 : 595, selectorlisty + line * g);
+        uistate::secondlist.init(sw < 800 ? 580 : 595, selectorlisty() + line * g);
       }
       break;
   }

@@ -31,7 +31,7 @@ const fmrow rows[] = {
     // Metal bars with a motor tremolo: fundamental and fourth partial, both swaying.
     {"Vibraphone", 4, 0, {{
         {31,  9,  4,  6,  6,  40,  1,  1,  0,  0},
-        {31,  6,  3,  6,  3,   1,  1,  1,  0,  2},
+        {31,  6,  3,  4,  3,   1,  1,  1,  0,  2},
         {31, 12,  5,  6,  6,  48,  1,  1,  3,  0},
         {31, 10,  5,  6,  5,   1,  1,  4,  3,  2}}}, 0.02, 6000},
     // Wooden bar and tube: a soft mallet knock, the fundamental and a fast fourth partial.

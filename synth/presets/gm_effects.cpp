@@ -43,7 +43,7 @@ const fmrow rows[] = {
     {"Goblins", 2, 5, {{
         { 8,  0,  0,  5,  0,  30,  0,  0,  0,  3},
         { 8,  0,  0,  5,  0,  36,  0,  7,  0,  3},
-        { 8,  0,  0,  5,  0,  30,  0,  3,  0,  0},
+        { 5,  0,  0,  5,  0,  30,  0,  3,  0,  0},
         { 8,  0,  0,  5,  0,   4,  0,  1,  0,  2}}}, 0.03, 3000, true},
     // Echoes: a bright pluck that repeats as a trembling tail.
     {"Echoes", 4, 3, {{

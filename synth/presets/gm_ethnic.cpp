@@ -18,7 +18,7 @@ const fmrow rows[] = {
     // Banjo: a bright, twangy pluck that dies fast.
     {"Banjo", 4, 4, {{
         {31, 12,  7,  5,  6,   4,  1,  1,  0,  0},
-        {31, 11,  7,  5,  5,   0,  1,  1,  0,  0},
+        {31, 11,  7,  3,  5,   0,  1,  1,  0,  0},
         {31, 14,  8,  5,  8,   8,  1,  3,  0,  0},
         {31, 11,  7,  5,  5,   0,  1,  2,  3,  0}}}, 0.03, 5000},
     // Shamisen: a sharp plectrum snap on a dry string.

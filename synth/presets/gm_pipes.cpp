@@ -14,7 +14,7 @@ const fmrow rows[] = {
         {31,  0,  0,  0,  0, 127,  0,  1,  0,  0},
         {11,  0,  0,  8,  0,  38,  0,  3,  0,  0},
         {11,  0,  0,  8,  0,  32,  0,  1,  0,  0},
-        {11,  0,  0,  8,  0,   7,  1,  1,  0,  1}}}, 0.05, 1000, true},
+        { 8,  0,  0,  8,  0,   7,  1,  1,  0,  1}}}, 0.05, 1000, true},
     // Flute: a soft tone whose upper harmonics thin out gently, over a band of breath noise,
     // fluttering slightly; operator 1 is unused.
     {"Flute", 1, 0, {{
