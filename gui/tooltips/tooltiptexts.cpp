@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "gui/arrangement/arrangementlayout.h"
+#include "gui/instrumenteditor/instrumentlayout.h"
 #include "gui/lists/listclass.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/toolkit/guiclass.h"
@@ -163,13 +164,12 @@ tooltip::target editors(int x, int y) {
       return make("LOOP: CLICK A BAR, DRAG OVER BARS, DOUBLE CLICK",
                   {0, timeliney, px, panelfoot - timeliney});
   } else if (control::currenttab == control::MENUTAB_INSTRUMENT) {
-    if (y > 46 && y < 66 && x > 280 && x < 460) return make("THE CATEGORY OF VOICES", {280, 46, 180, 20});
-    if (y > 46 && y < 66 && x >= 460 && x <= 740)
-      return make("CHOOSE THE VOICE: YOU HEAR IT", {460, 46, 280, 20});
-    if (y > 70 && x >= sw - 50) return make("THE INSTRUMENT'S VOLUME", {sw - 50, 70, 50, panelfoot - 70});
-    if (y > 70 && x >= 280)
-      return make("FILTER: CUTOFF LEFT TO RIGHT, RESONANCE UP", {280, 70, sw - 330, 150});
-    if (x < 280) return make("THE INSTRUMENT TO EDIT", {0, paneltop, 280, 200});
+    const instrumentlayout l = layoutinstrument(sw);
+    if (inside(l.categoryhit, x, y)) return make("THE CATEGORY OF VOICES", l.category);
+    if (inside(l.voicehit, x, y)) return make("CHOOSE THE VOICE: YOU HEAR IT", l.voice);
+    if (inside(l.sliderhit, x, y)) return make("THE INSTRUMENT'S VOLUME", l.slider);
+    if (inside(l.padhit, x, y)) return make("FILTER: CUTOFF LEFT TO RIGHT, RESONANCE UP", l.pad);
+    if (inside(l.list, x, y)) return make("THE INSTRUMENT TO EDIT", l.list);
   }
   return {};
 }
