@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/audioexportrows.h"
 #include "app/main.h"
 #include "app/windowbridge.h"
 #include "export/exportcommands.h"
@@ -132,10 +131,6 @@ void keep(F& entry, F mine) {
 }  // namespace
 
 void Main::connectactions() {
-  keep<void (*)(audioexportrow)>(listactions::exportaudio, &startaudioexport);
-  keep<void (*)()>(listactions::exportmid, &midicontrol::savemidi);
-  keep<void (*)()>(listactions::exportxm, &exports::exportxm);
-  keep<void (*)()>(listactions::exportmml, &exports::exportmml);
   keep<bool (*)(const std::string&, bool)>(guiclass::pagebuilder, &helptour::buildpage);
 }
 

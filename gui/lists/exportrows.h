@@ -6,7 +6,7 @@
 
 struct exportrow {
   const char* label;
-  void (*choose)();  // runs after the list has closed; an unset export action does nothing
+  void (*choose)();  // runs after the list has closed
 };
 
 // The rows of list type t (control::LIST_EXPORTS or LIST_MOREEXPORTS), top to

@@ -28,25 +28,5 @@ bool listclick(KeyPoll& key);
 
 void drawlist();  // both lists, when open, over everything drawn before
 
-// The audio files the export rows make: EXPORT .wav, and under "> More" the rest.
-enum class audioexportrow { wav, flac, ogg, mp3, stems, wavexact };
-
-// What the export rows (gui/lists/exportrows.cpp) start: set by Main at start-up to the
-// background audio export, the MIDI, XM and MML exports' save dialogs; called on the
-// interface thread, inside a logic step, when a row is chosen; an unset one is skipped.
-// A hook rather than a call, so that the list tests see which row starts what without
-// rendering a song or opening a dialog: they set recorders before the program starts,
-// and Main keeps an entry that is set already.
-struct listactions {
-  static inline void (*exportaudio)(audioexportrow row) = nullptr;
-  static inline void (*exportmid)() = nullptr;
-  static inline void (*exportxm)() = nullptr;
-  static inline void (*exportmml)() = nullptr;
-  static void reset() {
-    exportaudio = nullptr;
-    exportmid = exportxm = exportmml = nullptr;
-  }
-};
-
-// Both lists cleared and no group open (install and tests); the export actions stay.
+// Both lists cleared and no group open (install and tests).
 void resetlists();

@@ -8,10 +8,7 @@
 
 class editorfixture : public appfixture {
  protected:
-  void TearDown() override {
-    listactions::reset();
-    appfixture::TearDown();
-  }
+  void TearDown() override { appfixture::TearDown(); }
   void starton(int tab) {
     startandsettle();
     app->changetab(tab);

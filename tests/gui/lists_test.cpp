@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "export/exportjob.h"
+#include "platform/dialogservice.h"
 #include "sound/offlinerender.h"
 #include "tests/gui/editorfixture.h"
 
@@ -13,17 +15,34 @@ namespace {
 
 class lists : public editorfixture {
  protected:
-  static inline std::vector<std::string> exports;
-  void SetUp() override {
-    exports.clear();
-    listactions::exportaudio = [](audioexportrow r) {
-      static const char* const names[] = {"wav", "flac", "ogg", "mp3", "stems", "wav exact"};
-      exports.emplace_back(names[int(r)]);
-    };
-    listactions::exportmid = [] { exports.emplace_back("mid"); };
-    listactions::exportxm = [] { exports.emplace_back("xm"); };
-    listactions::exportmml = [] { exports.emplace_back("mml"); };
+  void TearDown() override {
+    exportjob::cancel();
+    exportjob::reset();
+    platform::usedialogs(nullptr);
+    editorfixture::TearDown();
   }
+  // The program started, with the file dialogs answered from a script.
+  void go() {
+    startandsettle();
+    platform::usedialogs(&dialogs);
+  }
+  // What the last choice started: a background audio export (its panel's label), or
+  // the save dialog of an export; "" for nothing. A running export is stopped.
+  std::string started() {
+    std::string what;
+    if (exportjob::state() != exportjob::phase::idle) {
+      what = exportjob::progress().label;
+      exportjob::cancel();
+      exportjob::reset();
+    } else if (dialogs.requests().size() > asked) {
+      what = dialogs.requests().back().title;
+    }
+    asked = dialogs.requests().size();
+    steps(1);
+    return what;
+  }
+  platform::scripteddialogs dialogs;
+  std::size_t asked = 0;
   static std::string row(int i) { return uistate::list.item[size_t(i)]; }
   void chooserow(int i) { click(rowx(uistate::list), rowy(uistate::list, i)); }
 };
@@ -92,18 +111,9 @@ TEST_F(lists, achosenrowactsandclosesthelist) {
        }},
       {control::LIST_BUFFERSIZE, 1, [] { return control::buffersize == 4096; }},
       {control::LIST_EFFECTS, 2, [] { return control::effecttype == 2; }},
-      {control::LIST_EXPORTS, 1, [] { return exports == std::vector<std::string>{"mid"}; }},
-      {control::LIST_EXPORTS, 0, [] { return exports == std::vector<std::string>{"wav"}; }},
-      {control::LIST_MOREEXPORTS, 0, [] { return exports == std::vector<std::string>{"xm"}; }},
-      {control::LIST_MOREEXPORTS, 2, [] { return exports == std::vector<std::string>{"flac"}; }},
-      {control::LIST_MOREEXPORTS, 3, [] { return exports == std::vector<std::string>{"ogg"}; }},
-      {control::LIST_MOREEXPORTS, 4, [] { return exports == std::vector<std::string>{"mp3"}; }},
-      {control::LIST_MOREEXPORTS, 5, [] { return exports == std::vector<std::string>{"stems"}; }},
-      {control::LIST_MOREEXPORTS, 6, [] { return exports == std::vector<std::string>{"wav exact"}; }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);
-    exports.clear();
     openlist(c.type);
     steps(1);
     chooserow(c.row);
@@ -112,15 +122,47 @@ TEST_F(lists, achosenrowactsandclosesthelist) {
   }
 }
 
+// Each export row starts its own export: the audio rows a background render with its
+// panel's label (its save dialog comes when the render is done), the others their dialog.
+TEST_F(lists, eachexportrowstartsitsexport) {
+  go();
+  struct rowcase {
+    int type;
+    int row;
+    const char* starts;
+  };
+  const rowcase cases[] = {
+      {control::LIST_EXPORTS, 0, "EXPORTING .WAV"},
+      {control::LIST_EXPORTS, 1, "Save .mid File"},
+      {control::LIST_MOREEXPORTS, 0, "Export .XM module file"},
+      {control::LIST_MOREEXPORTS, 1, "Export MML music text file"},
+      {control::LIST_MOREEXPORTS, 2, "EXPORTING .FLAC"},
+      {control::LIST_MOREEXPORTS, 3, "EXPORTING .OGG"},
+      {control::LIST_MOREEXPORTS, 4, "EXPORTING .MP3"},
+      {control::LIST_MOREEXPORTS, 5, "EXPORTING STEMS"},
+      {control::LIST_MOREEXPORTS, 6, "EXPORTING .WAV, EXACT LOOP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.starts);
+    dialogs.answercancel();
+    openlist(c.type);
+    steps(1);
+    chooserow(c.row);
+    EXPECT_FALSE(uistate::list.active);
+    EXPECT_EQ(started(), c.starts);
+  }
+}
+
 TEST_F(lists, moreopensthesecondexportlist) {
-  startandsettle();
+  go();
   openlist(control::LIST_EXPORTS);
   chooserow(2);
   ASSERT_TRUE(uistate::list.active);
   EXPECT_EQ(uistate::list.type, control::LIST_MOREEXPORTS);
-  EXPECT_TRUE(exports.empty());
+  EXPECT_EQ(started(), "");
+  dialogs.answercancel();
   chooserow(1);
-  EXPECT_EQ(exports, std::vector<std::string>{"mml"});
+  EXPECT_EQ(started(), "Export MML music text file");
 }
 
 TEST_F(lists, categorylistgivesthecategorysfirstvoice) {
