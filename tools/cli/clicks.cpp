@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/control.h"
-#include "sound/demosong.h"
 #include "sound/offlinerender.h"
 #include "synth/synthesizer.h"
 #include "tools/cli/command.h"
@@ -50,12 +49,7 @@ int runclicks(const clicommand::arguments& args) {
   clicommand::inputfile in;
   if (!songpath.empty() && !in.open(args.name(), songpath)) return 1;
 
-  control::init();
-  if (demo) demosong::make();
-  if (!songpath.empty()) {
-    files::songrecord song;
-    if (!clicommand::loadsong(args.name(), in.path(), in.shown(), song)) return 1;
-  }
+  if (!clicommand::preparesong(args.name(), songpath.empty() ? "" : in.path(), in.shown(), demo)) return 1;
   if (args.has("no-drums") && args.has("drums-only"))
     throw clicommand::usageerror{"--no-drums or --drums-only, not both"};
   if (args.has("no-drums")) control::mutedchannels = drumchannels();

@@ -90,4 +90,9 @@ int failure(std::string_view command, std::string_view file, std::string_view re
 bool loadsong(std::string_view command, const std::string& path, const std::string& shown,
               files::songrecord& song);
 
+// The song state made ready (the catalogue, the kits) and given its song: the built-in
+// demo song when `demo`, the song file at path when path is not empty (as loadsong),
+// else the song the program starts with. False after a failure printed.
+bool preparesong(std::string_view command, const std::string& path, const std::string& shown, bool demo);
+
 }  // namespace clicommand

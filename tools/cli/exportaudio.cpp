@@ -10,7 +10,6 @@
 
 #include "export/audioexport.h"
 #include "export/audioformat.h"
-#include "model/control.h"
 #include "sound/offlinerender.h"
 #include "synth/synthesizer.h"
 #include "tools/cli/command.h"
@@ -95,9 +94,7 @@ int runexportaudio(const clicommand::arguments& args) {
   clicommand::inputfile in;
   if (!out.open(args.name(), target, clicommand::stemof(songpath), extension)) return 1;
   if (!in.open(args.name(), songpath)) return 1;
-  control::init();
-  files::songrecord song;
-  if (!clicommand::loadsong(args.name(), in.path(), in.shown(), song)) return 1;
+  if (!clicommand::preparesong(args.name(), in.path(), in.shown(), false)) return 1;
 
   progressline line(!args.has("quiet") && ::isatty(STDERR_FILENO) == 1);
   audioexport::exportrequest request;

@@ -30,9 +30,7 @@ int runexportwav(const clicommand::arguments& args) {
   if (!out.open(args.name(), args.required("output"), clicommand::stemof(songpath), "wav")) return 1;
   if (!in.open(args.name(), songpath)) return 1;
 
-  control::init();
-  files::songrecord song;
-  if (!clicommand::loadsong(args.name(), in.path(), in.shown(), song)) return 1;
+  if (!clicommand::preparesong(args.name(), in.path(), in.shown(), false)) return 1;
 
   const wavexport::songwav wav = wavexport::writesongwav(out.path(), buffer);
   if (!wav.result.ok())

@@ -10,7 +10,9 @@
 
 #include "files/filecommands.h"
 #include "files/songcontrol.h"
+#include "model/control.h"
 #include "platform/tempfiles.h"
+#include "sound/demosong.h"
 #include "tools/cli/command.h"
 
 namespace clicommand {
@@ -73,6 +75,14 @@ bool loadsong(std::string_view command, const std::string& path, const std::stri
   if (!s.ok) return failure(command, shown, s.message), false;
   files::applysong(song);
   return true;
+}
+
+bool preparesong(std::string_view command, const std::string& path, const std::string& shown, bool demo) {
+  control::init();
+  if (demo) demosong::make();
+  if (path.empty()) return true;
+  files::songrecord song;
+  return loadsong(command, path, shown, song);
 }
 
 }  // namespace clicommand

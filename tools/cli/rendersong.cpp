@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/control.h"
 #include "platform/files.h"
 #include "platform/spoolfile.h"
-#include "sound/demosong.h"
 #include "sound/offlinerender.h"
 #include "synth/synthesizer.h"
 #include "synth/wavfile.h"
@@ -79,12 +77,7 @@ int runrender(const clicommand::arguments& args) {
   if (!out.open(args.name(), args.required("output"), clicommand::stemof(songpath), "wav")) return 1;
   if (!songpath.empty() && !in.open(args.name(), songpath)) return 1;
 
-  control::init();
-  if (demo) demosong::make();
-  if (!songpath.empty()) {
-    files::songrecord song;
-    if (!clicommand::loadsong(args.name(), in.path(), in.shown(), song)) return 1;
-  }
+  if (!clicommand::preparesong(args.name(), songpath.empty() ? "" : in.path(), in.shown(), demo)) return 1;
   const std::string& outpath = out.path();
   wavspool wav;
   if (const auto opened = wav.open(outpath); !opened.ok())
