@@ -174,6 +174,10 @@ class Main {
   platformparts parts_;
   std::unique_ptr<windowbridge> bridge_;
   int pointerx_ = 0, pointery_ = 0;
+  // Where the first button press no logic step has seen yet went down: that step acts
+  // there, even when the pointer moved on (or the button came up) before it ran.
+  int pressx_ = 0, pressy_ = 0;
+  bool presspending_ = false;
   bool quit_ = false;
   bool firstrun_ = false;
   bool framepending_ = false;

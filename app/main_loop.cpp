@@ -64,9 +64,12 @@ void Main::mainloop() {
 }
 
 void Main::_input() {
-  // Window pixels to logical ones, truncated (exactly, in integers).
-  control::mx = gfx::tological(pointerx_);
-  control::my = gfx::tological(pointery_);
+  // Window pixels to logical ones, truncated (exactly, in integers). A press this step
+  // is the first to see acts where it went down; the pointer's later moves reach the
+  // next step.
+  control::mx = gfx::tological(presspending_ ? pressx_ : pointerx_);
+  control::my = gfx::tological(presspending_ ? pressy_ : pointery_);
+  presspending_ = false;
   input();
 }
 

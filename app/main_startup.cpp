@@ -184,6 +184,11 @@ void Main::pumpevents() {
       case eventkind::buttonup:
         pointerx_ = e.x;
         pointery_ = e.y;
+        if (e.kind == eventkind::buttondown && !presspending_) {
+          pressx_ = e.x;
+          pressy_ = e.y;
+          presspending_ = true;
+        }
         key.handle(e);
         break;
       case eventkind::keydown:

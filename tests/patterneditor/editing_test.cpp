@@ -117,6 +117,15 @@ TEST_F(editing, tapspainteraseandflipthefilterrow) {
   steps(1);
   EXPECT_EQ(notes(), (std::vector<placed>{{48, 2, 9}}));
 
+  // A tap whose pointer moved on before the step ran paints where it went down.
+  pattern().clear();
+  moveto(cellx(3), celly(48));
+  window.push(platform::windowevent::buttondown(mousebutton::left, cellx(3), celly(48)));
+  moveto(cellx(7), celly(50));
+  window.push(platform::windowevent::buttonup(mousebutton::left, cellx(7), celly(50)));
+  steps(2);
+  EXPECT_EQ(notes(), (std::vector<placed>{{48, 2, 3}}));
+
   pattern().start = 0;
   keydown(40);
   steps(1);
