@@ -146,11 +146,10 @@ class Main {
   long framesdrawn = 0;
 
  private:
-  static void presentframe();    // gfx::render's hook: marks the frame as finished
-  static void showfiletab();     // NEW SONG's hook
-  static void connectactions();  // the export rows' actions and the help pages (unless set)
-  void present();                // the finished frame to the window
-  void setframerate(int fps);    // the frame's rate choice, held at 1 while the window is inactive
+  static void presentframe();  // gfx::render's hook: marks the frame as finished
+  static void showfiletab();   // NEW SONG's hook
+  void present();              // the finished frame to the window
+  void setframerate(int fps);  // the frame's rate choice, held at 1 while the window is inactive
 
   void hover();       // input stages 4 and 7: every hover result reset, then found
   void panelclick();  // input stage 9: a click in the upper panel or on the key column

@@ -9,7 +9,6 @@
 
 #include "app/main.h"
 #include "app/windowbridge.h"
-#include "export/exportcommands.h"
 #include "export/exportjob.h"
 #include "export/wavexport.h"
 #include "files/filecommands.h"
@@ -49,7 +48,8 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   noteselection::reset();
   keyboardpiano::reset();
   liverecord::reset();
-  connectactions();
+  // The help tour builds its pages on the toolkit; a test's own page builder stays.
+  if (guiclass::pagebuilder == nullptr) guiclass::pagebuilder = &helptour::buildpage;
   wavexport::install();
   platform::usedialogs(parts_.dialogs);
 
@@ -118,20 +118,6 @@ Main::Main(platformparts parts) : parts_(std::move(parts)) {
   }
   if (!parts_.startmessage.empty()) control::showmessage(parts_.startmessage);
   parts_.window->show();
-}
-
-namespace {
-
-// An entry a test has set already (a stand-in) is kept.
-template <typename F>
-void keep(F& entry, F mine) {
-  if (entry == nullptr) entry = mine;
-}
-
-}  // namespace
-
-void Main::connectactions() {
-  keep<bool (*)(const std::string&, bool)>(guiclass::pagebuilder, &helptour::buildpage);
 }
 
 Main::~Main() {
