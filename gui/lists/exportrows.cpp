@@ -46,19 +46,19 @@ void audio() {
 }
 
 constexpr exportrow firstrows[] = {
-    {"EXPORT .wav", audio<wav>},
-    {"EXPORT .mid", [] { midicontrol::savemidi(); }},
-    {"> More", [] { openlist(control::LIST_MOREEXPORTS); }},
+    {"EXPORT .wav", audio<wav>, "RECORD THE SONG AS A WAV FILE"},
+    {"EXPORT .mid", [] { midicontrol::savemidi(); }, "THE NOTES AS A MIDI FILE"},
+    {"> More", [] { openlist(control::LIST_MOREEXPORTS); }, "MORE FORMATS"},
 };
 
 constexpr exportrow morerows[] = {
-    {"EXPORT .xm (wip)", [] { exports::exportxm(); }},
-    {"EXPORT .mml (wip)", [] { exports::exportmml(); }},
-    {"EXPORT .flac", audio<flac>},
-    {"EXPORT .ogg", audio<ogg>},
-    {"EXPORT .mp3", audio<mp3>},
-    {"EXPORT stems", audio<stems>},
-    {"EXPORT .wav (exact loop)", audio<wavexact>},
+    {"EXPORT .xm (wip)", [] { exports::exportxm(); }, "A TRACKER MODULE"},
+    {"EXPORT .mml (wip)", [] { exports::exportmml(); }, "TEXT FOR THE SYNTHESIZER"},
+    {"EXPORT .flac", audio<flac>, "LOSSLESS AUDIO FILE"},
+    {"EXPORT .ogg", audio<ogg>, "COMPRESSED AUDIO FILE"},
+    {"EXPORT .mp3", audio<mp3>, "COMPRESSED AUDIO FILE"},
+    {"EXPORT stems", audio<stems>, "ONE AUDIO FILE PER CHANNEL"},
+    {"EXPORT .wav (exact loop)", audio<wavexact>, "A WAV THAT LOOPS WITHOUT A GAP"},
 };
 
 }  // namespace

@@ -1,12 +1,14 @@
 // Tooltips: what each control says, and which control lies under a point of the screen.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "gui/arrangement/arrangementlayout.h"
 #include "gui/instrumenteditor/instrumentlayout.h"
+#include "gui/lists/exportrows.h"
 #include "gui/lists/listclass.h"
 #include "gui/patterneditor/patterneditor.h"
 #include "gui/toolkit/guiclass.h"
@@ -74,17 +76,6 @@ constexpr std::array actions{
     entry{"notescrolldown", "SHOW LOWER NOTES (DOWN)"},
 };
 
-// The export lists' rows, in filllist's order.
-constexpr std::array<std::string_view, 3> exportrows{"RECORD THE SONG AS A WAV FILE",
-                                                     "THE NOTES AS A MIDI FILE", "MORE FORMATS"};
-constexpr std::array<std::string_view, 7> moreexportrows{"A TRACKER MODULE",
-                                                         "TEXT FOR THE SYNTHESIZER",
-                                                         "LOSSLESS AUDIO FILE",
-                                                         "COMPRESSED AUDIO FILE",
-                                                         "COMPRESSED AUDIO FILE",
-                                                         "ONE AUDIO FILE PER CHANNEL",
-                                                         "A WAV THAT LOOPS WITHOUT A GAP"};
-
 // The menu bar, slot by slot, and its full-screen icon.
 constexpr std::array<std::string_view, 4> tabs{
     "SONGS, EXPORT, TEMPO, PATTERN LENGTH", "BARS, CHANNELS AND THE PATTERN LIST",
@@ -133,11 +124,9 @@ tooltip::target listrow(int x, int y) {
   if (!l.active || x <= l.x || x >= l.x + l.w || y <= l.y || y >= l.y + l.h) return {};
   const int row = (y - l.y) / gfx::linesize;
   const rectclass r{l.x, l.y + row * gfx::linesize, l.w, gfx::linesize};
-  if (l.type == control::LIST_EXPORTS && row < int(exportrows.size()))
-    return make(exportrows[size_t(row)], r, true);
-  if (l.type == control::LIST_MOREEXPORTS && row < int(moreexportrows.size()))
-    return make(moreexportrows[size_t(row)], r, true);
-  return {};
+  const std::span<const exportrow> rows = exportrows(l.type);  // the export lists' rows have tips
+  if (row >= int(rows.size())) return {};
+  return make(rows[size_t(row)].tip, r, true);
 }
 
 tooltip::target menubar(int x) {
