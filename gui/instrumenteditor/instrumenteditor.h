@@ -14,12 +14,10 @@ void instrumenthover();              // 7: the hovered list row
 void instrumentclick(KeyPoll& key);  // 9: list rows and the two selectors
 void instrumentheld(KeyPoll& key);   // 9: the pad and the slider while the button is held
 
-// The values a press at (x, y) gives, for a screen `width` wide.
+// The filter values a press on the pad gives (instrumentlayout::padvalue).
 struct filterpoint {
   int cutoff, resonance;
 };
-filterpoint padvalue(int x, int y, int width);  // cutoff 0 to 128, resonance 0 to 9
-int slidervalue(int y);                         // volume 0 to 256
 
 // The current instrument edits the selected pattern's graphs rather than itself.
 bool recordingfilter();

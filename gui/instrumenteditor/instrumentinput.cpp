@@ -27,10 +27,6 @@ void listrowclick() {
 
 }  // namespace
 
-filterpoint padvalue(int x, int y, int width) { return layoutinstrument(width).padvalue(x, y); }
-
-int slidervalue(int y) { return layoutinstrument(gfx::screenwidth).slidervalue(y); }
-
 bool recordingfilter() { return songedit::recordinggraphs(); }
 
 void instrumenthover() {

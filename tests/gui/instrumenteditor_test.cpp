@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "gui/instrumenteditor/instrumentlayout.h"
 #include "tests/gui/editorfixture.h"
 
 namespace {
@@ -59,13 +60,14 @@ TEST_F(instrumenteditor, padandslidersettheinstrument) {
 
 TEST_F(instrumenteditor, mappingfollowsthescreenwidth) {
   // W - 368 pixels for the cutoff range: at 1000 wide, 632.
-  EXPECT_EQ(padvalue(280 + 632, 80, 1000).cutoff, 128);
-  EXPECT_EQ(padvalue(280 + 316, 80, 1000).cutoff, 64);
-  EXPECT_EQ(padvalue(2000, 80, 1000).cutoff, 128);
-  EXPECT_EQ(padvalue(0, 0, 1000).cutoff, 0);
-  EXPECT_EQ(padvalue(0, 0, 1000).resonance, 0);
-  EXPECT_EQ(slidervalue(-50), 256);
-  EXPECT_EQ(slidervalue(5000), 0);
+  const instrumentlayout wide = layoutinstrument(1000);
+  EXPECT_EQ(wide.padvalue(280 + 632, 80).cutoff, 128);
+  EXPECT_EQ(wide.padvalue(280 + 316, 80).cutoff, 64);
+  EXPECT_EQ(wide.padvalue(2000, 80).cutoff, 128);
+  EXPECT_EQ(wide.padvalue(0, 0).cutoff, 0);
+  EXPECT_EQ(wide.padvalue(0, 0).resonance, 0);
+  EXPECT_EQ(wide.slidervalue(-50), 256);
+  EXPECT_EQ(wide.slidervalue(5000), 0);
 }
 
 TEST_F(instrumenteditor, recordingwritesthegraphsatthecurrentstep) {
