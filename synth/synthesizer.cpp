@@ -199,15 +199,17 @@ bool synthesizer::legato(std::uint32_t note, int pitch, std::int64_t gateframes)
 }
 
 void synthesizer::allnotesoff() {
-  for (int p = 0; p < mixparts; ++p)
-    for (std::vector<int>* list : {&parts_[std::size_t(p)].chip, &parts_[std::size_t(p)].fm}) {
+  for (int p = 0; p < mixparts; ++p) {
+    mixpart& part = parts_[std::size_t(p)];
+    for (std::vector<int>* list : {&part.chip, &part.fm}) {
       for (int index : *list) {
         tail_->add(pool_[std::size_t(index)]);
         pages_->give(index);
       }
       list->clear();
     }
-  for (int p = 0; p < mixparts; ++p) parts_[std::size_t(p)].batched = parts_[std::size_t(p)].load = 0;
+    part.batched = part.load = 0;
+  }
   sounding_ = 0;
 }
 
