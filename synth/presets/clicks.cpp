@@ -39,10 +39,14 @@ std::vector<std::size_t> clickevents(const std::vector<float>& x, const clickmea
   return out;
 }
 
+double clicksperminute(std::size_t events, std::size_t samples) {
+  if (samples == 0) return 0.0;
+  const double minutes = double(samples) / synthesizer::samplerate / 60.0;
+  return double(events) / minutes;
+}
+
 double clicksperminute(const std::vector<float>& x, const clickmeasure& m) {
-  if (x.empty()) return 0.0;
-  const double minutes = double(x.size()) / synthesizer::samplerate / 60.0;
-  return double(clickevents(x, m).size()) / minutes;
+  return x.empty() ? 0.0 : clicksperminute(clickevents(x, m).size(), x.size());
 }
 
 }  // namespace synth

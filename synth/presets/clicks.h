@@ -22,5 +22,7 @@ struct clickmeasure {
 std::vector<std::size_t> clickevents(const std::vector<float>& x, const clickmeasure& m = {});
 // Events per minute of x.
 double clicksperminute(const std::vector<float>& x, const clickmeasure& m = {});
+// `events` found in `samples` samples, per minute (for events already counted).
+double clicksperminute(std::size_t events, std::size_t samples);
 
 }  // namespace synth

@@ -63,7 +63,7 @@ int runclicks(const clicommand::arguments& args) {
   if (args.has("list"))
     for (std::size_t at : events) std::printf("%10.4f s\n", double(at) / rate);
   std::printf("%s: %zu clicks in %.1f s, %.1f a minute\n", demo ? "demo song" : in.shown().c_str(),
-              events.size(), double(mid.size()) / rate, synth::clicksperminute(mid));
+              events.size(), double(mid.size()) / rate, synth::clicksperminute(events.size(), mid.size()));
   return 0;
 }
 
