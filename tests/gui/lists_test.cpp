@@ -289,6 +289,9 @@ TEST_F(lists, apickedvoicesoundsashortnote) {
 TEST_F(lists, aninstrumentpickedforthepatternsoundsashortnote) {
   startandsettle();
   control::addinstrument();
+  // The new slot's voice is the start's random one; some of those swell in slowly, so
+  // it plays the first row's (piano, heard at once).
+  control::changeinstrumentvoice(0);
   offlinerender render;
   control::changetab(control::MENUTAB_FILE);
   click(100, 550);  // the footer's instrument selector
