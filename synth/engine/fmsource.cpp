@@ -299,8 +299,7 @@ void note::feedbackbatch(note* const* notes, int count) {
     for (int g = 0; g < groups; ++g) {
       const u4 shift = u4(__builtin_convertvector(h0[g] + h1[g], i4)) << 8;
       const f4 level = level0[g] + step[g] * float(1 + i);
-      const f4 x = __builtin_convertvector(i4(p[g] + shift), f4) * (1.0f / 2147483648.0f);
-      const f4 sine = sinehalfturnsshort(x);
+      const f4 sine = sinephasefloatshort(__builtin_convertvector(i4(p[g] + shift), f4));
       h1[g] = h0[g];
       h0[g] = sine * (level * fbscale[g]);
       out[i][g] = sine * level;
