@@ -28,22 +28,45 @@ void addto(float* __restrict to, const float* __restrict from, int frames) {
   for (int i = 0; i < frames; ++i) to[i] += from[i];
 }
 
+constexpr int mixlevels = 4;  // the parts are the leaves of a binary tree this deep
+static_assert(synthesizer::mixparts == 1 << mixlevels);
+
+// A part's buses, by kind, in the order they lie in its memory.
+constexpr int monobus = 0, leftbus = 1, rightbus = 2, buskinds = 3;
+
+// FM notes rendered grid line by grid line together at most (unless one part holds more).
+constexpr std::size_t clusternotes = 128;
+
 }  // namespace
 
 // A group of notes with a bus of its own. Rendered by one thread at a time, touching
 // nothing outside itself and its notes, so the parts of a stretch can render side by side.
 struct alignas(64) synthesizer::mixpart {
-  std::vector<int> chip;                   // pool indices of sounding chip and noise notes, in start order
-  std::vector<int> fm;                     // the same for FM notes
-  int batched = 0;                         // FM notes in it whose feedback operator runs in batches
-  std::vector<int> ended;                  // notes that ended in this stretch, for the free list
-  std::unique_ptr<engine::note*[]> batch;  // scratch of preparechunks, maxnotes entries
-  std::unique_ptr<float[]> bus;            // mono, then left, then right: buffersize frames each
-  bool mono = false, stereo = false;       // buses written in this buffer (cleared when first written)
+  std::vector<int> chip;              // pool indices of sounding chip and noise notes, in start order
+  std::vector<int> fm;                // the same for FM notes
+  std::vector<int> ended;             // notes that ended in this stretch, for the free list
+  std::unique_ptr<float[]> bus;       // mono, then left, then right: buffersize frames each
+  bool mono = false, stereo = false;  // buses written in this buffer (cleared when first written)
   // The work the part holds, to place the next note (note::workestimate): summed over its
   // notes at the end of each stretch it renders, plus the guesses for notes started since.
   int load = 0;
+  int batched = 0;  // of its FM notes, those whose feedback operator runs in batches, counted likewise
   bool empty() const { return chip.empty() && fm.empty(); }
+};
+
+// The parts one thread renders in a stretch, chunk by chunk together, so that the feedback
+// operators of all their FM notes run in shared batches (a batch costs about the same for
+// one note as for all its lanes). Parts go in whole units, subtrees of the mix tree, which
+// the task sums at the end of a buffer while they are in its core's cache. Which parts go
+// together never shows in the sound.
+struct alignas(64) synthesizer::rendertask {
+  int parts[mixparts] = {};
+  int count = 0;
+  int units[mixparts] = {};
+  int unitcount = 0;
+  int load = 0;                            // the units' summed load...
+  int batched = 0;                         // ...and batched notes, to place the next unit
+  std::unique_ptr<engine::note*[]> batch;  // scratch of preparechunks, maxnotes entries
 };
 
 synthesizer::synthesizer(int buffersize, int maxnotes)
@@ -53,8 +76,8 @@ synthesizer::synthesizer(int buffersize, int maxnotes)
       pages_(std::make_unique<engine::notepages>(maxnotes_, mixparts)),
       pool_(std::size_t(pages_->slots())),
       parts_(std::make_unique<mixpart[]>(mixparts)),
+      tasks_(std::make_unique<rendertask[]>(mixparts)),
       tail_(std::make_unique<engine::fadetail>()),
-      mono_(std::size_t(buffersize_)),
       left_(std::size_t(buffersize_)),
       right_(std::size_t(buffersize_)) {
   engine::warmpresets();
@@ -63,8 +86,8 @@ synthesizer::synthesizer(int buffersize, int maxnotes)
     part.chip.reserve(std::size_t(maxnotes_));
     part.fm.reserve(std::size_t(maxnotes_));
     part.ended.reserve(std::size_t(maxnotes_));
-    part.batch.reset(new engine::note*[std::size_t(maxnotes_)]);
     part.bus.reset(new float[3 * std::size_t(buffersize_)]);
+    tasks_[std::size_t(p)].batch.reset(new engine::note*[std::size_t(maxnotes_)]);
   }
 }
 
@@ -72,6 +95,11 @@ synthesizer::~synthesizer() = default;
 
 void synthesizer::setthreads(int threads) {
   threads = std::clamp(threads, 1, mixparts);
+  // Units of the mix tree for the threads to take: as many as the threads, or the next
+  // power of two.
+  int units = 1;
+  while (units < threads) units *= 2;
+  unitparts_ = mixparts / units;
   if (threads == this->threads()) return;
   workers_.reset();
   if (threads > 1) workers_ = std::make_unique<engine::workerpool>(threads);
@@ -149,35 +177,35 @@ engine::note& synthesizer::takenote(const engine::presetentry& e) {
         }
     const int index = (*from)[quietest];
     mixpart& robbed = parts_[std::size_t(fromp)];
-    if (pool_[std::size_t(index)].batchesfeedback()) --robbed.batched;
     robbed.load = std::max(0, robbed.load - pool_[std::size_t(index)].workestimate());
+    if (pool_[std::size_t(index)].batchesfeedback()) robbed.batched = std::max(0, robbed.batched - 1);
     tail_->add(pool_[std::size_t(index)]);
     from->erase(from->begin() + std::ptrdiff_t(quietest));
-    if (robbed.empty()) robbed.load = 0;
+    if (robbed.empty()) robbed.load = robbed.batched = 0;
     pages_->give(index);
     --sounding_;
   }
-  // The part with the least work; an FM note with a feedback operator goes first to a part
-  // whose feedback batches have a lane to spare (a batch costs the same with one note as
-  // with eight). Other notes spread freely, so the parts' work stays even for the threads.
+  // Down the mix tree, each time into the half with less work (the first of equals), so
+  // every subtree stays even with its sibling for the threads that take whole subtrees
+  // (feedback batches are shared by all the parts one thread renders, so they need not
+  // gather in one part).
   const bool fm = e.p.kind == sourcekind::fm;
-  const bool batched = engine::note::batchesfeedback(e);
-  int least = -1;
-  for (const bool spare : {true, false}) {
-    for (int p = 0; p < mixparts; ++p) {
-      const mixpart& part = parts_[std::size_t(p)];
-      if (spare && (!batched || part.batched % engine::note::batchlanes == 0)) continue;
-      if (least < 0 || part.load < parts_[std::size_t(least)].load) least = p;
-    }
-    if (least >= 0) break;
-  }
+  int least = 0;
+  for (int count = mixparts / 2; count >= 1; count /= 2)
+    if (loadof(least + count, count) < loadof(least, count)) least += count;
   const int index = pages_->take(least);
   mixpart& part = parts_[std::size_t(least)];
   (fm ? part.fm : part.chip).push_back(index);
   part.load += engine::note::workestimate(e);
-  if (batched) ++part.batched;
+  if (engine::note::batchesfeedback(e)) ++part.batched;
   ++sounding_;
   return pool_[std::size_t(index)];
+}
+
+int synthesizer::loadof(int first, int count) const {
+  int load = 0;
+  for (int p = first; p < first + count; ++p) load += parts_[std::size_t(p)].load;
+  return load;
 }
 
 void synthesizer::startnote(const voice& v, int pitch, int lengthsteps) {
@@ -208,7 +236,7 @@ void synthesizer::allnotesoff() {
       }
       list->clear();
     }
-    part.batched = part.load = 0;
+    part.load = part.batched = 0;
   }
   sounding_ = 0;
 }
@@ -292,19 +320,19 @@ void synthesizer::rendernotes(mixpart& part, std::vector<int>& list, int offset,
   list.resize(kept);
 }
 
-void synthesizer::preparechunks(mixpart& part) {
+void synthesizer::preparechunks(rendertask& task, int from, int to) {
   int count = 0;
-  for (const int index : part.fm) {
-    engine::note& n = pool_[std::size_t(index)];
-    n.beginchunkifdue();
-    if (n.wantsfeedbackbatch()) part.batch[std::size_t(count++)] = &n;
-  }
+  for (int k = from; k < to; ++k)
+    for (const int index : parts_[std::size_t(task.parts[k])].fm) {
+      engine::note& n = pool_[std::size_t(index)];
+      n.beginchunkifdue();
+      if (n.wantsfeedbackbatch()) task.batch[std::size_t(count++)] = &n;
+    }
   for (int i = 0; i < count; i += engine::note::batchlanes)
-    engine::note::feedbackbatch(part.batch.get() + i, std::min(engine::note::batchlanes, count - i));
+    engine::note::feedbackbatch(task.batch.get() + i, std::min(engine::note::batchlanes, count - i));
 }
 
-void synthesizer::renderpart(mixpart& part, int offset, int frames) {
-  const engine::denormalguard guard;  // on a worker thread as on the caller's
+void synthesizer::clearbuses(mixpart& part) {
   // A bus is cleared over the whole buffer the first time a note of this part writes it.
   bool mono = false, stereo = false;
   for (const std::vector<int>* list : {&part.chip, &part.fm})
@@ -319,67 +347,147 @@ void synthesizer::renderpart(mixpart& part, int offset, int frames) {
     std::fill_n(part.bus.get() + 2 * b, piece_, 0.0f);
     part.stereo = true;
   }
+}
+
+void synthesizer::rendertaskparts(rendertask& task, int offset, int frames) {
+  const engine::denormalguard guard;  // on a worker thread as on the caller's
   // Chip and noise notes render the whole stretch note by note (each note's state stays in
   // the cache); FM notes go piece by piece, pieces never crossing a line of the chunk grid,
   // so at each line they begin their chunks together and their feedback operators run in
-  // batches. Every sample thus adds the chip notes, then the FM notes, each in start order.
-  rendernotes(part, part.chip, offset, frames);
-  for (int at = offset, left = frames; left > 0;) {
-    const int intogrid = int((elapsed_ + (at - offset)) % engine::chunkframes);
-    if (intogrid == 0) preparechunks(part);
-    const int piece = std::min(left, engine::chunkframes - intogrid);
-    rendernotes(part, part.fm, at, piece);
-    at += piece;
-    left -= piece;
+  // batches. Every sample of a part's bus thus adds its chip notes, then its FM notes, each
+  // in start order.
+  for (int k = 0; k < task.count; ++k) {
+    mixpart& part = parts_[std::size_t(task.parts[k])];
+    clearbuses(part);
+    rendernotes(part, part.chip, offset, frames);
   }
-  part.load = 0;
-  for (const std::vector<int>* list : {&part.chip, &part.fm})
-    for (const int index : *list) part.load += pool_[std::size_t(index)].workestimate();
+  // The FM notes of a few parts at a time, so that what one grid line touches stays in the
+  // core's cache (notes of many parts would share batches only to push each other out).
+  for (int from = 0, to = 0; from < task.count; from = to) {
+    std::size_t notes = parts_[std::size_t(task.parts[to++])].fm.size();
+    while (to < task.count && notes + parts_[std::size_t(task.parts[to])].fm.size() <= clusternotes)
+      notes += parts_[std::size_t(task.parts[to++])].fm.size();
+    for (int at = offset, left = frames; left > 0;) {
+      const int intogrid = int((elapsed_ + (at - offset)) % engine::chunkframes);
+      if (intogrid == 0) preparechunks(task, from, to);
+      const int piece = std::min(left, engine::chunkframes - intogrid);
+      for (int k = from; k < to; ++k) {
+        mixpart& part = parts_[std::size_t(task.parts[k])];
+        rendernotes(part, part.fm, at, piece);
+      }
+      at += piece;
+      left -= piece;
+    }
+  }
+  if (lastsegment_)
+    for (int k = 0; k < task.unitcount; ++k) sumunit(task.units[k]);
+  for (int k = 0; k < task.count; ++k) {
+    mixpart& part = parts_[std::size_t(task.parts[k])];
+    part.load = part.batched = 0;
+    for (const std::vector<int>* list : {&part.chip, &part.fm})
+      for (const int index : *list) {
+        const engine::note& n = pool_[std::size_t(index)];
+        part.load += n.workestimate();
+        if (n.batchesfeedback()) ++part.batched;
+      }
+  }
 }
 
-void synthesizer::mixbuses(int frames) {
-  // The parts' buses, in part order; the centred sum into both sides. (Summing ranges of
-  // samples on the worker threads gave the same bits and no speed: the buses are small.)
-  const std::size_t b = std::size_t(buffersize_);
-  for (int p = 0; p < mixparts; ++p) {
-    const mixpart& part = parts_[std::size_t(p)];
-    if (part.stereo) {
-      addto(left_.data(), part.bus.get() + b, frames);
-      addto(right_.data(), part.bus.get() + 2 * b, frames);
-    }
-    if (part.mono) addto(mono_.data(), part.bus.get(), frames);
+float* synthesizer::busof(int part, int kind) const {
+  return parts_[std::size_t(part)].bus.get() + std::size_t(kind) * std::size_t(buffersize_);
+}
+
+int synthesizer::sumtree(int kind, int first, int count) {
+  if (count == unitparts_ && unitdone_[first / unitparts_]) return unitsum_[kind][first / unitparts_];
+  if (count == 1) {
+    const mixpart& part = parts_[std::size_t(first)];
+    return (kind == monobus ? part.mono : part.stereo) ? first : -1;
   }
-  addto(left_.data(), mono_.data(), frames);
-  addto(right_.data(), mono_.data(), frames);
+  const int a = sumtree(kind, first, count / 2);
+  const int b = sumtree(kind, first + count / 2, count / 2);
+  if (a < 0) return b;
+  if (b < 0) return a;
+  addto(busof(a, kind), busof(b, kind), piece_);
+  return a;
+}
+
+void synthesizer::sumunit(int unit) {
+  for (int kind = 0; kind < buskinds; ++kind)
+    unitsum_[kind][unit] = sumtree(kind, unit * unitparts_, unitparts_);
+  unitdone_[unit] = true;
+}
+
+void synthesizer::mixbuses() {
+  // The parts' buses summed by the mix tree, pair by pair up to the root, each subtree into
+  // the first of its buses with sound (a subtree's threads have summed it already); the
+  // centred sum goes into both sides. Each sample is added in the same order whoever sums.
+  const int left = sumtree(leftbus, 0, mixparts), right = sumtree(rightbus, 0, mixparts);
+  const int mono = sumtree(monobus, 0, mixparts);
+  if (left >= 0) {
+    addto(left_.data(), busof(left, leftbus), piece_);
+    addto(right_.data(), busof(right, rightbus), piece_);
+  }
+  if (mono >= 0) {
+    addto(left_.data(), busof(mono, monobus), piece_);
+    addto(right_.data(), busof(mono, monobus), piece_);
+  }
 }
 
 void synthesizer::parttask(void* self, int task) {
   auto* s = static_cast<synthesizer*>(self);
-  s->renderpart(s->parts_[std::size_t(s->busy_[task])], s->segmentat_, s->segmentframes_);
+  s->rendertaskparts(s->tasks_[std::size_t(task)], s->segmentat_, s->segmentframes_);
 }
 
 void synthesizer::rendersegment(int offset, int frames) {
+  // Units of the mix tree with notes, as many as the threads or the next power of two: the
+  // heaviest first, each to the task with the least work so far (the order the parts render
+  // in never changes the sound, only the one they are added in).
+  const int units = mixparts / unitparts_;
   int busy = 0;
-  for (int p = 0; p < mixparts; ++p)
-    if (!parts_[std::size_t(p)].empty()) busy_[busy++] = p;
-  // The heaviest first, so no thread takes up a long part when the others are nearly done
-  // (the order the parts render in never changes the sound, only the one they are added in).
+  int load[mixparts] = {}, batched[mixparts] = {};
+  for (int u = 0; u < units; ++u) {
+    bool notes = false;
+    for (int p = u * unitparts_; p < (u + 1) * unitparts_; ++p) {
+      const mixpart& part = parts_[std::size_t(p)];
+      notes = notes || !part.empty();
+      load[u] += part.empty() ? 0 : std::max(1, part.load);
+      batched[u] += part.batched;
+    }
+    if (notes) busy_[busy++] = u;
+  }
   for (int i = 1; i < busy; ++i)  // by insertion: std::stable_sort may allocate
-    for (int j = i; j > 0 && parts_[std::size_t(busy_[j - 1])].load < parts_[std::size_t(busy_[j])].load; --j)
-      std::swap(busy_[j - 1], busy_[j]);
+    for (int j = i; j > 0 && load[busy_[j - 1]] < load[busy_[j]]; --j) std::swap(busy_[j - 1], busy_[j]);
+  const int tasks = std::min(busy, threads());
+  for (int t = 0; t < tasks; ++t) {
+    rendertask& task = tasks_[std::size_t(t)];
+    task.count = task.unitcount = task.load = task.batched = 0;
+  }
+  const auto work = [](const rendertask& task) {
+    const int batches = (task.batched + engine::note::batchlanes - 1) / engine::note::batchlanes;
+    return task.load + batches * engine::note::batchwork;
+  };
+  for (int i = 0; i < busy; ++i) {
+    const int u = busy_[i];
+    int least = 0;
+    for (int t = 1; t < tasks; ++t)
+      if (work(tasks_[std::size_t(t)]) < work(tasks_[std::size_t(least)])) least = t;
+    rendertask& task = tasks_[std::size_t(least)];
+    task.units[task.unitcount++] = u;
+    for (int p = u * unitparts_; p < (u + 1) * unitparts_; ++p) task.parts[task.count++] = p;
+    task.load += load[u];
+    task.batched += batched[u];
+  }
   segmentat_ = offset;
   segmentframes_ = frames;
+  lastsegment_ = offset + frames == piece_;
   if (workers_) {
-    workers_->run(busy, &synthesizer::parttask, this);
+    workers_->run(tasks, &synthesizer::parttask, this);
   } else {
-    for (int i = 0; i < busy; ++i) parttask(this, i);
+    for (int i = 0; i < tasks; ++i) parttask(this, i);
   }
-  for (int i = 0; i < busy; ++i) {
-    std::vector<int>& ended = parts_[std::size_t(busy_[i])].ended;
-    for (const int index : ended) {
-      if (pool_[std::size_t(index)].batchesfeedback()) --parts_[std::size_t(busy_[i])].batched;
-      pages_->give(index);
-    }
+  for (int p = 0; p < mixparts; ++p) {
+    std::vector<int>& ended = parts_[std::size_t(p)].ended;
+    for (const int index : ended) pages_->give(index);
     sounding_ -= int(ended.size());
     ended.clear();
   }
@@ -393,10 +501,10 @@ void synthesizer::render(float* interleaved, int frames) {
   while (frames > 0) {
     const int piece = std::min(frames, buffersize_);
     piece_ = piece;
-    std::fill_n(mono_.data(), piece, 0.0f);
     std::fill_n(left_.data(), piece, 0.0f);
     std::fill_n(right_.data(), piece, 0.0f);
     for (int p = 0; p < mixparts; ++p) parts_[std::size_t(p)].mono = parts_[std::size_t(p)].stereo = false;
+    std::fill_n(unitdone_, mixparts, false);
 
     takelive();
     for (int pos = 0; pos < piece;) {
@@ -416,7 +524,7 @@ void synthesizer::render(float* interleaved, int frames) {
       now_ += segment;
     }
 
-    mixbuses(piece);
+    mixbuses();
     for (auto& e : effects_)
       if (e) e->process(left_.data(), right_.data(), piece);
     if (masteron_) master_.process(left_.data(), right_.data(), piece);

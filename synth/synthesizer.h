@@ -17,16 +17,19 @@
 //
 // Exactness. Output depends only on what was started when, never on how the caller splits
 // its render calls nor on how many threads render: notes update their envelopes and gains on
-// a grid of 32 samples counted from this synthesizer's first sample. Each note joins one of
-// `mixparts` parts as it starts (the part with the least work then, the first of equals);
-// a part adds its chip and noise notes, then its FM notes, each in the order they started,
-// into a bus of its own, and the buses are added in part order. Two synthesizers fed the
-// same calls at the same samples give the same bits, whatever their thread counts.
+// a grid of 32 samples counted from this synthesizer's first sample. The `mixparts` parts are
+// the leaves of a binary tree; each note joins one as it starts, going down the tree into
+// the half with less work each time (the first of equals). A part adds its chip and noise
+// notes, then its FM notes, each in the order they started, into a bus of its own, and the
+// buses are summed by the tree, pair by pair up to the root. Two synthesizers fed the same
+// calls at the same samples give the same bits, whatever their thread counts.
 //
-// Parallel rendering. With setthreads(n > 1) the parts of each stretch between two step
-// calls render on n threads at once (render's caller is one of them); step calls, the sum of
-// the parts, effects, the master stage and the buffer listener stay on the caller's thread.
-// Meant for offline renders; the live output keeps one thread, and sounds the same.
+// Parallel rendering. With setthreads(n > 1) each stretch between two step calls renders on
+// n threads at once (render's caller is one of them), each thread taking whole subtrees of
+// parts (n of them, or the next power of two) and summing them at the end of a buffer; step
+// calls, the top of the tree, effects, the master stage and the buffer listener stay on the
+// caller's thread. Meant for offline renders; the live output keeps one thread, and sounds
+// the same.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -166,15 +169,26 @@ class synthesizer {
 
  private:
   struct mixpart;
-  // A free pool slot for a note of `e` in the least busy part, stealing the quietest note when full.
+  struct rendertask;
+  // A free pool slot for a note of `e` in the part down the tree's halves with less work,
+  // stealing the quietest note when full.
   engine::note& takenote(const engine::presetentry& e);
   void rendersegment(int offset, int frames);
-  void renderpart(mixpart& part, int offset, int frames);  // on any thread, touching that part alone
+  // On any thread, touching the task's parts alone.
+  void rendertaskparts(rendertask& task, int offset, int frames);
+  void clearbuses(mixpart& part);  // the part's buses that its notes write, when first written
   void rendernotes(mixpart& part, std::vector<int>& list, int offset, int frames);
-  void preparechunks(mixpart& part);  // at a chunk grid line: chunks begin, feedback operators batched
+  // At a chunk grid line, for the task's parts from..to-1: chunks begin, feedback operators batched.
+  void preparechunks(rendertask& task, int from, int to);
   static void parttask(void* self, int task);
-  void mixbuses(int frames);  // the parts' buses summed into the output, in part order
-  void takelive();            // [audio] the queued live keys, at the start of a block
+  void mixbuses();  // the parts' buses summed into the output, by the mix tree
+  // Sums the `kind` buses (mono, left, right) of parts first..first+count-1, a subtree of the
+  // mix tree, into the first of them with sound; returns that part, or -1 for none.
+  int sumtree(int kind, int first, int count);
+  void sumunit(int unit);  // the unit's subtree, all three kinds, kept for mixbuses
+  float* busof(int part, int kind) const;
+  int loadof(int first, int count) const;  // the summed load of parts first..first+count-1
+  void takelive();                         // [audio] the queued live keys, at the start of a block
   engine::note* findnote(std::uint32_t serial);
 
   int buffersize_;
@@ -193,15 +207,20 @@ class synthesizer {
   std::unique_ptr<engine::notepages> pages_;  // which pool slots are in use, and by which part
   std::vector<engine::note> pool_;            // pages_->slots() notes, never resized
   std::unique_ptr<mixpart[]> parts_;
-  int sounding_ = 0;         // notes in all the parts
-  int piece_ = 0;            // frames of the buffer being rendered
-  int segmentat_ = 0;        // the stretch the parts render now: first frame
-  int segmentframes_ = 0;    // and its length
-  int busy_[mixparts] = {};  // parts with notes in this stretch, the tasks of the worker pool
+  std::unique_ptr<rendertask[]> tasks_;          // mixparts of them; as many in use as threads, at most
+  int sounding_ = 0;                             // notes in all the parts
+  int piece_ = 0;                                // frames of the buffer being rendered
+  int segmentat_ = 0;                            // the stretch the parts render now: first frame
+  int segmentframes_ = 0;                        // and its length
+  int busy_[mixparts] = {};                      // units with notes in this stretch, heaviest first
+  int unitparts_ = mixparts;                     // parts in a unit of the mix tree that one task takes whole
+  bool lastsegment_ = false;                     // the stretch ends the buffer: tasks sum their units
+  bool unitdone_[mixparts] = {};                 // per unit: summed in this buffer, into...
+  int unitsum_[3][mixparts] = {};                // ...this part's bus of each kind (-1: none)
   std::unique_ptr<engine::workerpool> workers_;  // none: one thread
   std::unique_ptr<engine::fadetail> tail_;
 
-  std::vector<float> mono_, left_, right_;  // buffersize_ frames each: the sum of the parts
+  std::vector<float> left_, right_;  // buffersize_ frames each: the sum of the parts
   std::unique_ptr<effect> effects_[effectslots];
 
   struct livekey {

@@ -50,8 +50,7 @@ void note::start(const voice& v, const presetentry& e, int pitch, std::int64_t g
   keygain_ = 1.0f;
   loudness_ = targetgain();  // a note not yet heard is not the quietest
 
-  const bool sweeping = std::isfinite(p.pitchenv.start) && std::isfinite(p.pitchenv.decay) &&
-                        p.pitchenv.decay > 0.0 && p.pitchenv.start != 0.0;
+  const bool sweeping = sweeps(p);
   sweep_ = sweeping ? std::clamp(p.pitchenv.start, -96.0, 96.0) : 0.0;
   sweepdecay_ = sweeping ? std::exp(-1.0 / (p.pitchenv.decay * samplerate)) : 1.0;
 
@@ -219,6 +218,7 @@ int note::workestimate() const {
   if (kind_ == sourcekind::fm) {
     for (const fmop& o : op_) work += o.level0 != 0.0f || o.level1 != 0.0f ? 1 : 0;
     if (breath_ > 0.0f) ++work;
+    if (sweep_ != 0.0) work += 3 + (feedback_ > 0.0f ? batchwork : 0);
   }
   return work;
 }

@@ -9,6 +9,7 @@
 // caller splits the rendering, and notes sounding together begin their chunks together: the
 // synthesizer computes the serial feedback operator of many FM notes at once (feedbackbatch).
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "synth/engine/constants.h"
@@ -59,16 +60,31 @@ class alignas(64) note {  // a cache line of its own: notes of different parts r
   // feedbackbatch can compute that operator for it.
   bool wantsfeedbackbatch() const;
   static constexpr int batchlanes = 8;
-  // Notes of `e` have a feedback operator, which feedbackbatch computes for several at once.
-  static bool batchesfeedback(const presetentry& e) {
-    return e.p.kind == sourcekind::fm && e.p.fm.feedback > 0;
+  // Notes of `p` start with a pitch sweep (which runs their control blocks four times as often).
+  static bool sweeps(const preset& p) {
+    return std::isfinite(p.pitchenv.start) && std::isfinite(p.pitchenv.decay) && p.pitchenv.decay > 0.0 &&
+           p.pitchenv.start != 0.0;
   }
-  bool batchesfeedback() const { return entry_ && batchesfeedback(*entry_); }
+  // Notes of `e` have a feedback operator, which feedbackbatch computes for several at once
+  // (once no sweep cuts their chunks short); the second form, for a sounding note.
+  static bool batchesfeedback(const presetentry& e) {
+    return e.p.kind == sourcekind::fm && e.p.fm.feedback > 0 && !sweeps(e.p);
+  }
+  bool batchesfeedback() const {
+    return alive_ && kind_ == sourcekind::fm && feedback_ > 0.0f && sweep_ == 0.0;
+  }
+  // A feedback batch's serial loop costs about this much, whatever its lanes hold (and so
+  // does the loop of one note whose sweep keeps it out of the batches).
+  static constexpr int batchwork = 16;
   // The work of rendering the note for a while, in rough units (1, one more with the filter
-  // on, and for an FM note one per operator it hears and one for its noise layer): what the
-  // synthesizer balances its mix parts by. From the note's state, so the same whatever thread
-  // renders it; the first form is the guess for a note about to start.
-  static int workestimate(const presetentry& e) { return e.p.kind == sourcekind::fm ? 5 : 1; }
+  // on, and for an FM note one per operator it hears and one for its noise layer; a sweeping
+  // FM note three more, and its own feedback loop): what the synthesizer balances its mix
+  // parts by. From the note's state, so the same whatever thread renders it; the first form
+  // is the guess for a note about to start.
+  static int workestimate(const presetentry& e) {
+    if (e.p.kind != sourcekind::fm) return 1;
+    return sweeps(e.p) ? 8 + (e.p.fm.feedback > 0 ? batchwork : 0) : 5;
+  }
   int workestimate() const;
   // Computes the feedback operator over the whole current chunk of 1..batchlanes notes that
   // want it, side by side; fmgenerate then reads the result. Bit-identical to the one-note loop.
