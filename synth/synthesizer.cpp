@@ -99,7 +99,7 @@ void synthesizer::setthreads(int threads) {
   // power of two.
   int units = 1;
   while (units < threads) units *= 2;
-  unitparts_ = mixparts / units;
+  threadunitparts_ = mixparts / units;
   if (threads == this->threads()) return;
   workers_.reset();
   if (threads > 1) workers_ = std::make_unique<engine::workerpool>(threads);
@@ -433,6 +433,18 @@ void synthesizer::mixbuses() {
   }
 }
 
+void synthesizer::chooseunits() {
+  // Parts that each fill their feedback batches alone gain nothing from rendering together,
+  // and many small tasks share out better than a few large ones.
+  std::size_t fm = 0;
+  int busy = 0;
+  for (int p = 0; p < mixparts; ++p) {
+    fm += parts_[std::size_t(p)].fm.size();
+    busy += parts_[std::size_t(p)].empty() ? 0 : 1;
+  }
+  unitparts_ = fm >= std::size_t(busy) * engine::note::batchlanes ? 1 : threadunitparts_;
+}
+
 void synthesizer::parttask(void* self, int task) {
   auto* s = static_cast<synthesizer*>(self);
   s->rendertaskparts(s->tasks_[std::size_t(task)], s->segmentat_, s->segmentframes_);
@@ -457,7 +469,8 @@ void synthesizer::rendersegment(int offset, int frames) {
   }
   for (int i = 1; i < busy; ++i)  // by insertion: std::stable_sort may allocate
     for (int j = i; j > 0 && load[busy_[j - 1]] < load[busy_[j]]; --j) std::swap(busy_[j - 1], busy_[j]);
-  const int tasks = std::min(busy, threads());
+  // Units of one part are tasks of their own, which the threads take as they come free.
+  const int tasks = unitparts_ == 1 ? busy : std::min(busy, threads());
   for (int t = 0; t < tasks; ++t) {
     rendertask& task = tasks_[std::size_t(t)];
     task.count = task.unitcount = task.load = task.batched = 0;
@@ -505,6 +518,7 @@ void synthesizer::render(float* interleaved, int frames) {
     std::fill_n(right_.data(), piece, 0.0f);
     for (int p = 0; p < mixparts; ++p) parts_[std::size_t(p)].mono = parts_[std::size_t(p)].stereo = false;
     std::fill_n(unitdone_, mixparts, false);
+    chooseunits();
 
     takelive();
     for (int pos = 0; pos < piece;) {

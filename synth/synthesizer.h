@@ -185,6 +185,7 @@ class synthesizer {
   // Sums the `kind` buses (mono, left, right) of parts first..first+count-1, a subtree of the
   // mix tree, into the first of them with sound; returns that part, or -1 for none.
   int sumtree(int kind, int first, int count);
+  void chooseunits();      // [audio] at the start of a buffer: the units for its tasks
   void sumunit(int unit);  // the unit's subtree, all three kinds, kept for mixbuses
   float* busof(int part, int kind) const;
   int loadof(int first, int count) const;  // the summed load of parts first..first+count-1
@@ -207,16 +208,17 @@ class synthesizer {
   std::unique_ptr<engine::notepages> pages_;  // which pool slots are in use, and by which part
   std::vector<engine::note> pool_;            // pages_->slots() notes, never resized
   std::unique_ptr<mixpart[]> parts_;
-  std::unique_ptr<rendertask[]> tasks_;          // mixparts of them; as many in use as threads, at most
-  int sounding_ = 0;                             // notes in all the parts
-  int piece_ = 0;                                // frames of the buffer being rendered
-  int segmentat_ = 0;                            // the stretch the parts render now: first frame
-  int segmentframes_ = 0;                        // and its length
-  int busy_[mixparts] = {};                      // units with notes in this stretch, heaviest first
-  int unitparts_ = mixparts;                     // parts in a unit of the mix tree that one task takes whole
-  bool lastsegment_ = false;                     // the stretch ends the buffer: tasks sum their units
-  bool unitdone_[mixparts] = {};                 // per unit: summed in this buffer, into...
-  int unitsum_[3][mixparts] = {};                // ...this part's bus of each kind (-1: none)
+  std::unique_ptr<rendertask[]> tasks_;  // mixparts of them; as many in use as threads, at most
+  int sounding_ = 0;                     // notes in all the parts
+  int piece_ = 0;                        // frames of the buffer being rendered
+  int segmentat_ = 0;                    // the stretch the parts render now: first frame
+  int segmentframes_ = 0;                // and its length
+  int busy_[mixparts] = {};              // units with notes in this stretch, heaviest first
+  int threadunitparts_ = mixparts;       // parts in a unit for the thread count: a unit per thread or so
+  int unitparts_ = mixparts;             // parts in a unit of the mix tree that one task takes whole
+  bool lastsegment_ = false;             // the stretch ends the buffer: tasks sum their units
+  bool unitdone_[mixparts] = {};         // per unit: summed in this buffer, into...
+  int unitsum_[3][mixparts] = {};        // ...this part's bus of each kind (-1: none)
   std::unique_ptr<engine::workerpool> workers_;  // none: one thread
   std::unique_ptr<engine::fadetail> tail_;
 
