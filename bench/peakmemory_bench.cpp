@@ -1,12 +1,12 @@
 // Peak memory of whole zavolirrum-cli runs against the size of what they work on: the
-// largest resident set of the child as the kernel counts it (its maximum RSS), for `render`,
+// largest resident set of the child's own program (see benchchild::peakcli), for `render`,
 // `export-wav` and `export-mid` of songs of 10, 100 and 1000 bars (the demo song's 32 bars
 // repeated) and of the largest song the song state holds, and for `import-mid` of MIDI files
 // of 1, 4 and 8 MB. `version` gives what the program holds before it works on anything.
 // The inputs are made once per run (see workfolder).
 //   zavolirrum-bench --benchmark_filter=peakmemory
-// Counters: peak_MB, the child's maximum resident size; added_MB, that less what `version`
-// holds (the program's fixed tables and libraries, about 19 MB); input_MB, the size of
+// Counters: peak_MB, the child's largest resident size; added_MB, that less what `version`
+// holds (the program's libraries and fixed tables, about 9 MB); input_MB, the size of
 // its input file; for import-mid peak_per_input and added_per_input, their ratios to
 // it. The time is the child's wall time.
 #include <benchmark/benchmark.h>
@@ -105,10 +105,10 @@ struct run {
 };
 std::optional<run> measure(const std::vector<std::string>& args) {
   const auto start = std::chrono::steady_clock::now();
-  const auto use = benchchild::runcli(args);
+  const auto peakkb = benchchild::peakcli(args);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-  if (!use) return std::nullopt;
-  return run{static_cast<double>(use->ru_maxrss) / 1024.0, took.count()};  // ru_maxrss is in KB
+  if (!peakkb) return std::nullopt;
+  return run{static_cast<double>(*peakkb) / 1024.0, took.count()};
 }
 
 // What the program holds before it works on anything (its tables and libraries).

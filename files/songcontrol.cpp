@@ -15,6 +15,12 @@ void callhook(void (*hook)()) {
   if (hook != nullptr) hook();
 }
 
+// One graph between a pattern's table of steps and a record's plain numbers.
+template <typename From, typename To>
+void copygraph(const From& from, To& to) {
+  std::copy(from.begin(), from.end(), to.begin());
+}
+
 }  // namespace
 
 songrecord capturesong() {
@@ -45,9 +51,9 @@ songrecord capturesong() {
     const int n = std::clamp(from.numnotes, 0, maxnotes);
     p.notes.assign(from.notes.begin(), from.notes.begin() + n);
     p.recordfilter = from.recordfilter;
-    p.cutoffgraph = from.cutoffgraph;
-    p.resonancegraph = from.resonancegraph;
-    p.volumegraph = from.volumegraph;
+    copygraph(from.cutoffgraph, p.cutoffgraph);
+    copygraph(from.resonancegraph, p.resonancegraph);
+    copygraph(from.volumegraph, p.volumegraph);
   }
 
   const arrangementclass& a = control::arrange;
@@ -83,9 +89,9 @@ void fillpatterns(const songrecord& song, std::size_t np) {
     p.numnotes = static_cast<int>(n);
     p.setnotespan();
     p.recordfilter = r.recordfilter;
-    p.cutoffgraph = r.cutoffgraph;
-    p.resonancegraph = r.resonancegraph;
-    p.volumegraph = r.volumegraph;
+    copygraph(r.cutoffgraph, p.cutoffgraph);
+    copygraph(r.resonancegraph, p.resonancegraph);
+    copygraph(r.volumegraph, p.volumegraph);
   }
 }
 

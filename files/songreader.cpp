@@ -106,7 +106,7 @@ constexpr int longestnote = maxbars * control::maxboxcount;
 // True when the note had a value outside what the editors hold.
 bool holdnote(noterecord& n) {
   const noterecord before = n;
-  n.pitch = std::clamp(n.pitch, lowestpitch, highestpitch);
+  n.pitch = std::clamp<int>(n.pitch, lowestpitch, highestpitch);
   n.position = std::clamp(n.position, 0, laststep);
   n.length = std::clamp(n.length, 0, longestnote);
   return n.pitch != before.pitch || n.position != before.position || n.length != before.length;

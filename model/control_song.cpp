@@ -40,7 +40,10 @@ void control::defaultsong() {
   numinstrument = 1;
   instrumentmanagerview = 0;
 
-  for (auto& p : musicbox) p.clear();
+  // Patterns no song has used are still as built: left alone, their memory is never touched.
+  static constexpr musicphraseclass blank{};
+  for (auto& p : musicbox)
+    if (p != blank) p.clear();
   numboxes = 1;
 
   arrange.clear();

@@ -22,11 +22,6 @@ bool noterecord::covers(int step, int note) const {
          static_cast<std::int64_t>(step) < static_cast<std::int64_t>(position) + length;
 }
 
-musicphraseclass::musicphraseclass() {
-  notes.fill(noterecord{});
-  clear();
-}
-
 void musicphraseclass::clear() {
   std::fill(notes.begin(), notes.begin() + maxnotes, noterecord{});
   cutoffgraph.fill(defaultcutoff);
@@ -50,8 +45,8 @@ void musicphraseclass::addnote(int noteindex, int note, int time) {
   if (numnotes >= maxnotes) return;
   notes[numnotes] = noterecord{note, time, noteindex, 0};
   ++numnotes;
-  topnote = std::max(topnote, note);
-  bottomnote = std::min(bottomnote, note);
+  topnote = std::max<int>(topnote, note);
+  bottomnote = std::min<int>(bottomnote, note);
   notespan = static_cast<double>(topnote) - bottomnote;
   // Summed in 64 bits so a long note cannot overflow; the remainder keeps the
   // sign rules of the int sum for every input that fits.
@@ -87,12 +82,12 @@ void musicphraseclass::deletenote(int t) {
 
 void musicphraseclass::findtopnote() {
   topnote = nonote;
-  for (int i = 0; i < numnotes; ++i) topnote = std::max(topnote, notes[i].pitch);
+  for (int i = 0; i < numnotes; ++i) topnote = std::max<int>(topnote, notes[i].pitch);
 }
 
 void musicphraseclass::findbottomnote() {
   bottomnote = nobottom;
-  for (int i = 0; i < numnotes; ++i) bottomnote = std::min(bottomnote, notes[i].pitch);
+  for (int i = 0; i < numnotes; ++i) bottomnote = std::min<int>(bottomnote, notes[i].pitch);
 }
 
 void musicphraseclass::setnotespan() {
@@ -111,5 +106,6 @@ void musicphraseclass::transpose(int amount) {
     const std::int64_t target = static_cast<std::int64_t>(row) + amount;
     if (target >= 0 && target < rows) n.pitch = control::pianoroll[static_cast<std::size_t>(target)];
   }
-  for (int i = 0; i < numnotes; ++i) notes[i].pitch = std::clamp(notes[i].pitch, lowestpitch, highestpitch);
+  for (int i = 0; i < numnotes; ++i)
+    notes[i].pitch = std::clamp<int>(notes[i].pitch, lowestpitch, highestpitch);
 }

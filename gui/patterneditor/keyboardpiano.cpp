@@ -35,7 +35,8 @@ void liftall() {
 void sound(int k) {
   const patternview v = patternview::current();
   if (v.pattern == nullptr) return;
-  const long long index = std::max(v.pattern->start, 0) + static_cast<long long>(keyboardpiano::rowoffset(k));
+  const long long index =
+      std::max<int>(v.pattern->start, 0) + static_cast<long long>(keyboardpiano::rowoffset(k));
   const int row = control::rowpitch(index);
   if (row < 0) return;
   const int slot = v.pattern->instr;

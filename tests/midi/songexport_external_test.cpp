@@ -150,7 +150,8 @@ TEST(songexportexternal, midicsvreadsthesongsnotes) {
           const noterecord& n = box.notes[static_cast<std::size_t>(i)];
           const long long tick = (static_cast<long long>(b) * control::boxcount + n.position) * 30;
           const int ch = s.type == 0 ? song.channel[static_cast<std::size_t>(box.instr)] : 9;
-          const int pitch = s.type == 0 ? n.pitch : kitnotes[s.type - 1][static_cast<std::size_t>(n.pitch)];
+          const int pitch =
+              s.type == 0 ? int{n.pitch} : kitnotes[s.type - 1][static_cast<std::size_t>(n.pitch)];
           want.push_back({tick, n.length * 30LL, ch, pitch, std::clamp(s.volume / 2, 1, 127)});
         }
       }

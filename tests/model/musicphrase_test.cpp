@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -57,6 +58,18 @@ TEST_F(pattern, clearrestoresstartupvalues) {
     EXPECT_EQ(n.position, 0);
     EXPECT_EQ(n.reserved, 0);
   }
+}
+
+// The song's pattern table starts out in zeroed memory that only a used pattern touches:
+// the patterns no song used are zero bytes, and read as cleared ones.
+TEST_F(pattern, unusedpatternsofthetablearezerobytesthatreadascleared) {
+  const musicphraseclass& unused = control::musicbox.back();
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&unused);
+  EXPECT_TRUE(std::all_of(bytes, bytes + sizeof unused, [](unsigned char b) { return b == 0; }));
+  p.addnote(3, 60, 4);
+  p.volumegraph[2] = 9;
+  p.clear();
+  EXPECT_EQ(unused, p);
 }
 
 TEST_F(pattern, addnoteappendsinorderandtracksrange) {

@@ -73,6 +73,19 @@ TEST_F(startup, resetputsbackthestateofbeforeinit) {
   EXPECT_EQ(control::invokefile, "null");
 }
 
+// Unused patterns are left alone by a reset, so one that a song wrote must still come back.
+TEST_F(startup, resetclearspatternsasongleftpastitsown) {
+  for (const std::size_t t : {std::size_t{1}, std::size_t{2000}, control::musicbox.size() - 1}) {
+    SCOPED_TRACE(t);
+    musicphraseclass& p = control::musicbox[t];
+    p.addnote(1, 40, 2);
+    p.start = 3;
+    p.cutoffgraph[5] = 7;
+    control::reset();
+    EXPECT_EQ(p, musicphraseclass{});
+  }
+}
+
 TEST_F(startup, slotsonetofifteendrawfromthewholecatalogue) {
   scriptedrandom script({0.0, drawforrow(363), drawforrow(365), drawforrow(142), 0.9999999, 1.0, -0.5});
   control::setrandomsource(&script);
