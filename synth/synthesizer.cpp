@@ -1,6 +1,7 @@
 #include "synth/synthesizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "synth/engine/denormalguard.h"
@@ -28,8 +29,16 @@ void addto(float* __restrict to, const float* __restrict from, int frames) {
   for (int i = 0; i < frames; ++i) to[i] += from[i];
 }
 
-constexpr int mixlevels = 4;  // the parts are the leaves of a binary tree this deep
-static_assert(synthesizer::mixparts == 1 << mixlevels);
+// addto into both sides, reading `from` once.
+void addtoboth(float* __restrict left, float* __restrict right, const float* __restrict from, int frames) {
+  for (int i = 0; i < frames; ++i) {
+    left[i] += from[i];
+    right[i] += from[i];
+  }
+}
+
+static_assert(std::has_single_bit(unsigned(synthesizer::mixparts)),
+              "the parts are the leaves of a binary tree");
 
 // A part's buses, by kind, in the order they lie in its memory.
 constexpr int monobus = 0, leftbus = 1, rightbus = 2, buskinds = 3;
@@ -427,10 +436,7 @@ void synthesizer::mixbuses() {
     addto(left_.data(), busof(left, leftbus), piece_);
     addto(right_.data(), busof(right, rightbus), piece_);
   }
-  if (mono >= 0) {
-    addto(left_.data(), busof(mono, monobus), piece_);
-    addto(right_.data(), busof(mono, monobus), piece_);
-  }
+  if (mono >= 0) addtoboth(left_.data(), right_.data(), busof(mono, monobus), piece_);
 }
 
 void synthesizer::chooseunits() {
@@ -460,12 +466,13 @@ void synthesizer::rendersegment(int offset, int frames) {
   for (int u = 0; u < units; ++u) {
     bool notes = false;
     for (int p = u * unitparts_; p < (u + 1) * unitparts_; ++p) {
-      const mixpart& part = parts_[std::size_t(p)];
-      notes = notes || !part.empty();
-      load[u] += part.empty() ? 0 : std::max(1, part.load);
-      batched[u] += part.batched;
+      notes = notes || !parts_[std::size_t(p)].empty();
+      batched[u] += parts_[std::size_t(p)].batched;
     }
-    if (notes) busy_[busy++] = u;
+    if (!notes) continue;
+    // At least 1: a part's estimate robbed down to 0 may still have notes.
+    load[u] = std::max(1, loadof(u * unitparts_, unitparts_));
+    busy_[busy++] = u;
   }
   for (int i = 1; i < busy; ++i)  // by insertion: std::stable_sort may allocate
     for (int j = i; j > 0 && load[busy_[j - 1]] < load[busy_[j]]; --j) std::swap(busy_[j - 1], busy_[j]);
