@@ -413,6 +413,8 @@ class control {
   static bool copykeyheld;  // Ctrl+C or Ctrl+V acted; waits until C and V are both up
   // Every field of this block back to its start-up value (called by resetinterface).
   static void reseteditor();
+  // The current pattern's table entry, or nullptr when none is selected.
+  static musicphraseclass* currentpattern();
   // The drum kit playing the current pattern, or nullptr (no pattern, or a voice plays it).
   static drumkitclass* currentkit();
   // What roll index `index` of the current pattern stands for: the drum number itself for a

@@ -19,6 +19,11 @@ void control::reseteditor() {
   copykeyheld = false;
 }
 
+musicphraseclass* control::currentpattern() {
+  if (currentbox < 0 || currentbox >= maxpatterns) return nullptr;
+  return &musicbox[static_cast<std::size_t>(currentbox)];
+}
+
 drumkitclass* control::currentkit() {
   if (currentbox < 0 || currentbox >= numboxes || currentbox >= maxpatterns) return nullptr;
   const int slot = musicbox[static_cast<std::size_t>(currentbox)].instr;

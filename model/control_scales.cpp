@@ -42,12 +42,6 @@ int movedpitch(int pitch, std::int64_t by) {
       std::clamp<std::int64_t>(moved, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-// The current pattern's table entry, or null when none is selected.
-musicphraseclass* currentpattern() {
-  if (control::currentbox < 0 || control::currentbox >= control::maxpatterns) return nullptr;
-  return &control::musicbox[static_cast<std::size_t>(control::currentbox)];
-}
-
 }  // namespace
 
 void control::_setscale(int t1, int t2, int t3, int t4, int t5, int t6, int t7, int t8, int t9, int t10,

@@ -10,16 +10,6 @@
 #include "model/songedit.h"
 #include "render/gfx.h"
 
-namespace {
-
-musicphraseclass* currentpattern() {
-  const int box = control::currentbox;
-  if (box < 0 || box >= control::maxpatterns) return nullptr;
-  return &control::musicbox[size_t(box)];
-}
-
-}  // namespace
-
 void guiclass::dobuttonmoveaction(int i) {
   currentbutton = button[i].action;
   const std::string a = currentbutton;
@@ -45,7 +35,7 @@ void guiclass::dobuttonmoveaction(int i) {
   } else if (a == "notescrollup" || a == "notescrolldown") {
     if (mx < r.x || mx >= r.x + r.w || my < r.y || my > r.y + r.h) return;
     button[i].pressed = 2;
-    musicphraseclass* p = currentpattern();
+    musicphraseclass* p = control::currentpattern();
     if (p == nullptr) return;
     if (a == "notescrollup")
       p->start = std::min(p->start + 1, control::pianorollsize - gfx::notesonscreen);
